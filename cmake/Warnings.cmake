@@ -1,0 +1,12 @@
+# lplate_target(name) applies the project's warnings and include root to a target.
+function(lplate_target name)
+  target_compile_options(${name} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+                                         -Wold-style-cast -Woverloaded-virtual)
+  target_include_directories(${name} PUBLIC ${LPLATE_ROOT})
+endfunction()
+
+# lplate_library(name SOURCES...) is a static library of one layer.
+function(lplate_library name)
+  add_library(${name} STATIC ${ARGN})
+  lplate_target(${name})
+endfunction()

@@ -1,0 +1,118 @@
+// Object: a scene object with a name, a tag, an active flag, a place in the
+// hierarchy, a pose, and components.
+//
+// Poses are 3D with Y up; the physics plane is XZ. Rotations are quaternions;
+// Euler angles (degrees) apply Z, then X, then Y, as game engines commonly do.
+#pragma once
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/object_ref.h"
+
+namespace lp {
+
+class Component;
+class World;
+
+inline constexpr std::string_view kUntagged = "Untagged";
+
+glm::quat euler_degrees(const glm::vec3& deg);
+glm::vec3 to_euler_degrees(const glm::quat& q);
+
+class Object {
+ public:
+  Object(World& world, ObjectId id, std::string name);
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  ~Object();
+
+  ObjectRef ref() const { return {world_, id_}; }
+  World& world() const { return *world_; }
+
+  const std::string& name() const { return name_; }
+  void set_name(std::string name) { name_ = std::move(name); }
+  // "Root/Child/Name", from the root object.
+  std::string path() const;
+
+  const std::string& tag() const { return tag_; }
+  void set_tag(std::string tag) { tag_ = std::move(tag); }
+  bool compare_tag(std::string_view tag) const { return tag_ == tag; }
+
+  // Activation. Becoming active in the hierarchy gives components their
+  // creation step (if they never had it) and queues their start step;
+  // becoming inactive ends the sequences of the components below.
+  bool active_self() const { return active_self_; }
+  bool active_in_hierarchy() const { return active_in_hierarchy_; }
+  void set_active(bool active);
+
+  // Hierarchy. child(i) raises a Fault outside 0..child_count()-1.
+  ObjectRef parent() const { return parent_; }
+  int child_count() const { return static_cast<int>(children_.size()); }
+  ObjectRef child(int i) const;
+  const std::vector<ObjectRef>& children() const { return children_; }
+  ObjectRef find_child(std::string_view name) const;
+  // Moves under `parent` (unset: a root); keeps the world pose by default.
+  void set_parent(ObjectRef parent, bool keep_world_pose = true);
+  int sibling_index() const;
+
+  // Persistence across scene loads: applies to this object's root.
+  void mark_persistent();
+  bool persistent() const;
+  int scene() const { return scene_; }  // build index it was loaded with, -1 if persistent
+
+  // Pose.
+  glm::vec3 local_position() const { return local_position_; }
+  glm::quat local_rotation() const { return local_rotation_; }
+  glm::vec3 local_scale() const { return local_scale_; }
+  void set_local_position(const glm::vec3& p) { local_position_ = p; }
+  void set_local_rotation(const glm::quat& q) { local_rotation_ = q; }
+  void set_local_scale(const glm::vec3& s) { local_scale_ = s; }
+  glm::vec3 position() const;
+  glm::quat rotation() const;
+  void set_position(const glm::vec3& world_position);
+  void set_rotation(const glm::quat& world_rotation);
+  glm::vec3 forward() const;  // +Z turned by the world rotation
+  glm::vec3 right() const;    // +X
+  // Transforms a point from this object's local space into world space.
+  glm::vec3 transform_point(const glm::vec3& local) const;
+
+  // Components.
+  template <class T>
+  T* get_component() const;
+  template <class T>
+  std::shared_ptr<T> get_shared() const;
+  template <class T>
+  std::vector<T*> get_components_in_children(bool include_inactive = false) const;
+  template <class T>
+  T& add_component();
+  Component& add_component(std::string_view class_name);
+  const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class World;
+  void refresh_active_in_hierarchy(bool parent_active);
+
+  World* world_;
+  ObjectId id_;
+  std::string name_;
+  std::string tag_{kUntagged};
+  bool active_self_ = true;
+  bool active_in_hierarchy_ = false;  // set when it joins the hierarchy
+  bool destroyed_ = false;
+  int scene_ = -1;
+  ObjectRef parent_;
+  std::vector<ObjectRef> children_;
+  glm::vec3 local_position_{0.0f};
+  glm::quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 local_scale_{1.0f};
+  std::vector<std::shared_ptr<Component>> components_;
+};
+
+}  // namespace lp
+
+#include "platform/engine/object_inl.h"  // IWYU pragma: keep

@@ -1,0 +1,60 @@
+// Registry: the component classes a game knows, by name and by type.
+//
+// A component class T provides
+//   static constexpr std::string_view kClassName = "T";
+//   static void describe(lp::ClassBuilder<T>&);
+// and is added once with registry.add<T>(). The app owns the registry and
+// hands it to every World it creates.
+#pragma once
+
+#include <cassert>
+#include <memory>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/class_info.h"
+
+namespace lp {
+
+class Component;
+
+class Registry {
+ public:
+  template <class T>
+  void add() {
+    auto info = std::make_unique<ClassInfo>();
+    info->name = std::string(T::kClassName);
+    info->create = [] { return std::shared_ptr<Component>(std::make_shared<T>()); };
+    // A class overrides a step when &T::step names its own member, not the base's.
+    info->has_update = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+    info->has_late_update = !std::is_same_v<decltype(&T::late_update), void (Component::*)()>;
+    info->has_fixed_update = !std::is_same_v<decltype(&T::fixed_update), void (Component::*)()>;
+    ClassBuilder<T> builder(*info);
+    T::describe(builder);
+    assert(!find(info->name) && "class registered twice");
+    by_type_[std::type_index(typeid(T))] = info.get();
+    classes_.push_back(std::move(info));
+  }
+
+  const ClassInfo* find(std::string_view name) const;
+  const ClassInfo* find(std::type_index type) const;
+  template <class T>
+  const ClassInfo& of() const {
+    const ClassInfo* info = find(std::type_index(typeid(T)));
+    assert(info && "component class not registered");
+    return *info;
+  }
+  const std::vector<std::unique_ptr<ClassInfo>>& classes() const { return classes_; }
+
+  // Clears every class-wide reference; the app calls it when it ends, so a
+  // restarted app starts with none set.
+  void reset_class_refs() const;
+
+ private:
+  std::vector<std::unique_ptr<ClassInfo>> classes_;
+  std::unordered_map<std::type_index, const ClassInfo*> by_type_;
+};
+
+}  // namespace lp

@@ -1,0 +1,51 @@
+#include "platform/engine/class_info.h"
+
+#include "platform/engine/registry.h"
+
+namespace lp {
+
+void wrong_kind(const char* expected, const Value& got) {
+  raise_fault(std::string("expected ") + expected + ", got " + got.to_string());
+}
+
+const FieldInfo* ClassInfo::field(std::string_view n) const {
+  for (const auto& f : fields) {
+    if (f.name == n) return &f;
+  }
+  return nullptr;
+}
+
+const OpInfo* ClassInfo::op(std::string_view n, ArgKind arg) const {
+  for (const auto& o : ops) {
+    if (o.name == n && o.arg == arg) return &o;
+  }
+  return nullptr;
+}
+
+std::vector<const OpInfo*> ClassInfo::ops_named(std::string_view n) const {
+  std::vector<const OpInfo*> out;
+  for (const auto& o : ops) {
+    if (o.name == n) out.push_back(&o);
+  }
+  return out;
+}
+
+const ClassInfo* Registry::find(std::string_view name) const {
+  for (const auto& c : classes_) {
+    if (c->name == name) return c.get();
+  }
+  return nullptr;
+}
+
+const ClassInfo* Registry::find(std::type_index type) const {
+  auto it = by_type_.find(type);
+  return it == by_type_.end() ? nullptr : it->second;
+}
+
+void Registry::reset_class_refs() const {
+  for (const auto& c : classes_) {
+    if (c->reset_class_ref) c->reset_class_ref();
+  }
+}
+
+}  // namespace lp

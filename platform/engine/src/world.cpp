@@ -1,0 +1,414 @@
+#include "platform/engine/world.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace lp {
+
+namespace detail {
+Ticks now_scaled(const World& w) {
+  return w.time_.since_start_scaled;
+}
+Ticks now_real(const World& w) {
+  return w.time_.since_start_real;
+}
+std::int64_t frame_count(const World& w) {
+  return w.time_.frame_count;
+}
+}  // namespace detail
+
+World::World(const Registry& registry, Log& log) : registry_(registry), log_(log) {
+  slots_.emplace_back();  // index 0 is never used, so a zeroed id is always missing
+}
+
+World::~World() {
+  // Sequences first: their frames may refer to components.
+  for (auto& s : sequences_) {
+    if (s.handle) s.handle.destroy();
+  }
+  sequences_.clear();
+  delayed_.clear();
+  for (auto& slot : slots_) {
+    if (!slot.object) continue;
+    for (auto& c : slot.object->components_) c->attached_ = false;
+  }
+}
+
+// --- objects --------------------------------------------------------------
+
+ObjectRef World::create_object(std::string name, ObjectRef parent) {
+  std::uint32_t index;
+  if (!free_slots_.empty()) {
+    index = free_slots_.back();
+    free_slots_.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  Slot& slot = slots_[index];
+  ObjectId id{index, slot.generation};
+  slot.object = std::make_unique<Object>(*this, id, std::move(name));
+  Object& obj = *slot.object;
+  obj.scene_ = scene_index_;
+  ++live_objects_;
+  structure_changed();
+  if (Object* p = parent.get()) {
+    obj.parent_ = parent;
+    p->children_.push_back(obj.ref());
+    obj.active_in_hierarchy_ = p->active_in_hierarchy_;
+    obj.scene_ = p->scene_;
+  } else {
+    roots_.push_back(obj.ref());
+    obj.active_in_hierarchy_ = true;
+  }
+  return obj.ref();
+}
+
+Object* World::get(ObjectId id) const {
+  if (id.index == 0 || id.index >= slots_.size()) return nullptr;
+  const Slot& s = slots_[id.index];
+  return s.generation == id.generation ? s.object.get() : nullptr;
+}
+
+std::string World::last_name(ObjectId id) const {
+  if (id.index == 0 || id.index >= slots_.size()) return {};
+  const Slot& s = slots_[id.index];
+  if (s.generation == id.generation && s.object) return s.object->name();
+  return s.last_name;
+}
+
+void World::destroy(ObjectRef ref) {
+  Object* obj = ref.get();
+  if (!obj) return;
+  if (Object* p = obj->parent_.get())
+    std::erase(p->children_, ref);
+  else
+    std::erase(roots_, ref);
+  destroy_recursive(*obj);
+}
+
+void World::destroy_recursive(Object& obj) {
+  obj.destroyed_ = true;
+  const auto kids = obj.children_;
+  for (const ObjectRef& c : kids) {
+    if (Object* o = c.get()) destroy_recursive(*o);
+  }
+  const auto comps = obj.components_;
+  for (const auto& c : comps) detach(*c);
+  Slot& slot = slots_[obj.id_.index];
+  slot.last_name = obj.name_;
+  ++slot.generation;
+  free_slots_.push_back(obj.id_.index);
+  graveyard_.push_back(std::move(slot.object));
+  --live_objects_;
+  structure_changed();
+}
+
+ObjectRef World::find_path(std::string_view path) const {
+  ObjectRef cur;
+  const std::vector<ObjectRef>* level = &roots_;
+  std::size_t pos = 0;
+  while (pos <= path.size()) {
+    std::size_t end = path.find('/', pos);
+    if (end == std::string_view::npos) end = path.size();
+    std::string_view name = path.substr(pos, end - pos);
+    ObjectRef found;
+    for (const ObjectRef& r : *level) {
+      if (Object* o = r.get(); o && o->name() == name) {
+        found = r;
+        break;
+      }
+    }
+    if (!found) return {};
+    cur = found;
+    level = &found->children_;
+    pos = end + 1;
+  }
+  return cur;
+}
+
+void World::for_each_object(const std::function<void(Object&)>& fn) const {
+  std::function<void(const ObjectRef&)> visit = [&](const ObjectRef& r) {
+    Object* o = r.get();
+    if (!o) return;
+    fn(*o);
+    for (const ObjectRef& c : o->children_) visit(c);
+  };
+  for (const ObjectRef& r : roots_) visit(r);
+}
+
+ObjectRef World::find_with_tag(std::string_view tag, int k) const {
+  ObjectRef found;
+  int seen = 0;
+  for_each_object([&](Object& o) {
+    if (!found && o.active_in_hierarchy() && o.tag() == tag && ++seen == k) found = o.ref();
+  });
+  return found;
+}
+
+std::vector<Component*> World::components_of(const ClassInfo& cls) const {
+  std::vector<Component*> out;
+  for_each_object([&](Object& o) {
+    for (const auto& c : o.components_) {
+      if (c->attached_ && c->info_ == &cls) out.push_back(c.get());
+    }
+  });
+  return out;
+}
+
+// --- component lifecycle --------------------------------------------------
+
+void World::attach(Object& obj, std::shared_ptr<Component> c, const ClassInfo& info) {
+  c->world_ = this;
+  c->owner_ = obj.id_;
+  c->info_ = &info;
+  c->attached_ = true;
+  Component& ref = *c;
+  obj.components_.push_back(std::move(c));
+  structure_changed();
+  if (!building_ && obj.active_in_hierarchy_) awake_component(ref);
+}
+
+void World::awake_component(Component& c) {
+  if (c.awoken_ || !c.attached_) return;
+  c.awoken_ = true;
+  guarded(c, "awake", [&] { c.awake(); });
+  notify_enabled(c);
+}
+
+void World::notify_enabled(Component& c) {
+  if (!c.awoken_) return;
+  const bool active = c.is_active_and_enabled();
+  if (active && !c.enabled_notified_) {
+    c.enabled_notified_ = true;
+    guarded(c, "on_enable", [&] { c.on_enable(); });
+    if (!c.started_ && !c.start_queued_ && c.attached_) {
+      c.start_queued_ = true;
+      for (const auto& sp : get(c.owner_)->components_) {
+        if (sp.get() == &c) pending_starts_.push_back(sp);
+      }
+    }
+  } else if (!active && c.enabled_notified_) {
+    c.enabled_notified_ = false;
+    guarded(c, "on_disable", [&] { c.on_disable(); });
+  }
+}
+
+void World::object_became_active(Object& obj) {
+  const auto comps = obj.components_;
+  for (const auto& c : comps) {
+    if (!c->awoken_)
+      awake_component(*c);
+    else
+      notify_enabled(*c);
+  }
+}
+
+void World::object_became_inactive(Object& obj) {
+  const auto comps = obj.components_;
+  for (const auto& c : comps) {
+    notify_enabled(*c);
+    stop_sequences(*c, {}, true);
+  }
+}
+
+void World::detach(Component& c) {
+  if (!c.attached_) return;
+  if (c.enabled_notified_) {
+    c.enabled_notified_ = false;
+    guarded(c, "on_disable", [&] { c.on_disable(); });
+  }
+  if (c.awoken_) guarded(c, "on_destroy", [&] { c.on_destroy(); });
+  stop_sequences(c, {}, true);
+  std::erase_if(delayed_, [&](const DelayedCall& d) { return d.target.lock().get() == &c; });
+  c.attached_ = false;
+  if (Object* o = get(c.owner_)) {
+    auto it = std::find_if(o->components_.begin(), o->components_.end(),
+                           [&](const auto& sp) { return sp.get() == &c; });
+    if (it != o->components_.end()) {
+      removed_components_.push_back(std::move(*it));  // freed at the end of the frame
+      o->components_.erase(it);
+    }
+  }
+  structure_changed();
+}
+
+void World::run_start(Component& c) {
+  c.start_queued_ = false;
+  if (c.started_ || !c.is_active_and_enabled()) return;
+  c.started_ = true;
+  guarded(c, "start", [&] { c.start(); });
+}
+
+void World::run_pending_starts() {
+  // Starts may activate objects and so queue more starts; those run too.
+  while (!pending_starts_.empty()) {
+    auto batch = std::move(pending_starts_);
+    pending_starts_.clear();
+    for (auto& w : batch) {
+      if (auto c = w.lock()) run_start(*c);
+    }
+  }
+}
+
+void World::rebuild_order() {
+  update_order_.clear();
+  late_order_.clear();
+  fixed_order_.clear();
+  for_each_object([&](Object& o) {
+    for (const auto& c : o.components_) {
+      if (c->info_->has_update) update_order_.push_back(c.get());
+      if (c->info_->has_late_update) late_order_.push_back(c.get());
+      if (c->info_->has_fixed_update) fixed_order_.push_back(c.get());
+    }
+  });
+  order_dirty_ = false;
+}
+
+// --- fault handling -------------------------------------------------------
+
+bool World::guarded(const Component& c, std::string_view what, const std::function<void()>& fn) {
+  try {
+    fn();
+    return true;
+  } catch (const std::exception& e) {
+    log_.error(c.info_->name + "." + std::string(what) + ": " + e.what());
+    return false;
+  }
+}
+
+bool World::call_op(Component& c, std::string_view op, const OpArg& arg) {
+  const OpInfo* info = c.info_->op(op, arg_kind(arg));
+  if (!info) {
+    log_.error(c.info_->name + ": no operation " + std::string(op) + " taking " +
+               arg_kind_name(arg_kind(arg)));
+    return false;
+  }
+  if (!c.attached_) return false;
+  return guarded(c, op, [&] { info->call(c, arg); });
+}
+
+// --- scenes ---------------------------------------------------------------
+
+void World::load_scene(int build_index) {
+  pending_scene_ = build_index;
+}
+
+bool World::load_scene_now(int build_index) {
+  apply_scene_load(build_index);
+  graveyard_.clear();
+  removed_components_.clear();
+  structure_changed();
+  return !scene_failed_;
+}
+
+void World::apply_scene_load(int index) {
+  pending_scene_ = -1;
+  for (auto& s : systems_) s->scene_unloading(*this);
+  const auto roots = roots_;
+  for (const ObjectRef& r : roots) {
+    if (Object* o = r.get(); o && !o->persistent()) destroy(r);
+  }
+  pending_starts_.erase(std::remove_if(pending_starts_.begin(), pending_starts_.end(),
+                                       [](const auto& w) { return w.expired(); }),
+                        pending_starts_.end());
+  scene_index_ = index;
+  if (!scene_builder_) {
+    log_.error("no scene builder: cannot load scene " + std::to_string(index));
+    scene_failed_ = true;
+    return;
+  }
+  building_ = true;
+  const bool ok = scene_builder_(*this, index);
+  building_ = false;
+  if (!ok) {
+    scene_failed_ = true;
+    return;
+  }
+  // The whole scene exists: every creation step, then every start step.
+  std::vector<std::weak_ptr<Component>> fresh;
+  for_each_object([&](Object& o) {
+    if (!o.active_in_hierarchy() || o.scene_ != index) return;
+    for (const auto& c : o.components_) {
+      if (!c->awoken_) fresh.push_back(c);
+    }
+  });
+  for (auto& w : fresh) {
+    if (auto c = w.lock()) awake_component(*c);
+  }
+  run_pending_starts();
+}
+
+void World::end_of_frame() {
+  graveyard_.clear();
+  removed_components_.clear();
+  structure_changed();
+  if (pending_scene_ >= 0) {
+    apply_scene_load(pending_scene_);
+    graveyard_.clear();
+    removed_components_.clear();
+  }
+}
+
+// --- frames ---------------------------------------------------------------
+
+void World::run_step(const std::vector<Component*>& order, const char* what,
+                     void (Component::*step)()) {
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    Component* c = order[i];
+    if (c->started_ && c->is_active_and_enabled()) {
+      try {
+        (c->*step)();
+      } catch (const std::exception& e) {
+        log_.error(c->info_->name + "." + what + ": " + e.what());
+      }
+    }
+  }
+}
+
+void World::set_time_scale(float scale) {
+  time_.time_scale = scale < 0.0f ? 0.0f : scale;
+}
+
+void World::step_frame(Ticks real_dt) {
+  time_.frame_real = real_dt;
+  time_.since_start_real += real_dt;
+  if (covered_) {
+    time_.frame_scaled = 0;
+    for (auto& s : systems_) s->covered_step(*this);
+    return;
+  }
+  time_.frame_scaled =
+      static_cast<Ticks>(std::llround(static_cast<double>(real_dt) * time_.time_scale));
+  time_.since_start_scaled += time_.frame_scaled;
+  ++time_.frame_count;
+
+  run_pending_starts();
+
+  // The order lists change only in rebuild_order(), at the start of a
+  // phase; components removed during a phase stay allocated until the end
+  // of the frame and are skipped as not alive.
+  fixed_accumulator_ += time_.frame_scaled;
+  while (fixed_accumulator_ >= kFixedStep) {
+    fixed_accumulator_ -= kFixedStep;
+    if (order_dirty_) rebuild_order();
+    run_step(fixed_order_, "fixed_update", &Component::fixed_update);
+    for (auto& s : systems_) s->fixed_step(*this);
+  }
+
+  if (order_dirty_) rebuild_order();
+  run_step(update_order_, "update", &Component::update);
+  for (auto& s : systems_) s->frame_step(*this);
+
+  run_delayed_calls();
+  run_sequences();
+
+  if (order_dirty_) rebuild_order();
+  run_step(late_order_, "late_update", &Component::late_update);
+  for (auto& s : systems_) s->late_step(*this);
+
+  end_of_frame();
+}
+
+}  // namespace lp

@@ -1,0 +1,214 @@
+// World: every live scene object, the loaded scene, the clocks, the frame
+// loop and the services the game reaches (store, device, SDKs).
+//
+// One World is one run of the app. Game code reaches it from a component
+// (world()), never through a global.
+#pragma once
+
+#include <cassert>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/log.h"
+#include "platform/engine/object.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/sequence.h"
+#include "platform/engine/system.h"
+#include "platform/engine/time.h"
+
+namespace lp {
+
+// Builds the objects of one scene into the world; returns false after
+// logging one error line when the scene cannot be built.
+using SceneBuilder = std::function<bool(World&, int build_index)>;
+
+class World {
+ public:
+  World(const Registry& registry, Log& log);
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+  ~World();
+
+  const Registry& registry() const { return registry_; }
+  Log& log() const { return log_; }
+
+  // --- objects
+  ObjectRef create_object(std::string name, ObjectRef parent = {});
+  // The object and its descendants are missing at once and freed at the end
+  // of the frame; their components get on_destroy().
+  void destroy(ObjectRef object);
+  Object* get(ObjectId id) const;
+  const std::vector<ObjectRef>& roots() const { return roots_; }
+  // "A/B/C" by names from a root object (inactive objects included).
+  ObjectRef find_path(std::string_view path) const;
+  // The k-th (from 1) object with that tag active in the hierarchy, in
+  // hierarchy order.
+  ObjectRef find_with_tag(std::string_view tag, int k = 1) const;
+  // Visits every object depth-first in hierarchy order.
+  void for_each_object(const std::function<void(Object&)>& fn) const;
+  // Live components of a class, in hierarchy order.
+  std::vector<Component*> components_of(const ClassInfo& cls) const;
+  std::string last_name(ObjectId id) const;  // of a destroyed object, for faults
+
+  // --- scenes
+  void set_scene_builder(SceneBuilder builder) { scene_builder_ = std::move(builder); }
+  // Loads a scene by build index after the current frame.
+  void load_scene(int build_index);
+  // Loads at once (the app's first scene, tests). False if it failed.
+  bool load_scene_now(int build_index);
+  int scene_index() const { return scene_index_; }
+  bool scene_failed() const { return scene_failed_; }
+  int pending_scene() const { return pending_scene_; }  // -1 if none
+  // True while a scene builder is creating objects: their lifecycle waits
+  // until the whole scene exists.
+  bool building() const { return building_; }
+
+  // --- frames and time
+  // Runs one frame of `real_dt` ticks of real time.
+  void step_frame(Ticks real_dt);
+  const Time& time() const { return time_; }
+  void set_time_scale(float scale);
+  void set_target_frame_rate(int fps) { time_.target_frame_rate = fps; }
+  // While covered, frames run no game code (see system.h covered_step).
+  void set_covered(bool covered) { covered_ = covered; }
+  bool covered() const { return covered_; }
+
+  // --- systems and services
+  template <class S>
+  S& add_system(std::unique_ptr<S> system) {
+    S& ref = *system;
+    systems_.push_back(std::move(system));
+    return ref;
+  }
+  template <class T>
+  void add_service(std::shared_ptr<T> service) {
+    services_[std::type_index(typeid(T))] = std::move(service);
+  }
+  template <class T>
+  T* find_service() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+  // The service; raises a Fault if the app did not provide it.
+  template <class T>
+  T& service() const {
+    T* s = find_service<T>();
+    if (!s) raise_fault("no service " + std::string(typeid(T).name()));
+    return *s;
+  }
+
+  // --- calls with fault handling
+  // Runs `fn` as an operation of `c` named `what`: a Fault ends it with one
+  // error line "<Class>.<what>: <fault>". Returns false if it faulted.
+  bool guarded(const Component& c, std::string_view what, const std::function<void()>& fn);
+  // Calls an operation of c's table by name; a missing operation is logged.
+  bool call_op(Component& c, std::string_view op, const OpArg& arg = {});
+
+  // Counters for tests, leak checks and benchmarks.
+  std::size_t object_count() const { return live_objects_; }
+  std::size_t sequence_count() const;
+  std::size_t delayed_call_count() const { return delayed_.size(); }
+
+ private:
+  friend class Object;
+  friend class Component;
+  friend Ticks detail::now_scaled(const World&);
+  friend Ticks detail::now_real(const World&);
+  friend std::int64_t detail::frame_count(const World&);
+
+  struct Slot {
+    std::unique_ptr<Object> object;
+    std::uint32_t generation = 1;
+    std::string last_name;
+  };
+  struct SequenceSlot {
+    Sequence::Handle handle;
+    Component* owner;  // the component owns the sequence; removal ends it first
+    std::string name;
+    bool running = false;  // inside resume(): stopping it must not free its frame
+    bool stopped = false;
+  };
+  struct DelayedCall {
+    std::weak_ptr<Component> target;
+    std::string op;
+    OpArg arg;
+    Ticks due;  // game time
+  };
+
+  // Component lifecycle, driven by Object and the frame loop.
+  void attach(Object& obj, std::shared_ptr<Component> c, const ClassInfo& info);
+  void object_became_active(Object& obj);
+  void object_became_inactive(Object& obj);
+  void awake_component(Component& c);
+  void notify_enabled(Component& c);
+  void detach(Component& c);
+  void run_pending_starts();
+  void run_start(Component& c);
+  void destroy_recursive(Object& obj);
+  void structure_changed() { order_dirty_ = true; }
+  void rebuild_order();
+  void run_step(const std::vector<Component*>& order, const char* what, void (Component::*step)());
+  void apply_scene_load(int index);
+  void end_of_frame();
+
+  void start_sequence(Component& c, Sequence seq, std::string name);
+  void stop_sequences(const Component& c, std::string_view name, bool all);
+  void resume(std::size_t slot);
+  void run_sequences();
+  void run_delayed_calls();
+  void compact_sequences();
+
+  const Registry& registry_;
+  Log& log_;
+  Time time_;
+  Ticks fixed_accumulator_ = 0;
+  bool covered_ = false;
+
+  std::vector<Slot> slots_;
+  std::vector<std::uint32_t> free_slots_;
+  std::vector<ObjectRef> roots_;
+  std::size_t live_objects_ = 0;
+  std::vector<std::unique_ptr<Object>> graveyard_;
+  std::vector<std::shared_ptr<Component>> removed_components_;
+
+  // Components in hierarchy order for each step, rebuilt when the tree changes.
+  bool order_dirty_ = true;
+  std::vector<Component*> update_order_;
+  std::vector<Component*> late_order_;
+  std::vector<Component*> fixed_order_;
+  std::vector<std::weak_ptr<Component>> pending_starts_;
+
+  std::vector<SequenceSlot> sequences_;
+  bool running_sequences_ = false;
+  std::vector<DelayedCall> delayed_;
+
+  SceneBuilder scene_builder_;
+  int scene_index_ = -1;
+  int pending_scene_ = -1;
+  bool scene_failed_ = false;
+  bool building_ = false;
+
+  std::vector<std::unique_ptr<System>> systems_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+};
+
+}  // namespace lp
+
+namespace lp {
+
+template <class T>
+T& Object::add_component() {
+  auto c = std::make_shared<T>();
+  T& ref = *c;
+  world_->attach(*this, std::move(c), world_->registry().of<T>());
+  return ref;
+}
+
+}  // namespace lp

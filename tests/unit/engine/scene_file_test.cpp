@@ -1,0 +1,105 @@
+#include "platform/engine/scene_file.h"
+
+#include <gtest/gtest.h>
+
+#include "probe.h"
+
+namespace lp::test {
+namespace {
+
+bool load(Fixture& f, const std::string& text) {
+  f.world->set_scene_builder([&](World& w, int) { return load_scene_text(w, text, "test.json"); });
+  return f.world->load_scene_now(0);
+}
+
+TEST(SceneFile, BuildsTreeBindsFieldsAndResolvesForwardPaths) {
+  Fixture f;
+  ASSERT_TRUE(load(f, R"({"objects": [
+    {"name": "Root", "tag": "Player", "position": [1, 2, 3], "rotation": [0, 90, 0],
+     "components": [{"type": "Probe", "label": "root", "target": "Root/Panel", "count": 7,
+                     "ratio": 0.5, "flag": true, "items": [1, 2, 3]}],
+     "children": [{"name": "Panel", "active": false}]}
+  ]})"))
+      << f.log.lines().back().text;
+  ObjectRef root = f.world->find_path("Root");
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->tag(), "Player");
+  EXPECT_EQ(root->position(), glm::vec3(1, 2, 3));
+  EXPECT_NEAR(to_euler_degrees(root->rotation()).y, 90.0f, 1e-3);
+  Probe* p = root->get_component<Probe>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->label, "root");
+  EXPECT_EQ(p->target, f.world->find_path("Root/Panel"));
+  EXPECT_FALSE(p->target->active_self());
+  EXPECT_EQ(p->count, 7);
+  EXPECT_FLOAT_EQ(p->ratio, 0.5f);
+  EXPECT_TRUE(p->flag);
+  EXPECT_EQ(p->items, (std::vector<int>{1, 2, 3}));
+}
+
+struct BadCase {
+  const char* what;
+  const char* text;
+  const char* line;
+};
+
+class SceneFileErrors : public testing::TestWithParam<BadCase> {};
+
+TEST_P(SceneFileErrors, FailWithFilePathAndExpectationInOneLineAndLeaveNothing) {
+  Fixture f;
+  EXPECT_FALSE(load(f, GetParam().text));
+  ASSERT_EQ(f.log.lines().size(), 1u);
+  EXPECT_EQ(f.log.lines()[0].text, GetParam().line);
+  EXPECT_EQ(f.world->object_count(), 0u);
+  EXPECT_TRUE(f.world->scene_failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SceneFileErrors,
+    testing::Values(
+        BadCase{
+            "wrong type",
+            R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": "three"}]}]})",
+            "test.json: /objects/0/components/0/count: expected a 32-bit integer, got \"three\""},
+        BadCase{"unknown field",
+                R"({"objects": [{"name": "A", "components": [{"type": "Probe", "cuont": 3}]}]})",
+                "test.json: /objects/0/components/0/cuont: expected a field of Probe, got unknown "
+                "field \"cuont\""},
+        BadCase{
+            "dangling reference",
+            R"({"objects": [{"name": "A", "components": [{"type": "Probe", "target": "A/Nope"}]}]})",
+            "test.json: /objects/0/components/0/target: expected a path to an object of this "
+            "scene, got \"A/Nope\""},
+        BadCase{
+            "ambiguous reference",
+            R"({"objects": [{"name": "A", "components": [{"type": "Probe", "target": "B"}]}, {"name": "B"}, {"name": "B"}]})",
+            "test.json: /objects/0/components/0/target: expected a path naming one object (\"B\" "
+            "names 2), got \"B\""},
+        BadCase{"unknown class",
+                R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+                "test.json: /objects/0/components/0/type: expected a known component class, got "
+                "\"Nope\""},
+        BadCase{"bad pose",
+                R"({"objects": [{"name": "A", "children": [{"name": "B", "position": [1, 2]}]}]})",
+                "test.json: /objects/0/children/0/position: expected an array of 3 numbers, got an "
+                "array"},
+        BadCase{"missing name", R"({"objects": [{"tag": "X"}]})",
+                "test.json: /objects/0/name: expected a string, got null"},
+        BadCase{
+            "unknown object key", R"({"objects": [{"name": "A", "colour": 3}]})",
+            "test.json: /objects/0/colour: expected name, tag, active, position, rotation, scale, "
+            "components or children, got unknown key \"colour\""},
+        BadCase{"syntax", "{\"objects\": [\n{\"name\": }]}",
+                "test.json: line 2: expected valid JSON, got a syntax error"},
+        BadCase{
+            "int overflow",
+            R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 4294967296}]}]})",
+            "test.json: /objects/0/components/0/count: expected a 32-bit integer, got 4294967296"}),
+    [](const testing::TestParamInfo<BadCase>& i) {
+      std::string n = i.param.what;
+      for (char& c : n) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return n;
+    });
+
+}  // namespace
+}  // namespace lp::test
