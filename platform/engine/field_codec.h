@@ -19,7 +19,9 @@ namespace lp {
 // kind asked for or fails with the file, the JSON path and what was expected.
 class FieldSource {
  public:
+  enum class Kind { kNull, kBool, kInt, kFloat, kString, kArray, kObject };
   virtual ~FieldSource() = default;
+  virtual Kind kind() const = 0;
   virtual int as_int() const = 0;
   virtual float as_float() const = 0;
   virtual bool as_bool() const = 0;

@@ -58,6 +58,25 @@ class JsonSource final : public FieldSource {
   JsonSource(const Builder& b, const json& j, std::string pointer)
       : b_(b), j_(j), pointer_(std::move(pointer)) {}
 
+  Kind kind() const override {
+    switch (j_.type()) {
+      case json::value_t::null:
+        return Kind::kNull;
+      case json::value_t::boolean:
+        return Kind::kBool;
+      case json::value_t::number_integer:
+      case json::value_t::number_unsigned:
+        return Kind::kInt;
+      case json::value_t::number_float:
+        return Kind::kFloat;
+      case json::value_t::string:
+        return Kind::kString;
+      case json::value_t::array:
+        return Kind::kArray;
+      default:
+        return Kind::kObject;
+    }
+  }
   int as_int() const override {
     if (j_.is_number_integer() && j_.get<long long>() >= INT32_MIN &&
         j_.get<long long>() <= INT32_MAX)

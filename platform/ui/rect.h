@@ -1,0 +1,41 @@
+// Rect: where a UI element sits on the 1280x720 reference screen.
+//
+// Anchors are fractions of the parent rectangle (0,0 bottom-left .. 1,1
+// top-right); `position` is the offset of the pivot from the anchor point
+// and `size` the element's size, both in reference pixels. A panel that
+// fills its parent has anchor_min (0,0), anchor_max (1,1) and size (0,0),
+// size then being added to the anchored span.
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "platform/engine/component.h"
+#include "platform/ui/ui_codecs.h"
+
+namespace lp {
+
+inline constexpr float kReferenceWidth = 1280.0f;
+inline constexpr float kReferenceHeight = 720.0f;
+
+struct ScreenRect {
+  float x = 0, y = 0, w = 0, h = 0;  // top-left origin, reference pixels
+  bool contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+};
+
+class Rect : public Component {
+ public:
+  static constexpr std::string_view kClassName = "Rect";
+  static void describe(ClassBuilder<Rect>& c);
+
+  glm::vec2 anchor_min{0.5f, 0.5f};
+  glm::vec2 anchor_max{0.5f, 0.5f};
+  glm::vec2 pivot{0.5f, 0.5f};
+  glm::vec2 position{0.0f, 0.0f};
+  glm::vec2 size{100.0f, 100.0f};
+
+  // The rectangle on the reference screen, through the parents' Rects (an
+  // object without a Rect parent is placed on the whole screen).
+  ScreenRect screen_rect() const;
+};
+
+}  // namespace lp
