@@ -1,0 +1,48 @@
+// GameSession: one run of the game, as the automation runner and the
+// headless player drive it. The app builds sessions (it knows the game's
+// classes and scenes); the platform only steps and inspects them.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/engine/log.h"
+#include "platform/engine/object_ref.h"
+#include "platform/engine/world.h"
+
+namespace lp {
+
+// What a session starts with. `settings` carries the device and simulated
+// SDK settings a script gives before the game starts ("device.ram" = "512",
+// "ads.init" = "fail", ...); each module reads its own keys.
+struct SessionConfig {
+  std::filesystem::path data_dir;
+  std::map<std::string, std::string> settings;
+};
+
+class GameSession {
+ public:
+  virtual ~GameSession() = default;
+
+  virtual World& world() = 0;
+  // Runs one frame of `real_dt` ticks (the headless clock passes exactly
+  // 1/60 s); a windowed session also draws it.
+  virtual void frame(Ticks real_dt) = 0;
+  // False once the game cannot go on (a scene failed to load, the player quit).
+  virtual bool running() const = 0;
+  // True once the game asked to quit.
+  virtual bool quit_requested() const = 0;
+  // A setting changed while the game runs ("device.clock", "ads.fill.banner").
+  virtual void apply_setting(const std::string& key, const std::string& value) = 0;
+  // Names the game gives to objects the platform cannot know ("car").
+  virtual ObjectRef alias(const std::string& name) = 0;
+};
+
+// Builds a session, loads scene 0 and runs its start steps. The log is the
+// caller's and outlives the session, so a restarted game keeps one log.
+using SessionFactory = std::function<std::unique_ptr<GameSession>(const SessionConfig&, Log&)>;
+
+}  // namespace lp
