@@ -1,0 +1,109 @@
+// Cost of one progress write (its own committed transaction) and one read,
+// as the game pays them on the main thread. Besides the library's mean per
+// iteration, each benchmark reports the median and the 99th percentile of the
+// single calls, in microseconds.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform/engine/log.h"
+#include "platform/store/store.h"
+
+namespace lp {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScratchDir {
+ public:
+  ScratchDir() {
+    std::string pattern = (fs::temp_directory_path() / "lp_store_bench.XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~ScratchDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// A progress table of the size the game builds up: a few hundred keys.
+constexpr int kKeys = 300;
+
+// Built before timing, so that only the store's own work is measured.
+std::vector<std::string> level_keys() {
+  std::vector<std::string> keys;
+  for (int i = 0; i < kKeys; ++i) keys.push_back("level_" + std::to_string(i));
+  return keys;
+}
+
+void fill(Store& store, const std::vector<std::string>& keys) {
+  for (int i = 0; i < kKeys; ++i) store.set_int(keys[static_cast<std::size_t>(i)], i);
+}
+
+// Times `call` alone on each iteration and reports median and p99.
+template <class Call>
+void time_each(benchmark::State& state, Call call) {
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> ns;
+  ns.reserve(static_cast<std::size_t>(state.max_iterations));
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    call();
+    const auto end = Clock::now();
+    ns.push_back(std::chrono::duration<double, std::nano>(end - start).count());
+  }
+  if (ns.empty()) return;
+  std::sort(ns.begin(), ns.end());
+  const auto at = [&](double q) {
+    return ns[std::min(ns.size() - 1,
+                       static_cast<std::size_t>(q * static_cast<double>(ns.size())))];
+  };
+  state.counters["median_us"] = at(0.5) / 1000.0;
+  state.counters["p99_us"] = at(0.99) / 1000.0;
+}
+
+void BM_SetInt(benchmark::State& state) {
+  ScratchDir dir;
+  Log log;
+  auto store = Store::open(dir.path(), log);
+  const auto keys = level_keys();
+  fill(*store, keys);
+  int i = 0;
+  time_each(state, [&] {
+    store->set_int(keys[static_cast<std::size_t>(i % kKeys)], i);
+    ++i;
+  });
+  if (!store->persistent() || !log.lines().empty()) state.SkipWithError("store not on disk");
+}
+BENCHMARK(BM_SetInt)->Unit(benchmark::kMicrosecond);
+
+void BM_GetInt(benchmark::State& state) {
+  ScratchDir dir;
+  Log log;
+  auto store = Store::open(dir.path(), log);
+  const auto keys = level_keys();
+  fill(*store, keys);
+  int i = 0;
+  time_each(state, [&] {
+    benchmark::DoNotOptimize(store->get_int(keys[static_cast<std::size_t>(i % kKeys)]));
+    ++i;
+  });
+  if (!store->persistent() || !log.lines().empty()) state.SkipWithError("store not on disk");
+}
+BENCHMARK(BM_GetInt)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace lp
