@@ -1,0 +1,25 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+namespace lplate {
+
+std::optional<CommandLine> parse_command_line(int argc, char** argv, int& exit_code) {
+  CommandLine cl;
+  CLI::App app{"lplate: a driving-school game"};
+  app.add_flag("--headless", cl.headless, "Run without a window");
+  app.add_option("--script", cl.script, "Run an automation script (- reads standard input)");
+  app.add_option("--data-dir", cl.data_dir, "Where the progress store lives");
+  app.add_option("--seconds", cl.seconds, "Headless play without a script: how long to play")
+      ->check(CLI::PositiveNumber);
+  app.add_flag("--verbose", cl.verbose, "Echo every log line to the terminal");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    exit_code = app.exit(e);
+    return std::nullopt;
+  }
+  return cl;
+}
+
+}  // namespace lplate

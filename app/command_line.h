@@ -1,0 +1,21 @@
+// The lplate command line. CLI11 stays in command_line.cpp (slow to compile).
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace lplate {
+
+struct CommandLine {
+  bool headless = false;
+  std::string script;     // --script FILE ("-" reads standard input)
+  std::string data_dir;   // --data-dir DIR; empty: the default for the mode
+  double seconds = 30.0;  // --seconds: how long headless play runs without a script
+  bool verbose = false;   // --verbose: echo every log line to stderr
+};
+
+// Parses argv; on --help or an error prints what CLI11 prints and returns
+// the exit status in `exit_code` with no value.
+std::optional<CommandLine> parse_command_line(int argc, char** argv, int& exit_code);
+
+}  // namespace lplate

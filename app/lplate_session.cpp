@@ -1,0 +1,72 @@
+#include "app/lplate_session.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "core/core_classes.h"
+#include "core/scene_index.h"
+#include "frontend/frontend_classes.h"
+#include "platform/engine/scene_file.h"
+#include "platform/store/store.h"
+#include "platform/ui/widgets.h"
+
+#ifndef LPLATE_SOURCE_ASSETS
+#define LPLATE_SOURCE_ASSETS "assets"
+#endif
+
+namespace lplate {
+
+std::filesystem::path assets_dir() {
+  if (const char* env = std::getenv("LPLATE_ASSETS"); env && *env) return env;
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec && std::filesystem::exists(exe.parent_path() / "assets" / "scenes", ec)) {
+    return exe.parent_path() / "assets";
+  }
+  return LPLATE_SOURCE_ASSETS;
+}
+
+LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log) : log_(log) {
+  lp::register_ui(registry_);
+  register_core(registry_);
+  register_frontend(registry_);
+
+  store_ = lp::Store::open(config.data_dir, log_);
+  world_ = std::make_unique<lp::World>(registry_, log_);
+  world_->add_service(store_);
+
+  std::vector<std::filesystem::path> files;
+  const auto scenes = assets_dir() / "scenes";
+  for (auto name : kSceneFiles) files.push_back(scenes / name);
+  world_->set_scene_builder(lp::scene_file_builder(std::move(files)));
+  world_->load_scene_now(kSplashScene);
+}
+
+LplateSession::~LplateSession() {
+  world_.reset();
+  registry_.reset_class_refs();
+}
+
+void LplateSession::frame(lp::Ticks real_dt) {
+  world_->step_frame(real_dt);
+}
+
+bool LplateSession::running() const {
+  return !world_->scene_failed();
+}
+
+void LplateSession::apply_setting(const std::string& key, const std::string&) {
+  log_.warning("setting " + key + " is not known to this build");
+}
+
+lp::ObjectRef LplateSession::alias(const std::string&) {
+  return {};
+}
+
+lp::SessionFactory lplate_session_factory() {
+  return [](const lp::SessionConfig& config, lp::Log& log) -> std::unique_ptr<lp::GameSession> {
+    return std::make_unique<LplateSession>(config, log);
+  };
+}
+
+}  // namespace lplate

@@ -1,0 +1,44 @@
+// LplateSession: one run of the game - its classes, scenes, store and
+// platform services - built for the headless runner, the headless player
+// and the desktop shell alike.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/engine/registry.h"
+#include "platform/engine/world.h"
+#include "platform/headless/game_session.h"
+
+namespace lp {
+class Store;
+}
+
+namespace lplate {
+
+// Where the scene files are: $LPLATE_ASSETS if set, else the assets folder
+// beside the executable, else the source tree's.
+std::filesystem::path assets_dir();
+
+class LplateSession final : public lp::GameSession {
+ public:
+  LplateSession(const lp::SessionConfig& config, lp::Log& log);
+  ~LplateSession() override;
+
+  lp::World& world() override { return *world_; }
+  void frame(lp::Ticks real_dt) override;
+  bool running() const override;
+  bool quit_requested() const override { return false; }
+  void apply_setting(const std::string& key, const std::string& value) override;
+  lp::ObjectRef alias(const std::string& name) override;
+
+ private:
+  lp::Log& log_;
+  lp::Registry registry_;
+  std::shared_ptr<lp::Store> store_;
+  std::unique_ptr<lp::World> world_;
+};
+
+lp::SessionFactory lplate_session_factory();
+
+}  // namespace lplate

@@ -1,0 +1,10 @@
+# cmake -DGAME=... -DSCRIPT=... -DCODE=2 -DOUTPUT=regex -P expect_exit.cmake
+# Runs a script that must end with exit status CODE and print OUTPUT.
+execute_process(COMMAND ${GAME} --headless --script ${SCRIPT}
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL CODE)
+  message(FATAL_ERROR "exit status ${code}, expected ${CODE}\n${out}${err}")
+endif()
+if(NOT "${out}${err}" MATCHES "${OUTPUT}")
+  message(FATAL_ERROR "output does not match '${OUTPUT}':\n${out}${err}")
+endif()
