@@ -3,7 +3,9 @@
 //
 // Every write is committed before set_* returns, so it outlives the game being
 // killed right after; every later read sees it. A power loss may roll back the
-// last few writes but leaves the file sound. Keys are never deleted.
+// last few writes but leaves the file sound. A write the database refuses
+// (disk full, another process holding the lock) logs one error line and still
+// reads back for the rest of the run. Keys are never deleted.
 //
 // A key holds whichever kind was written last. As in engine preference stores,
 // reading an int key as a float, or a float key as an int, gives the default.
@@ -38,7 +40,7 @@ class Store {
   bool has_key(std::string_view key) const;  // of either kind
 
   void set_int(std::string_view key, int v);
-  void set_float(std::string_view key, float v);  // NaN and infinities are kept as they are
+  void set_float(std::string_view key, float v);  // exact; infinities kept, NaN reads back as NaN
 
   // False when progress ends with this run: the store fell back to memory, or
   // the file can be read but not written.
