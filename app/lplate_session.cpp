@@ -6,7 +6,9 @@
 #include "core/core_classes.h"
 #include "core/scene_index.h"
 #include "frontend/frontend_classes.h"
+#include "platform/device/device_classes.h"
 #include "platform/engine/scene_file.h"
+#include "platform/media/media_classes.h"
 #include "platform/store/store.h"
 #include "platform/ui/widgets.h"
 
@@ -28,6 +30,8 @@ std::filesystem::path assets_dir() {
 
 LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log) : log_(log) {
   lp::register_ui(registry_);
+  lp::register_media(registry_);
+  lp::register_device(registry_);
   register_core(registry_);
   register_frontend(registry_);
 
