@@ -122,6 +122,8 @@ class PhysicsWorld {
   // Force in newtons, impulse in N*s, both applied at a world point; they wake the body.
   bool apply_force(BodyId body, PlaneVector force, PlaneVector world_point);
   bool apply_impulse(BodyId body, PlaneVector impulse, PlaneVector world_point);
+  // A force through the centre of mass: it turns nothing.
+  bool apply_force_to_center(BodyId body, PlaneVector force);
 
   bool set_damping(BodyId body, float linear, float angular);
   // Total mass of a dynamic body in kg, spread over its solid shapes by their area. 0 goes back

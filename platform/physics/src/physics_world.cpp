@@ -368,6 +368,17 @@ bool PhysicsWorld::apply_impulse(BodyId id, PlaneVector impulse, PlaneVector wor
   return true;
 }
 
+bool PhysicsWorld::apply_force_to_center(BodyId id, PlaneVector force) {
+  Impl::BodySlot* slot = impl_->find(id);
+  if (slot == nullptr) return false;
+  if (!finite(force)) {
+    impl_->error("physics: force not applied, it is not a number");
+    return false;
+  }
+  slot->body->ApplyForceToCenter(plane::to_box2d(force), true);
+  return true;
+}
+
 bool PhysicsWorld::set_damping(BodyId id, float linear, float angular) {
   Impl::BodySlot* slot = impl_->find(id);
   if (slot == nullptr) return false;

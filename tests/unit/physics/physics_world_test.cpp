@@ -477,6 +477,7 @@ TEST_F(PhysicsWorldTest, StaleAndEmptyIdsAreHarmless) {
     EXPECT_FALSE(world_.set_angular_velocity(id, 1.0f));
     EXPECT_FALSE(world_.apply_force(id, {1.0f, 0.0f}, {0.0f, 0.0f}));
     EXPECT_FALSE(world_.apply_impulse(id, {1.0f, 0.0f}, {0.0f, 0.0f}));
+    EXPECT_FALSE(world_.apply_force_to_center(id, {1.0f, 0.0f}));
     EXPECT_FALSE(world_.set_damping(id, 1.0f, 1.0f));
     EXPECT_FALSE(world_.set_mass(id, 1.0f));
     EXPECT_FALSE(world_.set_enabled(id, false));
@@ -560,6 +561,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInputCase{"NaNForce",
                                    [](PhysicsWorld& w, BodyId car) {
                                      return w.apply_force(car, {kNaN, 0.0f}, {0.0f, 0.0f});
+                                   }},
+                      BadInputCase{"NaNCentralForce",
+                                   [](PhysicsWorld& w, BodyId car) {
+                                     return w.apply_force_to_center(car, {0.0f, kNaN});
                                    }},
                       BadInputCase{
                           "NegativeMass",
