@@ -46,6 +46,10 @@ class PhysicsScene {
   // of the last fixed step (and neither has been disabled since).
   bool overlaps(ObjectRef trigger, ObjectRef other) const;
 
+  // The object a body stands for (a Rigidbody's object, or a lone collider's), as in
+  // physics().collisions(); unset for a body that is gone.
+  ObjectRef object_of(BodyId body) const;
+
   // One fixed step, as the System runs it.
   void fixed_step(World& world);
 

@@ -367,4 +367,16 @@ bool PhysicsScene::overlaps(ObjectRef trigger, ObjectRef other) const {
   return false;
 }
 
+ObjectRef PhysicsScene::object_of(BodyId body) const {
+  if (!physics_.contains(body)) return {};
+  const std::uint64_t key = physics_.user_data(body);
+  if (auto it = bodies_.find(key); it != bodies_.end() && it->second.body == body) {
+    return it->second.object;
+  }
+  if (auto it = colliders_.find(key); it != colliders_.end() && it->second.own_body == body) {
+    return it->second.object;
+  }
+  return {};
+}
+
 }  // namespace lp

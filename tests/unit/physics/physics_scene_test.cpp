@@ -318,12 +318,14 @@ TEST_F(PhysicsSceneTest, SolidWallStopsTheCar) {
   wall->set_position({3.0f, 0.0f, 0.0f});
   wall->add_component<BoxCollider>().size = {1.0f, 1.0f, 4.0f};
   rb(car).set_velocity({5.0f, 0.0f, 0.0f});
-  int hits = 0;
+  std::vector<std::string> hits;
   for (int n = 0; n < 100; ++n) {
     frames(1);
-    hits += static_cast<int>(scene_->physics().collisions().size());
+    for (const CollisionEvent& hit : scene_->physics().collisions()) {
+      hits.push_back(scene_->object_of(hit.a)->name() + "-" + scene_->object_of(hit.b)->name());
+    }
   }
-  EXPECT_EQ(hits, 1);
+  EXPECT_EQ(hits, (std::vector<std::string>{"Car-Wall"}));
   EXPECT_NEAR(car->position().x, 2.0f, 0.02f);
   EXPECT_NEAR(rb(car).velocity().x, 0.0f, 0.01f);
 }
