@@ -9,6 +9,7 @@
 #include "platform/device/device_classes.h"
 #include "platform/engine/scene_file.h"
 #include "platform/media/media_classes.h"
+#include "platform/physics/physics_scene.h"
 #include "platform/store/store.h"
 #include "platform/ui/widgets.h"
 
@@ -31,6 +32,7 @@ std::filesystem::path assets_dir() {
 LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log) : log_(log) {
   lp::register_ui(registry_);
   lp::register_media(registry_);
+  lp::register_physics(registry_);
   lp::register_device(registry_);
   register_core(registry_);
   register_frontend(registry_);
@@ -38,6 +40,7 @@ LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log) : lo
   store_ = lp::Store::open(config.data_dir, log_);
   world_ = std::make_unique<lp::World>(registry_, log_);
   world_->add_service(store_);
+  lp::install_physics(*world_);
 
   std::vector<std::filesystem::path> files;
   const auto scenes = assets_dir() / "scenes";
