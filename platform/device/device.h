@@ -1,0 +1,43 @@
+// Device: what the game reads of the phone it runs on - which platform it
+// is and how much memory it has. A World service (world.service<Device>()).
+//
+// The automation and the headless player set these through the settings
+// "device.platform" (android, ios or desktop) and "device.ram" (MB); the
+// defaults are a mid-range Android phone.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace lp {
+
+class Log;
+
+enum class DevicePlatform { kAndroid, kIos, kDesktop };
+
+// "android", "ios", "desktop".
+std::string_view platform_name(DevicePlatform platform);
+std::optional<DevicePlatform> parse_platform(std::string_view name);
+
+class Device {
+ public:
+  static constexpr int kDefaultMemoryMb = 4096;
+
+  DevicePlatform platform() const { return platform_; }
+  void set_platform(DevicePlatform platform) { platform_ = platform; }
+
+  // System memory in MB, as the platform reports it (never below 0).
+  int system_memory_mb() const { return memory_mb_; }
+  void set_system_memory_mb(int mb);
+
+  // Whether `key` is one of the device's settings. A value that does not
+  // read logs one error line and leaves the device as it was.
+  static bool owns_setting(std::string_view key);
+  void apply_setting(std::string_view key, std::string_view value, Log& log);
+
+ private:
+  DevicePlatform platform_ = DevicePlatform::kAndroid;
+  int memory_mb_ = kDefaultMemoryMb;
+};
+
+}  // namespace lp
