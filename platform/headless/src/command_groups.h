@@ -1,0 +1,26 @@
+// The command groups of the language, one source file each. A group is a
+// function returning its table entries; CommandTable gathers them all. A new
+// group adds a file, a function here and one line in command_table.cpp; a
+// command of it that is still listed in pending_commands.cpp moves over.
+#pragma once
+
+#include <vector>
+
+#include "platform/headless/src/command.h"
+
+namespace lp {
+
+std::vector<CommandSpec> time_commands();         // wait, frames, wait until
+std::vector<CommandSpec> player_commands();       // press, call, slider
+std::vector<CommandSpec> state_commands();        // restart, set store/field, log clear
+std::vector<CommandSpec> expectation_commands();  // expect ...
+// Commands of the language whose platform parts are not built yet: read and
+// checked like any other, they end the run with exit 2 when reached.
+std::vector<CommandSpec> pending_commands();
+
+// Table entries for an expectation ("expect " + name) and for a command
+// that is not available yet.
+CommandSpec expectation(std::string name, std::string shape, CheckFn check);
+CommandSpec not_available(std::string name, std::string shape, bool starts_game = true);
+
+}  // namespace lp

@@ -1,0 +1,89 @@
+// Commands of the language whose platform parts are not built yet. They are
+// read and checked like the others, so a script using them is refused for
+// a typo at once, and end the run with exit 2 when reached.
+//
+// A group that becomes available moves its entries into its own file. The
+// device and SDK settings (device, ads, consent, analytics status) are to
+// be entries with starts_game = false whose handler calls
+// RunContext::setting(key, value), e.g. "device.ram" "512",
+// "device.platform" "ios", "device.clock" "2024-01-31T23:59:00",
+// "ads.init" "fail", "ads.latency" "2", "ads.fill.banner" "off",
+// "ads.showfail" "on", "consent.status" "required", "consent.update"
+// "error", "consent.form" "dismiss", "analytics.status" "2": given before
+// the game starts they are in the session's first config, later they reach
+// GameSession::apply_setting.
+#include "platform/headless/src/command_groups.h"
+
+namespace lp {
+
+namespace {
+
+Outcome run_not_available(RunContext&, const Command& cmd) {
+  return Outcome::stop(cmd.spec->name + " is not available yet");
+}
+
+}  // namespace
+
+CommandSpec not_available(std::string name, std::string shape, bool starts_game) {
+  return {.name = std::move(name),
+          .shape = std::move(shape),
+          .run = run_not_available,
+          .starts_game = starts_game};
+}
+
+std::vector<CommandSpec> pending_commands() {
+  const bool kSetting = false;  // may stand before the game starts
+  std::vector<CommandSpec> specs = {
+      // input and the car
+      not_available("input throttle", "V"),
+      not_available("input steer", "V"),
+      not_available("input handbrake", "V"),
+      not_available("input brake", "V"),
+      not_available("input indicator", "off|left|right|all"),
+      not_available("place car at", "REF"),
+      not_available("autopilot", "on|off"),
+      // app and device
+      not_available("app background", ""),
+      not_available("app foreground", ""),
+      not_available("device ram", "MB", kSetting),
+      not_available("device platform", "android|ios|desktop", kSetting),
+      not_available("device clock", "CLOCK", kSetting),
+      // simulated SDKs
+      not_available("ads init", "ok|fail", kSetting),
+      not_available("ads latency", "S", kSetting),
+      not_available("ads fill", "banner|interstitial|rewarded|rewardedinterstitial|appopen on|off",
+                    kSetting),
+      not_available("ads showfail", "on|off", kSetting),
+      not_available("ad close", ""),
+      not_available("ad reward", ""),
+      not_available("ad paid", "MICROS CURRENCY"),
+      not_available("consent status", "unknown|required|notrequired|obtained", kSetting),
+      not_available("consent update", "ok|error", kSetting),
+      not_available("consent form", "accept|dismiss|error", kSetting),
+      not_available("analytics status", "N", kSetting),
+      // expectations of those parts
+      not_available("expect volume", "REF V"),
+      not_available("expect playing", "REF true|false"),
+      not_available("expect kinematic", "REF true|false"),
+      not_available("expect pose", "REF REF2"),
+      not_available("expect trigger", "REF on|off"),
+      not_available("expect animation", "REF STATE"),
+      not_available("expect tween", "REF playing|paused|idle"),
+      not_available("expect particles", "REF COUNT"),
+      not_available("expect texoffset", "REF V"),
+      not_available("expect scheme", "N"),
+      not_available("expect banner", "SLOT shown|hidden|none"),
+      not_available("expect fullscreen", "none|interstitial|rewarded|rewardedinterstitial|appopen"),
+      not_available("expect analytics", "TEXT [COUNT]"),
+      not_available("expect inside", "REF VOLUME true|false"),
+      not_available("expect vibrations", "COUNT"),
+      not_available("expect opened", "URL"),
+  };
+  // Refused when the script is read unless the session has a window.
+  CommandSpec screenshot = not_available("screenshot", "FILE");
+  screenshot.needs_window = true;
+  specs.push_back(std::move(screenshot));
+  return specs;
+}
+
+}  // namespace lp

@@ -1,0 +1,69 @@
+// RunContext: what the commands of a running script share - the game
+// session, its settings, the log - and the frame loop's clock.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/log.h"
+#include "platform/headless/game_session.h"
+#include "platform/headless/src/reference.h"
+
+namespace lp {
+
+class Store;
+
+class RunContext {
+ public:
+  // `log` is the runner's: every session writes to it, so a restart keeps it.
+  RunContext(const SessionFactory& factory, SessionConfig config, Log& log);
+  RunContext(const RunContext&) = delete;
+  RunContext& operator=(const RunContext&) = delete;
+  ~RunContext();
+
+  // --- the game
+  bool started() const { return session_ != nullptr; }
+  // Starts the game: scene 0 and its start steps. False when it cannot
+  // start; stop_reason() then says why.
+  bool start();
+  // Ends the game as the platform closes it and starts it again with the
+  // same data directory and settings.
+  bool restart();
+  GameSession& session() { return *session_; }
+  World& world() { return session_->world(); }
+  // Runs one frame of 1/60 s. False when no frame ran: the game has quit or
+  // stopped.
+  bool frame();
+  // The game asked to quit; it runs no more frames (until a restart).
+  bool quit() const { return quit_; }
+  // Set when the game stopped by itself (a scene that failed to load): the
+  // run cannot go on.
+  const std::string& stop_reason() const { return stop_reason_; }
+
+  // --- settings
+  // The one way a device or SDK setting reaches the game ("device.ram",
+  // "512"): before the start it goes into the session's config, so it holds
+  // from the first frame; later through GameSession::apply_setting. Either
+  // way a restart keeps it.
+  void setting(const std::string& key, const std::string& value);
+  const SessionConfig& config() const { return config_; }
+
+  // --- what commands read
+  Log& log() { return log_; }
+  // The progress store of the running game, nullptr if it has none.
+  Store* store();
+  Resolved resolve(const Reference& ref) { return lp::resolve(ref, world(), *session_); }
+
+ private:
+  // After a frame or a start: notes a quit or the reason the game stopped.
+  bool check_running();
+
+  const SessionFactory& factory_;
+  SessionConfig config_;
+  Log& log_;
+  std::unique_ptr<GameSession> session_;
+  bool quit_ = false;
+  std::string stop_reason_;
+};
+
+}  // namespace lp

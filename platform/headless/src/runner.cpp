@@ -1,0 +1,116 @@
+#include "platform/headless/runner.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/engine/fault.h"
+#include "platform/headless/src/command_table.h"
+#include "platform/headless/src/run_context.h"
+#include "platform/headless/src/script_parser.h"
+#include "platform/headless/src/temp_dir.h"
+
+namespace lp {
+
+namespace {
+
+bool read_script(const std::string& path, std::string& text, std::string& error) {
+  std::ostringstream buf;
+  if (path == "-") {
+    buf << std::cin.rdbuf();
+    if (std::cin.bad()) {
+      error = "standard input could not be read";
+      return false;
+    }
+    text = buf.str();
+    return true;
+  }
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = "it is a directory";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = std::strerror(errno);
+    return false;
+  }
+  buf << in.rdbuf();
+  if (in.bad()) {
+    error = "read error";
+    return false;
+  }
+  text = buf.str();
+  return true;
+}
+
+}  // namespace
+
+int run_script(const RunnerOptions& options, const SessionFactory& factory, std::ostream& out) {
+  const std::string& file = options.script;
+  std::string text, error;
+  if (!read_script(file, text, error)) {
+    out << file << ": cannot read the script: " << error << std::endl;
+    return 2;
+  }
+  const CommandTable table;
+  Script script;
+  script.file = file;
+  ParseError bad;
+  if (!parse_script(text, table, ParseOptions{.windowed = options.windowed}, script, bad)) {
+    out << file << ":" << bad.line << ": " << bad.what << std::endl;
+    return 2;
+  }
+
+  // Declared in this order so that the session ends first, then the log it
+  // writes to, then the data directory its store has open.
+  TempDir temp;
+  SessionConfig config;
+  config.data_dir = options.data_dir;
+  if (config.data_dir.empty()) {
+    if (!temp.create("lplate-script-", error)) {
+      out << file << ": no data directory: " << error << std::endl;
+      return 2;
+    }
+    config.data_dir = temp.path();
+  }
+  Log log;
+  if (options.log_sink) log.add_sink(options.log_sink);
+  RunContext ctx(factory, std::move(config), log);
+
+  int passed = 0, failed = 0;
+  for (const Command& cmd : script.commands) {
+    const std::string where = file + ":" + std::to_string(cmd.line);
+    if (cmd.spec->starts_game && !ctx.started() && !ctx.start()) {
+      out << where << ": " << ctx.stop_reason() << std::endl;
+      return 2;
+    }
+    Outcome o;
+    try {
+      o = cmd.spec->run(ctx, cmd);
+    } catch (const Fault& e) {
+      o = Outcome::failed(e.what());  // a lookup the game's own checks refused
+    } catch (const std::exception& e) {
+      o = Outcome::stop(std::string("the run broke off: ") + e.what());
+    }
+    if (o.kind == Outcome::Kind::kStop) {
+      out << where << ": " << o.detail << std::endl;
+      return 2;
+    }
+    if (!ctx.stop_reason().empty()) {
+      out << where << ": " << ctx.stop_reason() << std::endl;
+      return 2;
+    }
+    if (o.kind == Outcome::Kind::kPassed) ++passed;
+    if (o.kind == Outcome::Kind::kFailed) {
+      ++failed;
+      out << "FAIL " << where << ": " << cmd.text << " -- got " << o.detail << std::endl;
+    }
+  }
+  out << passed << " passed, " << failed << " failed" << std::endl;
+  return failed > 0 ? 1 : 0;
+}
+
+}  // namespace lp

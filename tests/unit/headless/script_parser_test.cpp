@@ -1,0 +1,205 @@
+#include "platform/headless/src/script_parser.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/headless/src/command_table.h"
+#include "platform/headless/src/script_words.h"
+
+namespace lp::test {
+namespace {
+
+struct WordsCase {
+  std::string line;
+  std::vector<Word> words;  // expected, when error is empty
+  std::string error;
+};
+
+TEST(ScriptWords, SplitsQuotesAndEscapesAsTheLanguageSays) {
+  const std::vector<WordsCase> cases = {
+      {"wait 1.5", {{"wait", false}, {"1.5", false}}, ""},
+      {"  expect\ttext  path:A  \"Hello world\"  ",
+       {{"expect", false}, {"text", false}, {"path:A", false}, {"Hello world", true}},
+       ""},
+      {R"(x "say \"hi\"")", {{"x", false}, {"say \"hi\"", true}}, ""},
+      {R"(x "back\\slash")", {{"x", false}, {"back\\slash", true}}, ""},
+      {R"(x "C:\dir\n")", {{"x", false}, {"C:\\dir\\n", true}}, ""},
+      {R"(x "" y)", {{"x", false}, {"", true}, {"y", false}}, ""},
+      {R"(x tag:Star#2)", {{"x", false}, {"tag:Star#2", false}}, ""},
+      {R"(x "open)", {}, "a quoted word is not closed"},
+      {R"(x "ends with escape\")", {}, "a quoted word is not closed"},
+      {R"(x "a"b)", {}, "a closing quote must end its word (a blank must follow it)"},
+      {R"(x ab"c")", {}, "a quote inside the word ab\"c\": quote the whole word"},
+  };
+  for (const auto& c : cases) {
+    std::vector<Word> words;
+    std::string error;
+    const bool ok = split_words(c.line, words, error);
+    EXPECT_EQ(ok, c.error.empty()) << c.line;
+    if (ok) {
+      EXPECT_EQ(words, c.words) << c.line;
+    } else {
+      EXPECT_EQ(error, c.error) << c.line;
+    }
+  }
+}
+
+struct ParseCase {
+  std::string script;
+  int line;
+  std::string error;
+};
+
+TEST(ScriptParser, RefusesTheFirstBadLineWithItsNumberAndWhy) {
+  const std::vector<ParseCase> cases = {
+      {"wait 1\nwiat 1.5\nwait 1\n", 2, "unknown command \"wiat\""},
+      {"expect colour X red", 1, "unknown command \"expect colour\""},
+      {"# comment\n\n   # indented comment\nexpect scene x\n", 4,
+       "expect scene: N must be a whole number, got \"x\" (usage: expect scene N)"},
+      {"wait", 1, "wait: missing S (usage: wait S)"},
+      {"wait -1", 1, "wait: S must be a number of seconds, 0 or more, got \"-1\" (usage: wait S)"},
+      {"wait 1e3", 1,
+       "wait: S must be a number of seconds, 0 or more, got \"1e3\" (usage: wait S)"},
+      {"frames 2.5", 1,
+       "frames: COUNT must be a whole number, 0 or more, got \"2.5\" (usage: frames COUNT)"},
+      {"expect visible path:A maybe", 1,
+       "expect visible: true|false must be true or false, got \"maybe\" "
+       "(usage: expect visible REF true|false)"},
+      {"expect scene 1 2", 1,
+       "expect scene: unexpected \"2\" after the arguments (usage: expect scene N)"},
+      {"wait until scene 1 2", 1,
+       "wait until: missing within after the EXPECTATION (usage: wait until EXPECTATION within S)"},
+      {"wait until colour 1 within 2", 1,
+       "wait until: \"colour 1\" is not an expectation (usage: wait until EXPECTATION within S)"},
+      {"wait until scene within 2", 1, "expect scene: missing N (usage: expect scene N)"},
+      {"press Play", 1,
+       "press: CALL must be Class.operation, got \"Play\" (usage: press CALL [ARG])"},
+      {"expect text Foo.items[ \"x\"", 1,
+       "expect text: REF must be a reference ([ needs an index and ], [0]), got \"Foo.items[\" "
+       "(usage: expect text REF TEXT)"},
+      {"set field tag:X 3", 1,
+       "set field: Class.field must be a field, Class.field or Class.field[i], got \"tag:X\" "
+       "(usage: set field Class.field VALUE)"},
+      {"expect store int coins 1.5", 1,
+       "expect store int: N must be a whole number, got \"1.5\" (usage: expect store int KEY N)"},
+      {"input indicator up", 1,
+       "input indicator: off|left|right|all must be off, left, right or all, got \"up\" "
+       "(usage: input indicator off|left|right|all)"},
+      {"device clock 2024-13-01T00:00:00", 1,
+       "device clock: CLOCK must be a local time YYYY-MM-DDTHH:MM:SS, got "
+       "\"2024-13-01T00:00:00\" (usage: device clock CLOCK)"},
+      {"expect text path:A \"unclosed", 1, "a quoted word is not closed"},
+      {"screenshot shot.png", 1, "screenshot needs a window: run without --headless"},
+      {"\"wait\" 1", 1, "a line starts with a command name, not the quoted word \"wait\""},
+  };
+  const CommandTable table;
+  for (const auto& c : cases) {
+    Script script;
+    ParseError error;
+    EXPECT_FALSE(parse_script(c.script, table, {}, script, error)) << c.script;
+    EXPECT_EQ(error.line, c.line) << c.script;
+    EXPECT_EQ(error.what, c.error) << c.script;
+  }
+}
+
+TEST(ScriptParser, ReadsEveryCommandWithItsLineAndArguments) {
+  const std::string text =
+      "# boot\n"
+      "\n"
+      "wait 1.5\r\n"
+      "  expect text path:Canvas/Title \"Main \\\"Menu\\\"\"  \n"
+      "wait until log \"a within b\" within 3\n"
+      "press Keeper.Add 5\n"
+      "call Keeper.Rename \"x y\"\n"
+      "expect log \"done\"\n"
+      "screenshot shot.png\n";
+  const CommandTable table;
+  Script script;
+  ParseError error;
+  ASSERT_TRUE(parse_script(text, table, {.windowed = true}, script, error)) << error.what;
+  ASSERT_EQ(script.commands.size(), 7u);
+  const auto& c = script.commands;
+  EXPECT_EQ(c[0].line, 3);
+  EXPECT_EQ(c[0].text, "wait 1.5");
+  EXPECT_DOUBLE_EQ(c[0].arg(0).number, 1.5);
+
+  EXPECT_EQ(c[1].line, 4);
+  EXPECT_EQ(c[1].text, "expect text path:Canvas/Title \"Main \\\"Menu\\\"\"");
+  EXPECT_EQ(c[1].arg(0).ref->name, "Canvas/Title");
+  EXPECT_EQ(c[1].arg(1).text(), "Main \"Menu\"");
+
+  // The expectation ends at the last unquoted "within".
+  ASSERT_TRUE(c[2].arg(0).inner);
+  EXPECT_EQ(c[2].arg(0).inner->spec->name, "expect log");
+  EXPECT_EQ(c[2].arg(0).inner->arg(0).text(), "a within b");
+  EXPECT_FALSE(c[2].arg(0).inner->has(1));
+  EXPECT_DOUBLE_EQ(c[2].arg(1).number, 3.0);
+
+  EXPECT_EQ(c[3].arg(0).text(), "Keeper");
+  EXPECT_EQ(c[3].arg(0).member, "Add");
+  EXPECT_EQ(c[3].arg(1).literal.kind, Literal::Kind::kInt);
+  EXPECT_EQ(c[3].arg(1).literal.integer, 5);
+  EXPECT_EQ(c[4].arg(1).literal.kind, Literal::Kind::kString);
+  EXPECT_EQ(c[4].arg(1).literal.text, "x y");
+  EXPECT_FALSE(c[5].has(1));  // the optional count left out
+  EXPECT_EQ(c[6].spec->name, "screenshot");
+}
+
+TEST(ScriptParser, LongestCommandNameWins) {
+  const CommandTable table;
+  std::vector<Word> words;
+  std::string error;
+  ASSERT_TRUE(split_words("wait until scene 1 within 2", words, error));
+  EXPECT_EQ(table.match(words)->name, "wait until");
+  ASSERT_TRUE(split_words("expect store absent coins", words, error));
+  EXPECT_EQ(table.match(words)->name, "expect store absent");
+  ASSERT_TRUE(split_words("wait 2", words, error));
+  EXPECT_EQ(table.match(words)->name, "wait");
+}
+
+struct LiteralCase {
+  Word word;
+  Literal::Kind kind;
+  double number;
+};
+
+TEST(Literal, ReadsDecimalNumbersBoolsAndWords) {
+  using K = Literal::Kind;
+  const std::vector<LiteralCase> cases = {
+      {{"3", false}, K::kInt, 3},
+      {{"-12", false}, K::kInt, -12},
+      {{"+4", false}, K::kInt, 4},
+      {{"0.5", false}, K::kFloat, 0.5},
+      {{".25", false}, K::kFloat, 0.25},
+      {{"-2.", false}, K::kFloat, -2},
+      {{"3000000000", false}, K::kFloat, 3e9},  // too large for an int
+      {{"true", false}, K::kBool, 0},
+      {{"3", true}, K::kString, 0},
+      {{"1e5", false}, K::kWord, 0},
+      {{"level3", false}, K::kWord, 0},
+      {{"-", false}, K::kWord, 0},
+      {{"0x10", false}, K::kWord, 0},
+  };
+  for (const auto& c : cases) {
+    const Literal l = read_literal(c.word);
+    EXPECT_EQ(l.kind, c.kind) << c.word.text;
+    if (c.kind == K::kInt || c.kind == K::kFloat) {
+      EXPECT_DOUBLE_EQ(l.number, c.number) << c.word.text;
+    }
+  }
+}
+
+TEST(Literal, PicksTheArgumentKindTheOperationTakes) {
+  const Literal three = read_literal({"3", false});
+  EXPECT_EQ(op_args_for(three, {ArgKind::kInt}), std::vector<OpArg>{3});
+  EXPECT_EQ(op_args_for(three, {ArgKind::kFloat}), std::vector<OpArg>{3.0f});
+  EXPECT_EQ(op_args_for(three, {ArgKind::kString}), std::vector<OpArg>{std::string("3")});
+  // Both overloads: the literal's own kind first.
+  EXPECT_EQ(op_args_for(three, {ArgKind::kFloat, ArgKind::kInt}), (std::vector<OpArg>{3, 3.0f}));
+  EXPECT_TRUE(op_args_for(read_literal({"0.5", false}), {ArgKind::kInt}).empty());
+  EXPECT_TRUE(op_args_for(read_literal({"x", true}), {ArgKind::kBool}).empty());
+  EXPECT_EQ(op_args_for(Literal{}, {ArgKind::kNone}), std::vector<OpArg>{OpArg{}});
+  EXPECT_TRUE(op_args_for(Literal{}, {ArgKind::kInt}).empty());
+}
+
+}  // namespace
+}  // namespace lp::test
