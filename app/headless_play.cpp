@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/lplate_session.h"
+#include "core/scene_index.h"
 #include "platform/store/data_dir.h"
 
 namespace lplate {
