@@ -1,0 +1,141 @@
+// Driving: the player at the wheel. One per World, as a service:
+//
+//   lp::Driving& driving = world().service<lp::Driving>();
+//   driving.set_control_scheme(2);                    // the steering-wheel layout
+//   if (driving.indicator() == lp::Indicator::kLeft)  // of the active player vehicle
+//   if (driving.brake_input() == 1.0f)                // the brake button held fully
+//
+// It knows the active player vehicle (the VehicleController with `player` set that was
+// enabled last and still is), the on-screen controls, the driving camera, and the player's
+// input, and composes what the player vehicle drives by in each of its physics steps:
+//   throttle   held value (keyboard, game controller, automation) + throttle/reverse buttons
+//   steer      held value + left/right buttons or the steering wheel
+//   handbrake  the larger of the held value and the handbrake button
+//   brake      the brake button's input: it climbs 2.0 a second while the button (or the brake
+//              key) is held and reaches exactly 1.0, and falls 4.0 a second once let go; a held
+//              value (automation) stands for it while it is larger
+// The autopilot, while on, sets the held throttle and steer itself every step; a brake input
+// above 0 wins over its throttle. Held values stay until changed, across scene loads.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/object_ref.h"
+#include "platform/engine/ref.h"
+#include "platform/physics/physics_world.h"
+#include "platform/vehicle/autopilot.h"
+#include "platform/vehicle/drive_input.h"
+#include "platform/vehicle/indicator.h"
+
+namespace lp {
+
+class DriveButton;
+class DrivingCamera;
+class Registry;
+class SteeringWheel;
+class VehicleControls;
+class VehicleController;
+class World;
+
+class Driving {
+ public:
+  // The on-screen layouts the game switches between.
+  static constexpr int kTouchButtons = 0;
+  static constexpr int kSteeringWheel = 2;
+  // The brake button's input, per second held and per second let go.
+  static constexpr float kBrakeRise = 2.0f;
+  static constexpr float kBrakeFall = 4.0f;
+
+  explicit Driving(World& world);
+  Driving(const Driving&) = delete;
+  Driving& operator=(const Driving&) = delete;
+  ~Driving();
+
+  // --- Control scheme: shows that layout of every VehicleControls at once. Another value than
+  // 0 or 2 is refused with one error line and changes nothing. It holds for the whole run.
+  bool set_control_scheme(int scheme);
+  int control_scheme() const { return scheme_; }
+
+  // --- What the player drives and sees.
+  VehicleController* find_vehicle() const;  // nullptr while there is none
+  VehicleController& vehicle() const;       // raises a Fault while there is none
+  ObjectRef camera() const;                 // the DrivingCamera's object enabled last
+  ObjectRef controls() const;               // the VehicleControls' object enabled last
+
+  // --- The player's input, held until changed.
+  void set_throttle(float value);   // -1 .. 1
+  void set_steer(float value);      // -1 left .. 1 right
+  void set_handbrake(float value);  // 0 .. 1
+  // Holding the brake as the brake button is held (the brake key): the input climbs.
+  void press_brake(bool pressed) { brake_key_ = pressed; }
+  // The brake button's input held at `value` (0 .. 1) whatever the button does; 0 lets go.
+  void hold_brake(float value);
+  void set_indicator(Indicator state) { indicator_ = state; }
+  // The indicator buttons: a second press of the same one switches it off.
+  void toggle_indicator(Indicator state);
+
+  // The indicator state of the active player vehicle; raises a Fault while there is none.
+  Indicator indicator() const;
+  // The on-screen brake button's input, 0 .. 1.
+  float brake_input() const;
+  float held_throttle() const { return throttle_; }
+  float held_steer() const { return steer_; }
+  float held_handbrake() const { return handbrake_; }
+
+  // --- Autopilot: drives the player vehicle along the children, in order, of the first object
+  // tagged "Route" active in the hierarchy. On fails with one error line while there is no
+  // such object. A route that goes away (a scene load) is looked for again, and the car joins
+  // the new one. Off lets go of throttle and steer.
+  bool set_autopilot(bool on);
+  bool autopilot_on() const { return autopilot_on_; }
+  const Autopilot& autopilot() const { return autopilot_; }
+
+  // --- For the package's components.
+  void add(VehicleController& vehicle);
+  void remove(VehicleController& vehicle);
+  void add(VehicleControls& controls);
+  void remove(VehicleControls& controls);
+  void add(DriveButton& button);
+  void remove(DriveButton& button);
+  void add(SteeringWheel& wheel);
+  void remove(SteeringWheel& wheel);
+  void add(DrivingCamera& camera);
+  void remove(DrivingCamera& camera);
+  // One physics step of the player vehicle: what it drives by, from its pose and velocity.
+  DriveInput player_step(VehicleController& vehicle, const PlaneTransform& pose,
+                         PlaneVector velocity, bool frozen, float dt);
+
+ private:
+  bool find_route();
+
+  World& world_;
+  int scheme_ = kTouchButtons;
+  float throttle_ = 0.0f;
+  float steer_ = 0.0f;
+  float handbrake_ = 0.0f;
+  float held_brake_ = 0.0f;
+  float brake_ramp_ = 0.0f;
+  bool brake_key_ = false;
+  Indicator indicator_ = Indicator::kOff;
+
+  bool autopilot_on_ = false;
+  Autopilot autopilot_;
+  ObjectRef route_;
+  Ref<VehicleController> route_vehicle_;  // the car the route was joined with
+  float autopilot_brake_ = 0.0f;
+
+  std::vector<Ref<VehicleController>> vehicles_;  // the last is the active one
+  std::vector<Ref<VehicleControls>> controls_;
+  std::vector<Ref<DriveButton>> buttons_;
+  std::vector<Ref<SteeringWheel>> wheels_;
+  std::vector<Ref<DrivingCamera>> cameras_;
+};
+
+// Gives `world` its Driving service; call once, beside install_physics().
+Driving& install_driving(World& world);
+
+// Adds VehicleController, VehicleControls, DriveButton, SteeringWheel and DrivingCamera.
+void register_vehicle(Registry& registry);
+
+}  // namespace lp

@@ -1,0 +1,264 @@
+#include "platform/vehicle/driving.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <string>
+
+#include "platform/engine/registry.h"
+#include "platform/engine/world.h"
+#include "platform/vehicle/drive_button.h"
+#include "platform/vehicle/driving_camera.h"
+#include "platform/vehicle/src/self_ref.h"
+#include "platform/vehicle/steering_wheel.h"
+#include "platform/vehicle/vehicle_controller.h"
+#include "platform/vehicle/vehicle_controls.h"
+
+namespace lp {
+namespace {
+
+constexpr std::string_view kRouteTag = "Route";
+
+float within(float v, float lo, float hi) {
+  return std::isnan(v) ? 0.0f : std::clamp(v, lo, hi);
+}
+
+// Registration lists: a component is in its list once, at the end once it was enabled last.
+template <class T>
+void add_to(std::vector<Ref<T>>& list, T& item) {
+  std::erase_if(list, [&](const Ref<T>& r) { return r.get() == nullptr || r.get() == &item; });
+  if (auto self = self_ref(item)) list.push_back(self);
+}
+
+template <class T>
+void remove_from(std::vector<Ref<T>>& list, T& item) {
+  std::erase_if(list, [&](const Ref<T>& r) { return r.get() == nullptr || r.get() == &item; });
+}
+
+template <class T>
+T* last_of(const std::vector<Ref<T>>& list) {
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    if (T* p = it->get()) return p;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Driving::Driving(World& world) : world_(world) {}
+Driving::~Driving() = default;
+
+Driving& install_driving(World& world) {
+  assert(world.find_service<Driving>() == nullptr && "driving installed twice");
+  auto driving = std::make_shared<Driving>(world);
+  world.add_service(driving);
+  return *driving;
+}
+
+void register_vehicle(Registry& registry) {
+  registry.add<VehicleController>();
+  registry.add<VehicleControls>();
+  registry.add<DriveButton>();
+  registry.add<SteeringWheel>();
+  registry.add<DrivingCamera>();
+}
+
+bool Driving::set_control_scheme(int scheme) {
+  if (scheme != kTouchButtons && scheme != kSteeringWheel) {
+    world_.log().error("Driving: control scheme " + std::to_string(scheme) +
+                       " does not exist; it stays " + std::to_string(scheme_) +
+                       " (0 touch buttons, 2 steering wheel)");
+    return false;
+  }
+  scheme_ = scheme;
+  // Copied: showing a layout may enable or disable components that register here.
+  const auto controls = controls_;
+  for (const auto& c : controls) {
+    if (VehicleControls* p = c.get()) p->show_scheme(scheme_);
+  }
+  return true;
+}
+
+VehicleController* Driving::find_vehicle() const {
+  return last_of(vehicles_);
+}
+
+VehicleController& Driving::vehicle() const {
+  VehicleController* v = find_vehicle();
+  if (v == nullptr) raise_fault("no active player vehicle");
+  return *v;
+}
+
+ObjectRef Driving::camera() const {
+  DrivingCamera* c = last_of(cameras_);
+  return c != nullptr ? c->object() : ObjectRef{};
+}
+
+ObjectRef Driving::controls() const {
+  VehicleControls* c = last_of(controls_);
+  return c != nullptr ? c->object() : ObjectRef{};
+}
+
+void Driving::set_throttle(float value) {
+  throttle_ = within(value, -1.0f, 1.0f);
+}
+void Driving::set_steer(float value) {
+  steer_ = within(value, -1.0f, 1.0f);
+}
+void Driving::set_handbrake(float value) {
+  handbrake_ = within(value, 0.0f, 1.0f);
+}
+void Driving::hold_brake(float value) {
+  held_brake_ = within(value, 0.0f, 1.0f);
+}
+
+void Driving::toggle_indicator(Indicator state) {
+  indicator_ = indicator_ == state ? Indicator::kOff : state;
+}
+
+Indicator Driving::indicator() const {
+  vehicle();  // faults without one
+  return indicator_;
+}
+
+float Driving::brake_input() const {
+  return std::max(held_brake_, brake_ramp_);
+}
+
+bool Driving::find_route() {
+  route_ = world_.find_with_tag(kRouteTag);
+  if (!route_) return false;
+  std::vector<PlaneVector> points;
+  for (const ObjectRef& child : route_->children()) {
+    const glm::vec3 p = child->position();
+    points.push_back({p.x, p.z});
+  }
+  autopilot_.set_route(std::move(points));
+  autopilot_brake_ = 0.0f;
+  return true;
+}
+
+bool Driving::set_autopilot(bool on) {
+  if (!on) {
+    autopilot_on_ = false;
+    route_ = {};
+    throttle_ = steer_ = autopilot_brake_ = 0.0f;
+    return true;
+  }
+  if (!find_route()) {
+    world_.log().error("Driving: no object tagged \"Route\" is active; the autopilot stays off");
+    return false;
+  }
+  autopilot_on_ = true;
+  route_vehicle_ = {};
+  return true;
+}
+
+void Driving::add(VehicleController& vehicle) {
+  add_to(vehicles_, vehicle);
+}
+void Driving::remove(VehicleController& vehicle) {
+  remove_from(vehicles_, vehicle);
+}
+void Driving::add(VehicleControls& controls) {
+  add_to(controls_, controls);
+}
+void Driving::remove(VehicleControls& controls) {
+  remove_from(controls_, controls);
+}
+void Driving::add(DriveButton& button) {
+  add_to(buttons_, button);
+}
+void Driving::remove(DriveButton& button) {
+  remove_from(buttons_, button);
+}
+void Driving::add(SteeringWheel& wheel) {
+  add_to(wheels_, wheel);
+}
+void Driving::remove(SteeringWheel& wheel) {
+  remove_from(wheels_, wheel);
+}
+void Driving::add(DrivingCamera& camera) {
+  add_to(cameras_, camera);
+}
+void Driving::remove(DrivingCamera& camera) {
+  remove_from(cameras_, camera);
+}
+
+DriveInput Driving::player_step(VehicleController& vehicle, const PlaneTransform& pose,
+                                PlaneVector velocity, bool frozen, float dt) {
+  // The on-screen controls that are up (the hidden layout's have let go).
+  float touch_throttle = 0.0f;
+  float touch_steer = 0.0f;
+  float touch_handbrake = 0.0f;
+  bool touch_brake = false;
+  for (const auto& ref : buttons_) {
+    const DriveButton* b = ref.get();
+    if (b == nullptr || !b->pressed) continue;
+    switch (b->parsed()) {
+      case DriveButton::Action::kThrottle:
+        touch_throttle += 1.0f;
+        break;
+      case DriveButton::Action::kReverse:
+        touch_throttle -= 1.0f;
+        break;
+      case DriveButton::Action::kBrake:
+        touch_brake = true;
+        break;
+      case DriveButton::Action::kHandbrake:
+        touch_handbrake = 1.0f;
+        break;
+      case DriveButton::Action::kLeft:
+        touch_steer -= 1.0f;
+        break;
+      case DriveButton::Action::kRight:
+        touch_steer += 1.0f;
+        break;
+      case DriveButton::Action::kNone:
+        break;
+    }
+  }
+  for (const auto& ref : wheels_) {
+    if (SteeringWheel* w = ref.get()) {
+      w->spring_back(dt);
+      touch_steer += w->steer();
+    }
+  }
+
+  // The brake button's input moves towards held or let go; the clamp makes it land on 1.0.
+  if (touch_brake || brake_key_) {
+    brake_ramp_ = std::min(1.0f, brake_ramp_ + kBrakeRise * dt);
+  } else {
+    brake_ramp_ = std::max(0.0f, brake_ramp_ - kBrakeFall * dt);
+  }
+  const float brake = brake_input();
+
+  if (autopilot_on_) {
+    if (!route_) {
+      // The route went with its scene: join the next one there is.
+      if (find_route()) route_vehicle_ = {};
+    }
+    if (route_ && route_vehicle_.get() != &vehicle) {
+      find_route();
+      if (auto self = self_ref(vehicle)) route_vehicle_ = self;
+    }
+    if (!route_) {
+      throttle_ = steer_ = autopilot_brake_ = 0.0f;
+    } else if (!frozen) {
+      // A frozen car is not stuck: the autopilot waits with it.
+      const AutopilotCommand cmd = autopilot_.step(pose, velocity, vehicle.settings(), dt);
+      throttle_ = brake > 0.0f ? 0.0f : cmd.throttle;
+      steer_ = cmd.steer;
+      autopilot_brake_ = cmd.brake;
+    }
+  }
+
+  DriveInput in;
+  in.throttle = within(throttle_ + touch_throttle, -1.0f, 1.0f);
+  in.steer = within(steer_ + touch_steer, -1.0f, 1.0f);
+  in.brake = std::max(brake, autopilot_brake_);
+  in.handbrake = std::max(handbrake_, touch_handbrake);
+  return in;
+}
+
+}  // namespace lp

@@ -1,0 +1,437 @@
+// The package in a World: the car component over the engine's physics, the Driving service,
+// the on-screen controls and the driving camera.
+#include "platform/vehicle/driving.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <string>
+
+#include "platform/engine/fault.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/world.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/physics_scene.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/vehicle/drive_button.h"
+#include "platform/vehicle/driving_camera.h"
+#include "platform/vehicle/steering_wheel.h"
+#include "platform/vehicle/vehicle_controller.h"
+#include "platform/vehicle/vehicle_controls.h"
+
+namespace lp {
+namespace {
+
+class DrivingTest : public ::testing::Test {
+ protected:
+  DrivingTest() {
+    register_physics(registry_);
+    register_vehicle(registry_);
+    world_ = std::make_unique<World>(registry_, log_);
+    install_physics(*world_);
+    driving_ = &install_driving(*world_);
+  }
+
+  // A 1.8 m x 4.2 m car at `at`, facing +Z unless turned.
+  ObjectRef make_car(const std::string& name = "Car", glm::vec3 at = {0, 0.5f, 0}) {
+    ObjectRef car = world_->create_object(name);
+    car->set_position(at);
+    car->add_component<Rigidbody>();
+    car->add_component<BoxCollider>().size = {1.8f, 1.5f, 4.2f};
+    car->add_component<VehicleController>();
+    return car;
+  }
+
+  // Controls with one layout per scheme; each layout holds the buttons the test asks for.
+  // Built inactive and then shown, as a scene brings them: fields first, then enabling.
+  ObjectRef make_controls() {
+    ObjectRef root = world_->create_object("Controls");
+    root->set_active(false);
+    ObjectRef buttons = world_->create_object("Buttons", root);
+    ObjectRef wheel = world_->create_object("Wheel", root);
+    auto& controls = root->add_component<VehicleControls>();
+    controls.touchButtons = buttons;
+    controls.steeringWheel = wheel;
+    for (const char* action : {"throttle", "reverse", "brake", "handbrake", "left", "right"}) {
+      world_->create_object(action, buttons)->add_component<DriveButton>().action = action;
+    }
+    world_->create_object("throttle", wheel)->add_component<DriveButton>().action = "throttle";
+    world_->create_object("brake", wheel)->add_component<DriveButton>().action = "brake";
+    world_->create_object("wheel", wheel)->add_component<SteeringWheel>();
+    root->set_active(true);
+    return root;
+  }
+
+  DriveButton& button(const std::string& path) {
+    return *world_->find_path(path)->get_component<DriveButton>();
+  }
+
+  // Frames of exactly one fixed step each.
+  void steps(int count) {
+    for (int i = 0; i < count; ++i) world_->step_frame(kFixedStep);
+  }
+  void seconds(float s) { steps(static_cast<int>(std::lround(s / 0.02f))); }
+
+  static VehicleController& controller(ObjectRef o) {
+    return *o->get_component<VehicleController>();
+  }
+  static Rigidbody& body(ObjectRef o) { return *o->get_component<Rigidbody>(); }
+
+  int errors() const {
+    int n = 0;
+    for (const LogLine& l : log_.lines()) n += l.level == LogLevel::kError ? 1 : 0;
+    return n;
+  }
+
+  Registry registry_;
+  Log log_;
+  std::unique_ptr<World> world_;
+  Driving* driving_ = nullptr;
+};
+
+TEST_F(DrivingTest, HeldInputDrivesTheActivePlayerVehicle) {
+  ObjectRef car = make_car();
+  EXPECT_EQ(driving_->find_vehicle(), &controller(car));
+  driving_->set_throttle(1.0f);
+  driving_->set_steer(1.0f);
+  seconds(2.0f);
+  EXPECT_GT(car->position().x, 1.0f);  // turned right, towards +X
+  EXPECT_GT(car->position().z, 2.0f);
+  EXPECT_FLOAT_EQ(car->position().y, 0.5f);
+  EXPECT_GT(controller(car).speed(), 5.0f);
+  EXPECT_EQ(errors(), 0);
+}
+
+TEST_F(DrivingTest, TheLastEnabledPlayerCarIsTheActiveOne) {
+  ObjectRef first = make_car("First");
+  ObjectRef second = make_car("Second", {10, 0.5f, 0});
+  ObjectRef parked = world_->create_object("Parked");
+  parked->set_active(false);
+  parked->add_component<Rigidbody>();
+  parked->add_component<VehicleController>().player = false;
+  parked->set_active(true);
+  EXPECT_EQ(driving_->find_vehicle(), &controller(second));
+  second->set_active(false);
+  EXPECT_EQ(driving_->find_vehicle(), &controller(first));
+  world_->destroy(first);
+  EXPECT_EQ(driving_->find_vehicle(), nullptr);
+  EXPECT_THROW(driving_->vehicle(), Fault);
+}
+
+TEST_F(DrivingTest, BrakeButtonInputRisesToExactlyOneAndFallsBack) {
+  ObjectRef car = make_car();
+  make_controls();
+  DriveButton& brake = button("Controls/Buttons/brake");
+  brake.pressed = true;
+  float last = 0.0f;
+  int steps_to_full = 0;
+  while (driving_->brake_input() < 1.0f && steps_to_full < 100) {
+    steps(1);
+    ++steps_to_full;
+    EXPECT_GT(driving_->brake_input(), last);  // rising while held
+    last = driving_->brake_input();
+  }
+  EXPECT_EQ(driving_->brake_input(), 1.0f);  // exactly, not 0.99999994
+  EXPECT_NEAR(steps_to_full * 0.02f, 1.0f / Driving::kBrakeRise, 0.021f);
+  seconds(1.0f);
+  EXPECT_EQ(driving_->brake_input(), 1.0f);
+
+  brake.pressed = false;
+  steps(1);
+  EXPECT_LT(driving_->brake_input(), 1.0f);
+  seconds(1.0f / Driving::kBrakeFall);
+  EXPECT_EQ(driving_->brake_input(), 0.0f);
+
+  // The brake key does what the button does; a held value stands for either.
+  driving_->press_brake(true);
+  seconds(0.6f);
+  EXPECT_EQ(driving_->brake_input(), 1.0f);
+  driving_->press_brake(false);
+  driving_->hold_brake(0.99f);
+  seconds(1.0f);
+  EXPECT_EQ(driving_->brake_input(), 0.99f);
+  (void)car;
+}
+
+TEST_F(DrivingTest, AHiddenBrakeButtonLetsGo) {
+  make_car();
+  ObjectRef controls = make_controls();
+  button("Controls/Buttons/brake").pressed = true;
+  seconds(1.0f);
+  controls->set_active(false);
+  EXPECT_FALSE(button("Controls/Buttons/brake").pressed);
+  seconds(0.3f);
+  EXPECT_EQ(driving_->brake_input(), 0.0f);
+}
+
+TEST_F(DrivingTest, FrozenCarIgnoresInput) {
+  ObjectRef car = make_car();
+  driving_->set_throttle(1.0f);
+  seconds(1.0f);
+  body(car).kinematic = true;
+  steps(1);
+  const glm::vec3 where = car->position();
+  const glm::quat facing = car->rotation();
+  driving_->set_steer(1.0f);
+  seconds(2.0f);
+  EXPECT_EQ(car->position(), where);
+  EXPECT_EQ(car->rotation(), facing);
+  EXPECT_TRUE(controller(car).frozen());
+
+  // Released, it starts from rest and drives on.
+  body(car).kinematic = false;
+  steps(1);
+  EXPECT_LT(controller(car).speed(), 0.2f);
+  seconds(1.0f);
+  EXPECT_GT(controller(car).speed(), 3.0f);
+}
+
+TEST_F(DrivingTest, ControlSchemeShowsOnlyItsLayout) {
+  ObjectRef controls = make_controls();
+  ObjectRef buttons = world_->find_path("Controls/Buttons");
+  ObjectRef wheel = world_->find_path("Controls/Wheel");
+  EXPECT_EQ(driving_->control_scheme(), 0);
+  EXPECT_TRUE(buttons->active_self());
+  EXPECT_FALSE(wheel->active_self());
+
+  EXPECT_TRUE(driving_->set_control_scheme(2));
+  EXPECT_FALSE(buttons->active_self());
+  EXPECT_TRUE(wheel->active_self());
+
+  EXPECT_FALSE(driving_->set_control_scheme(1));
+  EXPECT_EQ(driving_->control_scheme(), 2);
+  EXPECT_TRUE(wheel->active_self());
+  EXPECT_EQ(errors(), 1);
+
+  // Controls shown later show the scheme in force.
+  controls->set_active(false);
+  buttons->set_active(true);
+  controls->set_active(true);
+  EXPECT_FALSE(buttons->active_self());
+  EXPECT_EQ(driving_->controls(), controls);
+}
+
+TEST_F(DrivingTest, TouchButtonsDrive) {
+  ObjectRef car = make_car();
+  make_controls();
+  button("Controls/Buttons/throttle").pressed = true;
+  button("Controls/Buttons/left").pressed = true;
+  seconds(1.5f);
+  EXPECT_LT(car->position().x, -0.5f);
+  EXPECT_GT(controller(car).speed(), 3.0f);
+
+  button("Controls/Buttons/throttle").pressed = false;
+  button("Controls/Buttons/brake").pressed = true;
+  seconds(2.0f);
+  EXPECT_EQ(controller(car).speed(), 0.0f);
+}
+
+TEST_F(DrivingTest, SteeringWheelSteersAndSpringsBack) {
+  ObjectRef car = make_car();
+  make_controls();
+  driving_->set_control_scheme(2);
+  auto& wheel = *world_->find_path("Controls/Wheel/wheel")->get_component<SteeringWheel>();
+  button("Controls/Wheel/throttle").pressed = true;
+  wheel.held = true;
+  wheel.angle = 270.0f;
+  seconds(1.5f);
+  EXPECT_GT(car->position().x, 0.5f);
+  EXPECT_EQ(controller(car).input.steer, 1.0f);
+
+  wheel.held = false;
+  seconds(270.0f / 720.0f + 0.02f);
+  EXPECT_EQ(wheel.angle, 0.0f);
+  EXPECT_EQ(controller(car).input.steer, 0.0f);
+}
+
+TEST_F(DrivingTest, IndicatorOfTheActivePlayerVehicle) {
+  EXPECT_THROW(driving_->indicator(), Fault);  // no vehicle
+  ObjectRef controls = make_controls();
+  ObjectRef car = make_car();
+  EXPECT_EQ(driving_->indicator(), Indicator::kOff);
+  driving_->set_indicator(Indicator::kLeft);
+  EXPECT_EQ(static_cast<int>(driving_->indicator()), 2);
+  EXPECT_EQ(controller(car).indicator(), Indicator::kLeft);
+
+  // The on-screen buttons: a second press switches off; hazard is All.
+  auto& c = *controls->get_component<VehicleControls>();
+  c.IndicatorLeft();
+  EXPECT_EQ(driving_->indicator(), Indicator::kOff);
+  c.IndicatorRight();
+  EXPECT_EQ(driving_->indicator(), Indicator::kRight);
+  c.Hazard();
+  EXPECT_EQ(driving_->indicator(), Indicator::kAll);
+}
+
+TEST_F(DrivingTest, PlacedCarStandsStillAtThePose) {
+  ObjectRef car = make_car();
+  driving_->set_throttle(1.0f);
+  driving_->set_steer(0.5f);
+  seconds(2.0f);
+  driving_->set_throttle(0.0f);
+  driving_->set_steer(0.0f);
+  const glm::quat turned = glm::angleAxis(1.0f, glm::vec3(0, 1, 0));
+  controller(car).place({7, 0.5f, -3}, turned);
+  steps(1);
+  EXPECT_NEAR(car->position().x, 7.0f, 1e-4f);
+  EXPECT_NEAR(car->position().z, -3.0f, 1e-4f);
+  EXPECT_EQ(controller(car).wheel_angle(), 0.0f);
+  EXPECT_NEAR(glm::length(body(car).velocity()), 0.0f, 1e-4f);
+}
+
+TEST_F(DrivingTest, BadSettingsAreRefusedAndTheCarDrivesOn) {
+  ObjectRef car = make_car();
+  controller(car).max_speed = 8.0f;
+  driving_->set_throttle(1.0f);
+  steps(1);
+  controller(car).max_speed = -2.0f;
+  seconds(4.0f);
+  EXPECT_EQ(errors(), 1);
+  EXPECT_EQ(log_.lines().back().text,
+            "VehicleController on 'Car': maxSpeed must be a number above 0, got -2; the car "
+            "keeps its last good settings");
+  EXPECT_NEAR(controller(car).speed(), 8.0f, 0.1f);
+  EXPECT_EQ(controller(car).settings().max_speed, 8.0f);
+}
+
+TEST_F(DrivingTest, MassGoesToTheRigidbody) {
+  ObjectRef car = make_car();
+  controller(car).mass = 2000.0f;
+  steps(1);
+  EXPECT_EQ(body(car).mass, 2000.0f);
+}
+
+TEST_F(DrivingTest, CarWithoutABodySaysSoOnce) {
+  ObjectRef car = world_->create_object("Ghost");
+  car->add_component<VehicleController>();
+  driving_->set_throttle(1.0f);
+  seconds(1.0f);
+  EXPECT_EQ(errors(), 1);
+  EXPECT_EQ(log_.lines().back().text,
+            "VehicleController on 'Ghost': no simulated Rigidbody on its object; the car does "
+            "not drive");
+}
+
+TEST_F(DrivingTest, AutopilotFollowsTheRouteAndHoldsAtItsEnd) {
+  EXPECT_FALSE(driving_->set_autopilot(true));  // no route yet
+  EXPECT_EQ(errors(), 1);
+
+  ObjectRef car = make_car();
+  ObjectRef route = world_->create_object("Route");
+  route->set_tag("Route");
+  for (glm::vec3 p : {glm::vec3{0, 0, 5}, glm::vec3{0, 0, 25}, glm::vec3{15, 0, 25}}) {
+    world_->create_object("Point", route)->set_position(p);
+  }
+  ASSERT_TRUE(driving_->set_autopilot(true));
+  seconds(20.0f);
+  EXPECT_TRUE(driving_->autopilot().arrived());
+  EXPECT_LT(glm::length(car->position() - glm::vec3(15, 0.5f, 25)), 1.0f);
+  EXPECT_EQ(driving_->held_throttle(), 0.0f);
+  EXPECT_EQ(controller(car).input.brake, 1.0f);
+  EXPECT_EQ(driving_->brake_input(), 0.0f);  // the brake button stays the player's
+  EXPECT_EQ(controller(car).speed(), 0.0f);
+
+  driving_->set_autopilot(false);
+  EXPECT_FALSE(driving_->autopilot_on());
+  EXPECT_EQ(driving_->held_throttle(), 0.0f);
+  EXPECT_EQ(driving_->held_steer(), 0.0f);
+}
+
+TEST_F(DrivingTest, HeldBrakeWinsOverTheAutopilot) {
+  ObjectRef car = make_car();
+  ObjectRef route = world_->create_object("Route");
+  route->set_tag("Route");
+  world_->create_object("Point", route)->set_position({0, 0, 30});
+  driving_->hold_brake(1.0f);
+  ASSERT_TRUE(driving_->set_autopilot(true));
+  seconds(2.0f);
+  EXPECT_EQ(controller(car).input.throttle, 0.0f);
+  EXPECT_LT(car->position().z, 0.01f);
+  driving_->hold_brake(0.0f);
+  seconds(2.0f);
+  EXPECT_GT(car->position().z, 2.0f);
+}
+
+TEST_F(DrivingTest, CameraSitsBehindTheCarLookingAtIt) {
+  ObjectRef car = make_car();
+  car->set_rotation(glm::angleAxis(1.5707964f, glm::vec3(0, 1, 0)));  // facing +X
+  ObjectRef cam = world_->create_object("Camera");
+  cam->add_component<DrivingCamera>();
+  EXPECT_EQ(driving_->camera(), cam);
+  steps(1);
+  EXPECT_NEAR(cam->position().x, -6.5f, 1e-3f);
+  EXPECT_NEAR(cam->position().y, 3.5f, 1e-3f);
+  EXPECT_NEAR(cam->position().z, 0.0f, 1e-3f);
+  const glm::vec3 look = cam->forward();
+  EXPECT_GT(look.x, 0.9f);
+  EXPECT_LT(look.y, -0.1f);
+
+  // It trails a moving car and closes on it.
+  driving_->set_throttle(1.0f);
+  seconds(2.0f);
+  const float behind = car->position().x - cam->position().x;
+  EXPECT_GT(behind, 6.5f);
+  EXPECT_LT(behind, 12.0f);
+}
+
+TEST_F(DrivingTest, SceneFileBindsTheCarSettings) {
+  const std::string text = R"({ "objects": [
+    { "name": "Car", "position": [0, 0.5, 0], "components": [
+      { "type": "Rigidbody" },
+      { "type": "BoxCollider", "size": [1.8, 1.5, 4.2] },
+      { "type": "VehicleController", "mass": 1300, "engineForce": 9500, "maxSpeed": 19,
+        "reverseSpeed": 5, "brakeForce": 16000, "steerAngle": 32, "steerRate": 220,
+        "gripLow": 1.3, "gripHigh": 0.95, "handbrakeGrip": 0.25, "wheelBase": 2.6,
+        "player": true } ] } ] })";
+  world_->set_scene_builder([&](World& w, int) { return load_scene_text(w, text, "car.json"); });
+  ASSERT_TRUE(world_->load_scene_now(0));
+  ObjectRef car = world_->find_path("Car");
+  auto& c = controller(car);
+  EXPECT_EQ(c.mass, 1300.0f);
+  EXPECT_EQ(c.engine_force, 9500.0f);
+  EXPECT_EQ(c.max_speed, 19.0f);
+  EXPECT_EQ(c.reverse_speed, 5.0f);
+  EXPECT_EQ(c.brake_force, 16000.0f);
+  EXPECT_EQ(c.steer_angle, 32.0f);
+  EXPECT_EQ(c.steer_rate, 220.0f);
+  EXPECT_FLOAT_EQ(c.grip_low, 1.3f);
+  EXPECT_FLOAT_EQ(c.grip_high, 0.95f);
+  EXPECT_FLOAT_EQ(c.handbrake_grip, 0.25f);
+  EXPECT_FLOAT_EQ(c.wheelbase, 2.6f);
+  EXPECT_EQ(driving_->find_vehicle(), &c);
+  driving_->set_throttle(1.0f);
+  seconds(10.0f);
+  EXPECT_GT(c.speed(), 18.5f);
+}
+
+TEST_F(DrivingTest, SameInputsSameDrive) {
+  const auto run = [] {
+    Registry registry;
+    register_physics(registry);
+    register_vehicle(registry);
+    Log log;
+    World world(registry, log);
+    install_physics(world);
+    Driving& driving = install_driving(world);
+    ObjectRef car = world.create_object("Car");
+    car->add_component<Rigidbody>();
+    car->add_component<BoxCollider>().size = {1.8f, 1.5f, 4.2f};
+    car->add_component<VehicleController>();
+    driving.set_throttle(1.0f);
+    for (int i = 0; i < 120; ++i) {
+      if (i == 60) driving.set_steer(-0.7f);
+      if (i == 90) driving.set_handbrake(1.0f);
+      world.step_frame(kHeadlessFrame);
+    }
+    return std::pair{car->position(), car->rotation()};
+  };
+  const auto a = run();
+  const auto b = run();
+  EXPECT_EQ(a.first, b.first);
+  EXPECT_EQ(a.second, b.second);
+}
+
+}  // namespace
+}  // namespace lp
