@@ -1,5 +1,6 @@
 #include "core/core_classes.h"
 
+#include "core/data_processor.h"
 #include "core/dont_destroy_on_load.h"
 #include "platform/engine/registry.h"
 
@@ -7,6 +8,7 @@ namespace lplate {
 
 void register_core(lp::Registry& registry) {
   registry.add<DontDestroyOnLoad>();
+  registry.add<DataProcessor>();
 }
 
 }  // namespace lplate

@@ -1,5 +1,8 @@
-# cmake -DGAME=... -DSCRIPT=... -DCODE=2 -DOUTPUT=regex -P expect_exit.cmake
+# cmake -DGAME=... -DSCRIPT=... -DCODE=2 -DOUTPUT=regex [-DASSETS=dir] -P expect_exit.cmake
 # Runs a script that must end with exit status CODE and print OUTPUT.
+if(ASSETS)
+  set(ENV{LPLATE_ASSETS} ${ASSETS})
+endif()
 execute_process(COMMAND ${GAME} --headless --script ${SCRIPT}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL CODE)

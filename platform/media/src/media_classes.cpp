@@ -1,11 +1,15 @@
 #include "platform/media/media_classes.h"
 
 #include "platform/engine/registry.h"
+#include "platform/media/audio_source.h"
+#include "platform/media/tween.h"
 
 namespace lp {
 
 void register_media(Registry& registry) {
   (void)registry;  // each media class adds one line here
+  registry.add<AudioSource>();
+  registry.add<Tween>();
 }
 
 }  // namespace lp
