@@ -30,9 +30,9 @@ class Store;
 namespace lplate {
 
 struct ShopItem {
-  int price;              // coins; 0 for the free item 0
-  std::string_view key;   // ownership key; empty for item 0, which is always owned
-  int value;              // what the key holds when the item is owned
+  int price;                         // coins; 0 for the free item 0
+  std::string_view key;              // ownership key; empty for item 0, which is always owned
+  int value;                         // what the key holds when the item is owned
   std::string_view legacy_key = {};  // also owned when this key holds `value`
 };
 

@@ -21,8 +21,8 @@ class AudioSource : public Component {
   static constexpr std::string_view kClassName = "AudioSource";
   static void describe(ClassBuilder<AudioSource>& c);
 
-  std::string clip;         // the sound's name ("menu_music", "click")
-  float volume = 1.0f;      // 0.0 (silent) to 1.0
+  std::string clip;     // the sound's name ("menu_music", "click")
+  float volume = 1.0f;  // 0.0 (silent) to 1.0
   bool loop = false;
   bool playOnAwake = true;  // play whenever the source becomes active
   float length = 1.0f;      // seconds one pass of the clip lasts; the shell plays it this long

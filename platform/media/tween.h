@@ -49,13 +49,14 @@ class Tween : public Component {
   static constexpr std::string_view kClassName = "Tween";
   static void describe(ClassBuilder<Tween>& c);
 
-  TweenProperty property = TweenProperty::kRotation;  // "position", "rotation", "scale", "uiPosition"
+  // "position", "rotation", "scale", "uiPosition"
+  TweenProperty property = TweenProperty::kRotation;
   glm::vec3 from{0.0f};
   glm::vec3 to{0.0f};
-  float duration = 1.0f;             // seconds of game time for one pass
-  TweenLoop loop = TweenLoop::kNone;  // "none", "restart", "yoyo"
+  float duration = 1.0f;                // seconds of game time for one pass
+  TweenLoop loop = TweenLoop::kNone;    // "none", "restart", "yoyo"
   TweenEase ease = TweenEase::kLinear;  // "linear", "inOutSine"
-  bool autoPlay = false;  // starts playing in the object's start step
+  bool autoPlay = false;                // starts playing in the object's start step
 
   void Play();
   void Pause();

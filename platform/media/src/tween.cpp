@@ -30,8 +30,10 @@ template <class E, std::size_t N>
 std::string expected(const Names<E, N>& names) {
   std::string out;
   for (std::size_t i = 0; i < N; ++i) {
-    out += (i == 0 ? "" : i + 1 == N ? " or " : ", ") + std::string("\"") +
-           std::string(names[i].second) + "\"";
+    out += (i == 0       ? ""
+            : i + 1 == N ? " or "
+                         : ", ") +
+           std::string("\"") + std::string(names[i].second) + "\"";
   }
   return out;
 }

@@ -76,8 +76,8 @@ TEST(AudioSource, VolumeStaysBetweenSilentAndFull) {
   AudioSource& a = o->add_component<AudioSource>();
   const struct {
     float in, out;
-  } cases[] = {{0.3f, 0.3f}, {0.0f, 0.0f}, {1.0f, 1.0f}, {1.5f, 1.0f}, {-0.2f, 0.0f},
-               {std::nanf(""), 0.0f}, {INFINITY, 1.0f}};
+  } cases[] = {{0.3f, 0.3f},  {0.0f, 0.0f},          {1.0f, 1.0f},    {1.5f, 1.0f},
+               {-0.2f, 0.0f}, {std::nanf(""), 0.0f}, {INFINITY, 1.0f}};
   for (const auto& c : cases) {
     a.set_volume(c.in);
     EXPECT_EQ(a.volume, c.out) << c.in;

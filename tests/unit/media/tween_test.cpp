@@ -65,7 +65,7 @@ TEST(Tween, LoopsRestartOrGoBackAndForth) {
   f.frames(45);  // 0.75 s: half a pass into the second round
   EXPECT_FLOAT_EQ(restart->local_scale().x, 1.5f);
   EXPECT_FLOAT_EQ(yoyo->local_position().y, 2.0f);  // on its way back
-  f.frames(15);  // 1 s
+  f.frames(15);                                     // 1 s
   EXPECT_FLOAT_EQ(yoyo->local_position().y, 0.0f);
   EXPECT_EQ(yoyo->get_component<Tween>()->state(), TweenState::kPlaying);
 }
