@@ -2,6 +2,7 @@
 
 #include "ads/ad_event_controller.h"
 #include "ads/ads_controller.h"
+#include "ads/dont_destroy_on_load.h"
 #include "ads/firebase_remote_config_handler.h"
 #include "ads/loading_ad_stuff.h"
 #include "ads/max_mediation.h"
@@ -17,6 +18,7 @@ void register_ads(lp::Registry& registry) {
   registry.add<FirebaseRemoteConfigHandler>();
   registry.add<AdEventController>();
   registry.add<Testingads>();
+  registry.add<DontDestroyOnLoad>();
 }
 
 }  // namespace lplate

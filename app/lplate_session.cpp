@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "ads/ads_classes.h"
 #include "core/core_classes.h"
 #include "core/scene_index.h"
 #include "frontend/frontend_classes.h"
@@ -36,6 +37,7 @@ LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log) : lo
   lp::register_device(registry_);
   register_core(registry_);
   register_frontend(registry_);
+  register_ads(registry_);
 
   store_ = lp::Store::open(config.data_dir, log_);
   world_ = std::make_unique<lp::World>(registry_, log_);

@@ -1,13 +1,11 @@
 #include "core/core_classes.h"
 
 #include "core/data_processor.h"
-#include "core/dont_destroy_on_load.h"
 #include "platform/engine/registry.h"
 
 namespace lplate {
 
 void register_core(lp::Registry& registry) {
-  registry.add<DontDestroyOnLoad>();
   registry.add<DataProcessor>();
 }
 
