@@ -39,6 +39,10 @@ class GameSession {
   virtual void apply_setting(const std::string& key, const std::string& value) = 0;
   // Names the game gives to objects the platform cannot know ("car").
   virtual ObjectRef alias(const std::string& name) = 0;
+  // Draws the game as it stands now and saves the picture as a PNG file.
+  // False when the session has no window, or the file cannot be written
+  // (one error line in the log).
+  virtual bool save_screenshot(const std::filesystem::path&) { return false; }
 };
 
 // Builds a session, loads scene 0 and runs its start steps. The log is the

@@ -2,12 +2,16 @@
 
 #include "platform/engine/registry.h"
 #include "platform/media/audio_source.h"
+#include "platform/media/camera.h"
+#include "platform/media/mesh.h"
 #include "platform/media/tween.h"
 
 namespace lp {
 
 void register_media(Registry& registry) {
   (void)registry;  // each media class adds one line here
+  registry.add<Mesh>();
+  registry.add<Camera>();
   registry.add<AudioSource>();
   registry.add<Tween>();
 }

@@ -1,0 +1,49 @@
+// The desktop shell: the game in an SDL2 window.
+//
+// A windowed session wraps the game's own session: each frame it takes the
+// window's input (mouse as touch, F11 for fullscreen), steps the game,
+// draws it - the 3D view from the active camera, then the UI scaled from
+// the 1280x720 reference screen and letterboxed to 16:9 - and presents it.
+// The automation runner drives such a session with frames of exactly
+// 1/60 s; play_windowed drives it on the real clock.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "platform/headless/game_session.h"
+
+namespace lp {
+
+struct WindowOptions {
+  int width = 1280;  // window size in screen points
+  int height = 720;
+  std::string title = "lplate";
+  bool fullscreen = false;
+  // Wait for the display's refresh on each present. Off for benchmarks.
+  bool vsync = true;
+};
+
+// Whether a window can open here (SDL's video starts: there is a display).
+// False with `why` set otherwise.
+bool desktop_available(std::string& why);
+
+// Sessions of `inner` shown in a window. Where the window cannot open, the
+// inner session is returned as it is, after one error line in the log.
+SessionFactory windowed_session_factory(SessionFactory inner, WindowOptions options);
+
+// Plays the game in a window until the player closes it or the game quits.
+// Frames follow the display (vsync); each passes the real time since the
+// last one, a stall counting as at most kMaxFrameSeconds. Returns 0, or 1
+// when the window did not open or the game could not run.
+inline constexpr double kMaxFrameSeconds = 0.1;
+int play_windowed(const SessionFactory& inner, const SessionConfig& config, Log& log,
+                  const WindowOptions& options);
+
+// Runs `frames` frames of exactly 1/60 s in a window as fast as they draw,
+// and writes the figures to `out`: time to the first drawn frame, frame
+// times (median, 99th percentile) in each scene, peak resident memory.
+int bench_windowed(const SessionFactory& inner, const SessionConfig& config, Log& log,
+                   WindowOptions options, int frames, std::ostream& out);
+
+}  // namespace lp

@@ -1,0 +1,120 @@
+#include "platform/desktop/desktop_shell.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <map>
+#include <ostream>
+#include <vector>
+
+#include "platform/desktop/src/frame_clock.h"
+#include "platform/desktop/src/windowed_session.h"
+#include "platform/engine/world.h"
+
+namespace lp {
+
+namespace {
+
+std::unique_ptr<WindowedSession> open_windowed(const SessionFactory& inner,
+                                               const SessionConfig& config, Log& log,
+                                               const WindowOptions& options, std::string& error) {
+  auto window = Window::open(options, error);
+  if (!window) return nullptr;
+  auto game = inner(config, log);
+  return std::make_unique<WindowedSession>(std::move(game), std::move(window), log);
+}
+
+double ms_between(Uint64 a, Uint64 b) {
+  return static_cast<double>(b - a) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// The value below which `share` of the sorted samples lie (nearest rank).
+double percentile(std::vector<double>& v, double share) {
+  if (v.empty()) return 0.0;
+  std::sort(v.begin(), v.end());
+  const auto rank = static_cast<std::size_t>(share * static_cast<double>(v.size() - 1) + 0.5);
+  return v[std::min(rank, v.size() - 1)];
+}
+
+}  // namespace
+
+bool desktop_available(std::string& why) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    why = SDL_GetError();
+    return false;
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return true;
+}
+
+SessionFactory windowed_session_factory(SessionFactory inner, WindowOptions options) {
+  return [inner = std::move(inner), options = std::move(options)](
+             const SessionConfig& config, Log& log) -> std::unique_ptr<GameSession> {
+    std::string error;
+    if (auto s = open_windowed(inner, config, log, options, error)) return s;
+    log.error("window: " + error + "; the game runs without one");
+    return inner(config, log);
+  };
+}
+
+int play_windowed(const SessionFactory& inner, const SessionConfig& config, Log& log,
+                  const WindowOptions& options) {
+  std::string error;
+  auto session = open_windowed(inner, config, log, options, error);
+  if (!session) {
+    log.error("window: " + error);
+    return 1;
+  }
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  FrameClock clock(frequency, SDL_GetPerformanceCounter(), to_ticks(kMaxFrameSeconds));
+  Uint64 frame_start = SDL_GetPerformanceCounter();
+  while (session->running() && !session->quit_requested()) {
+    session->frame(clock.tick(SDL_GetPerformanceCounter()));
+    // With vsync the present above waited for the display. Without it (no
+    // vsync on this display) or when the game asks for fewer frames than the
+    // display shows, wait out the rest of the frame.
+    const int target = session->world().time().target_frame_rate;
+    const int refresh = session->window().refresh_rate();
+    const int fps = target > 0 ? std::min(target, refresh) : refresh;
+    if (!session->window().vsync() || fps < refresh) {
+      const double left_ms = 1000.0 / fps - ms_between(frame_start, SDL_GetPerformanceCounter());
+      if (left_ms >= 1.0) SDL_Delay(static_cast<Uint32>(left_ms));
+    }
+    frame_start = SDL_GetPerformanceCounter();
+  }
+  return session->closed() || session->running() ? 0 : 1;
+}
+
+int bench_windowed(const SessionFactory& inner, const SessionConfig& config, Log& log,
+                   WindowOptions options, int frames, std::ostream& out) {
+  options.vsync = false;  // measure the work, not the display
+  const Uint64 t0 = SDL_GetPerformanceCounter();
+  std::string error;
+  auto session = open_windowed(inner, config, log, options, error);
+  if (!session) {
+    log.error("window: " + error);
+    return 1;
+  }
+  session->frame(kHeadlessFrame);
+  const double first_ms = ms_between(t0, SDL_GetPerformanceCounter());
+  std::map<int, std::vector<double>> by_scene;
+  for (int i = 1; i < frames && session->running(); ++i) {
+    const int scene = session->world().scene_index();
+    const Uint64 a = SDL_GetPerformanceCounter();
+    session->frame(kHeadlessFrame);
+    by_scene[scene].push_back(ms_between(a, SDL_GetPerformanceCounter()));
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  out << "first drawn frame: " << first_ms << " ms (window, game start, first frame)\n";
+  for (auto& [scene, times] : by_scene) {
+    const std::size_t n = times.size();
+    const double median = percentile(times, 0.5), p99 = percentile(times, 0.99);
+    out << "scene " << scene << ": " << n << " frames, median " << median << " ms, p99 " << p99
+        << " ms\n";
+  }
+  out << "peak RSS: " << static_cast<double>(usage.ru_maxrss) / 1024.0 << " MiB" << std::endl;
+  return session->running() ? 0 : 1;
+}
+
+}  // namespace lp

@@ -1,0 +1,153 @@
+#include "platform/desktop/src/mesh_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+
+namespace lp {
+
+namespace {
+
+// A quad a, b, c, d in order around its front (counter-clockwise seen from
+// the side its normal points to).
+void quad(std::vector<MeshTriangle>& out, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
+  out.push_back({{a, b, c}});
+  out.push_back({{a, c, d}});
+}
+
+// How many pieces a face edge of that length is cut into: the painter's
+// sort orders whole faces, so a long floor in one piece would be drawn over
+// the things standing on it. Pieces of about kPieceLength units, at most kMaxPieces.
+constexpr float kPieceLength = 4.0f;
+constexpr int kMaxPieces = 16;
+int pieces(float length) {
+  return std::clamp(static_cast<int>(std::ceil(std::abs(length) / kPieceLength)), 1, kMaxPieces);
+}
+
+// The same quad cut into a grid, a to b in `nb` rows and a to d in `nd` columns.
+void grid(std::vector<MeshTriangle>& out, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
+  const int nb = pieces(glm::length(b - a)), nd = pieces(glm::length(d - a));
+  auto at = [&](int i, int j) {
+    const float s = static_cast<float>(i) / static_cast<float>(nb);
+    const float t = static_cast<float>(j) / static_cast<float>(nd);
+    return glm::mix(glm::mix(a, b, s), glm::mix(d, c, s), t);
+  };
+  for (int i = 0; i < nb; ++i) {
+    for (int j = 0; j < nd; ++j) quad(out, at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1));
+  }
+}
+
+void box(std::vector<MeshTriangle>& out, const glm::vec3& h, bool without_top) {
+  const glm::vec3 p[8] = {{-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, h.y, -h.z},
+                          {-h.x, h.y, -h.z},  {-h.x, -h.y, h.z}, {h.x, -h.y, h.z},
+                          {h.x, h.y, h.z},    {-h.x, h.y, h.z}};
+  grid(out, p[0], p[3], p[2], p[1]);                    // -Z
+  grid(out, p[4], p[5], p[6], p[7]);                    // +Z
+  grid(out, p[0], p[4], p[7], p[3]);                    // -X
+  grid(out, p[1], p[2], p[6], p[5]);                    // +X
+  if (!without_top) grid(out, p[3], p[7], p[6], p[2]);  // +Y
+  grid(out, p[0], p[1], p[5], p[4]);                    // -Y
+}
+
+void cylinder(std::vector<MeshTriangle>& out, const glm::vec3& h) {
+  const glm::vec3 top(0, h.y, 0), bottom(0, -h.y, 0);
+  auto rim = [&](int i, float y) {
+    const float a = glm::two_pi<float>() * static_cast<float>(i) / kCylinderSides;
+    return glm::vec3(h.x * std::cos(a), y, h.z * std::sin(a));
+  };
+  for (int i = 0; i < kCylinderSides; ++i) {
+    const glm::vec3 b0 = rim(i, -h.y), b1 = rim(i + 1, -h.y);
+    const glm::vec3 t0 = rim(i, h.y), t1 = rim(i + 1, h.y);
+    quad(out, b0, t0, t1, b1);
+    out.push_back({{top, t1, t0}});
+    out.push_back({{bottom, b0, b1}});
+  }
+}
+
+// A flat arrow pointing +Z: a shaft and a head, extruded by the thickness.
+void arrow(std::vector<MeshTriangle>& out, const glm::vec3& h) {
+  const float shaft = h.x * 0.45f;  // half-width of the shaft
+  const float neck = h.z * 0.1f;    // where the head starts
+  // The outline, from the tail's left corner round by the tip.
+  const glm::vec2 o[7] = {{-shaft, -h.z}, {-shaft, neck}, {-h.x, neck}, {0, h.z},
+                          {h.x, neck},    {shaft, neck},  {shaft, -h.z}};
+  auto top = [&](int i) { return glm::vec3(o[i].x, h.y, o[i].y); };
+  auto bot = [&](int i) { return glm::vec3(o[i].x, -h.y, o[i].y); };
+  // The outline runs clockwise seen from above, so the top's corners go
+  // 0, 1, 5, 6 for the normal to point up, and the sides take each edge backwards.
+  quad(out, top(0), top(1), top(5), top(6));
+  out.push_back({{top(2), top(3), top(4)}});
+  quad(out, bot(0), bot(6), bot(5), bot(1));
+  out.push_back({{bot(2), bot(4), bot(3)}});
+  if (h.y <= 0.0f) return;
+  for (int i = 0; i < 7; ++i) {
+    const int j = (i + 1) % 7;
+    quad(out, bot(j), top(j), top(i), bot(i));
+  }
+}
+
+}  // namespace
+
+void build_shape(MeshShape shape, const glm::vec3& size, std::vector<MeshTriangle>& out,
+                 bool without_stripe_face) {
+  const glm::vec3 h = size * 0.5f;
+  switch (shape) {
+    case MeshShape::kBox:
+      box(out, h, without_stripe_face);
+      break;
+    case MeshShape::kPlane:
+      if (!without_stripe_face)
+        grid(out, {-h.x, 0, -h.z}, {-h.x, 0, h.z}, {h.x, 0, h.z}, {h.x, 0, -h.z});
+      break;
+    case MeshShape::kQuad:
+      if (!without_stripe_face)
+        grid(out, {-h.x, -h.y, 0}, {-h.x, h.y, 0}, {h.x, h.y, 0}, {h.x, -h.y, 0});
+      break;
+    case MeshShape::kCylinder:
+      cylinder(out, h);
+      break;
+    case MeshShape::kArrow:
+      arrow(out, h);
+      break;
+  }
+}
+
+bool build_stripe_faces(MeshShape shape, const glm::vec3& size, float offset,
+                        std::vector<MeshTriangle>& out) {
+  const glm::vec3 h = size * 0.5f;
+  glm::vec3 lo_axis, hi_axis;  // the v = 0 and v = 1 edge points at x = 0
+  switch (shape) {
+    case MeshShape::kPlane:
+      lo_axis = {0, 0, -h.z};
+      hi_axis = {0, 0, h.z};
+      break;
+    case MeshShape::kBox:
+      lo_axis = {0, h.y, -h.z};
+      hi_axis = {0, h.y, h.z};
+      break;
+    case MeshShape::kQuad:
+      lo_axis = {0, -h.y, 0};
+      hi_axis = {0, h.y, 0};
+      break;
+    default:
+      return false;
+  }
+  if (size.x <= 0.0f) return true;
+  // u at the -X edge; a repeat boundary wherever u is whole.
+  const float u0 = std::fmod(offset, 1.0f) + (offset < 0 ? 1.0f : 0.0f);
+  const float u_end = u0 + size.x;
+  for (float u = u0; u < u_end - 1e-5f;) {
+    const float next = std::min(std::floor(u) + 1.0f, u_end);
+    const float x0 = -h.x + (u - u0), x1 = -h.x + (next - u0);
+    const float s0 = u - std::floor(u), s1 = next - std::floor(u);
+    const glm::vec3 a = lo_axis + glm::vec3(x0, 0, 0), b = hi_axis + glm::vec3(x0, 0, 0);
+    const glm::vec3 c = hi_axis + glm::vec3(x1, 0, 0), d = lo_axis + glm::vec3(x1, 0, 0);
+    out.push_back({{a, b, c}, {{s0, 0}, {s0, 1}, {s1, 1}}});
+    out.push_back({{a, c, d}, {{s0, 0}, {s1, 1}, {s1, 0}}});
+    u = next;
+  }
+  return true;
+}
+
+}  // namespace lp

@@ -1,0 +1,153 @@
+#include "platform/desktop/src/scene_painter.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+
+#include "platform/desktop/src/texture_offset.h"
+#include "platform/desktop/src/view_projection.h"
+#include "platform/engine/world.h"
+#include "platform/media/camera.h"
+#include "platform/media/mesh.h"
+#include "platform/ui/widgets.h"
+
+namespace lp {
+
+namespace {
+
+glm::vec3 world_scale(const Object& o) {
+  glm::vec3 s = o.local_scale();
+  for (Object* p = o.parent().get(); p; p = p->parent().get()) s *= p->local_scale();
+  return s;
+}
+
+// The colour stripes show on a face of `base`: light on dark faces, dark on light ones.
+Color stripe_color(const Color& base) {
+  const float luma = 0.299f * base.r + 0.587f * base.g + 0.114f * base.b;
+  if (luma > 0.55f) return {base.r * 0.3f, base.g * 0.3f, base.b * 0.3f, base.a};
+  auto up = [](float c) { return c + (1.0f - c) * 0.85f; };
+  return {up(base.r), up(base.g), up(base.b), base.a};
+}
+
+// Visits the objects active in the hierarchy, depth first in hierarchy order.
+template <class Fn>
+void visit_active(const ObjectRef& ref, const Fn& fn) {
+  Object* o = ref.get();
+  if (!o || !o->active_in_hierarchy()) return;
+  fn(*o);
+  for (const ObjectRef& c : o->children()) visit_active(c, fn);
+}
+
+}  // namespace
+
+Color lit_color(const Color& base, const glm::vec3& n) {
+  const glm::vec3 to_light =
+      -glm::normalize(glm::vec3(kLightDirection[0], kLightDirection[1], kLightDirection[2]));
+  const float k = kAmbient + (1.0f - kAmbient) * std::max(0.0f, glm::dot(n, to_light));
+  return {base.r * k, base.g * k, base.b * k, base.a};
+}
+
+void ScenePainter::paint(const World& world, const Camera& camera, const ScreenRect& picture) {
+  vertices_.clear();
+  polygons_.clear();
+  texts_.clear();
+  const Object& eye = camera.owner();
+  CameraParams params;
+  params.position = eye.position();
+  params.rotation = eye.rotation();
+  params.fov_degrees = camera.fov;
+  params.near = camera.near;
+  params.far = camera.far;
+  params.orthographic = camera.orthographic;
+  params.ortho_size = camera.orthoSize;
+  const ViewProjection vp(params, picture.h > 0 ? picture.w / picture.h : 16.0f / 9.0f);
+
+  // Adds one world-space triangle; false if it is culled or out of view.
+  // With `stripes`, the face is painted plain and then again with the pattern,
+  // both at one depth so that the sort keeps them together.
+  auto add_triangle = [&](const glm::vec3(&p)[3], const glm::vec2(&uv)[3], const Color& base,
+                          const std::string& stripes) {
+    const glm::vec3 n = glm::cross(p[1] - p[0], p[2] - p[0]);
+    const float len = glm::length(n);
+    if (!(len > 1e-12f)) return;  // degenerate (or not a number)
+    const glm::vec3 unit = n / len;
+    if (!vp.faces_camera(p[0], unit)) return;
+    poly_.clear();
+    for (int i = 0; i < 3; ++i) poly_.push_back({vp.to_clip(vp.to_view(p[i])), uv[i]});
+    clip_polygon(poly_, scratch_, vp.near(), vp.far());
+    if (poly_.empty()) return;
+    PaintedPolygon out;
+    out.first = vertices_.size();
+    out.count = poly_.size();
+    out.color = lit_color(base, unit);
+    float depth = 0.0f;
+    for (const ClipVertex& v : poly_) {
+      const glm::vec2 q = ViewProjection::to_picture(v.c);
+      vertices_.push_back({{picture.x + q.x * picture.w, picture.y + q.y * picture.h}, v.uv});
+      depth += v.c.z;
+    }
+    out.depth = depth / static_cast<float>(poly_.size());
+    polygons_.push_back(out);
+    if (!stripes.empty()) {
+      out.color = lit_color(stripe_color(base), unit);
+      out.stripes = stripes;
+      polygons_.push_back(std::move(out));
+    }
+  };
+
+  for (const ObjectRef& root : world.roots()) {
+    visit_active(root, [&](const Object& o) {
+      for (const auto& c : o.components()) {
+        if (!c->alive() || !c->enabled()) continue;
+        if (const auto* mesh = dynamic_cast<const Mesh*>(c.get())) {
+          const glm::vec3 pos = o.position();
+          const glm::quat rot = o.rotation();
+          const glm::vec3 scale = world_scale(o);
+          // A mirroring scale turns the faces inside out; swapping two corners turns them back.
+          const bool mirrored = scale.x * scale.y * scale.z < 0.0f;
+          auto emit = [&](const std::vector<MeshTriangle>& tris, const std::string& stripes) {
+            for (const MeshTriangle& t : tris) {
+              glm::vec3 p[3];
+              glm::vec2 uv[3] = {t.uv[0], t.uv[1], t.uv[2]};
+              for (int i = 0; i < 3; ++i) p[i] = pos + rot * (scale * t.p[i]);
+              if (mirrored) {
+                std::swap(p[1], p[2]);
+                std::swap(uv[1], uv[2]);
+              }
+              add_triangle(p, uv, mesh->color, stripes);
+            }
+          };
+          local_.clear();
+          const bool striped =
+              !mesh->texture.empty() &&
+              build_stripe_faces(mesh->shape, mesh->size, horizontal_texture_offset(o), local_);
+          if (striped) emit(local_, mesh->texture);
+          local_.clear();
+          build_shape(mesh->shape, mesh->size, local_, striped);
+          emit(local_, {});
+        } else if (const auto* text = dynamic_cast<const Text3D*>(c.get())) {
+          const glm::vec3 v = vp.to_view(o.position());
+          if (text->text.empty() || v.z < vp.near() || v.z > vp.far()) continue;
+          const glm::vec4 clip = vp.to_clip(v);
+          if (std::abs(clip.x) > kGuardBand * clip.w || std::abs(clip.y) > kGuardBand * clip.w) {
+            continue;
+          }
+          const glm::vec2 q = ViewProjection::to_picture(clip);
+          texts_.push_back({text->text,
+                            {picture.x + q.x * picture.w, picture.y + q.y * picture.h},
+                            text->size * vp.picture_height_per_unit(v.z) * picture.h * 2.0f,
+                            text->color,
+                            v.z});
+        }
+      }
+    });
+  }
+
+  // Far to near; stable, so that stripes stay just after the face below them.
+  std::stable_sort(
+      polygons_.begin(), polygons_.end(),
+      [](const PaintedPolygon& a, const PaintedPolygon& b) { return a.depth > b.depth; });
+  std::stable_sort(texts_.begin(), texts_.end(),
+                   [](const PaintedText& a, const PaintedText& b) { return a.depth > b.depth; });
+}
+
+}  // namespace lp

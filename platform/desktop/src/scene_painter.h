@@ -1,0 +1,75 @@
+// ScenePainter: the 3D view of a world, as flat-shaded polygons in
+// painter's order, ready for SDL_RenderGeometry.
+//
+// Each active Mesh is built in world space, faces turned away from the
+// camera are dropped, the rest are lit by one directional light, clipped to
+// the view volume, projected into the picture and sorted far to near by
+// their mean view distance. A face with a stripe pattern (a Mesh's
+// `texture`) is cut where the pattern repeats, and each piece is painted
+// plain and then with the pattern, the two kept together. 3D texts are placed by their
+// object's position, sized by distance.
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/src/mesh_geometry.h"
+#include "platform/desktop/src/polygon_clip.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/ui_codecs.h"
+
+namespace lp {
+
+class Camera;
+class World;
+
+struct PaintedVertex {
+  glm::vec2 position;  // output pixels
+  glm::vec2 uv;
+};
+
+struct PaintedPolygon {
+  std::size_t first = 0;  // into vertices()
+  std::size_t count = 0;  // a convex fan of at least 3
+  Color color;
+  std::string stripes;  // the stripe pattern, empty for a plain face
+  float depth = 0.0f;   // mean view distance
+};
+
+struct PaintedText {
+  std::string text;
+  glm::vec2 center;  // output pixels
+  float height = 0;  // output pixels of one line
+  Color color;
+  float depth = 0.0f;
+};
+
+// Where the light comes from: above, a little from the front left. The
+// direction the light travels, in world space.
+inline constexpr float kLightDirection[3] = {0.35f, -1.0f, 0.45f};
+// Share of a colour that shows on faces turned away from the light.
+inline constexpr float kAmbient = 0.52f;
+
+// The colour a face of `base` shows with normal `n` (unit, world space).
+Color lit_color(const Color& base, const glm::vec3& n);
+
+class ScenePainter {
+ public:
+  // Builds the view from `camera` into `picture` (output pixels).
+  void paint(const World& world, const Camera& camera, const ScreenRect& picture);
+
+  const std::vector<PaintedVertex>& vertices() const { return vertices_; }
+  // Far to near.
+  const std::vector<PaintedPolygon>& polygons() const { return polygons_; }
+  const std::vector<PaintedText>& texts() const { return texts_; }
+
+ private:
+  std::vector<MeshTriangle> local_;
+  std::vector<ClipVertex> poly_, scratch_;
+  std::vector<PaintedVertex> vertices_;
+  std::vector<PaintedPolygon> polygons_;
+  std::vector<PaintedText> texts_;
+};
+
+}  // namespace lp

@@ -1,0 +1,343 @@
+#include "platform/desktop/src/sprite_art.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+namespace lp {
+
+namespace {
+
+// What a shape gives at one point: coverage, and the colour it shows there
+// where covered (sprites are grey, so that an Image's colour tints them).
+struct Ink {
+  float alpha = 0.0f;
+  glm::vec3 rgb{1.0f};
+};
+Ink grey(float g) {
+  return {1.0f, glm::vec3(g)};
+}
+using Shape = std::function<Ink(glm::vec2)>;
+
+const Ink kNone{};
+const Ink kWhite{1.0f, glm::vec3(1.0f)};
+
+// Draws a shape over a width x height picture with 4x4 samples a pixel.
+// Shapes see coordinates in pixels (x right, y down) unless `unit` maps
+// them to -1..1 on both axes.
+SpriteArt render(std::string look, int w, int h, const Shape& shape, bool unit) {
+  SpriteArt art;
+  art.look = std::move(look);
+  art.width = w;
+  art.height = h;
+  art.rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+  constexpr int kSamples = 4;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      float alpha = 0.0f;
+      glm::vec3 rgb(0.0f);
+      for (int sy = 0; sy < kSamples; ++sy) {
+        for (int sx = 0; sx < kSamples; ++sx) {
+          glm::vec2 p(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples,
+                      static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples);
+          if (unit) {
+            p = {p.x / static_cast<float>(w) * 2.0f - 1.0f,
+                 p.y / static_cast<float>(h) * 2.0f - 1.0f};
+          }
+          const Ink ink = shape(p);
+          alpha += ink.alpha;
+          rgb += ink.alpha * ink.rgb;
+        }
+      }
+      const float n = kSamples * kSamples;
+      const float a = alpha / n;
+      const glm::vec3 c = alpha > 0.0f ? rgb / alpha : glm::vec3(1.0f);
+      auto byte = [](float v) {
+        return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+      };
+      std::uint8_t* px = &art.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                                    static_cast<std::size_t>(x)) *
+                                   4];
+      px[0] = byte(c.r);
+      px[1] = byte(c.g);
+      px[2] = byte(c.b);
+      px[3] = byte(a);
+    }
+  }
+  return art;
+}
+
+// Signed distance to a rounded box of half-size `half` and corner radius r.
+float rounded_box(glm::vec2 p, glm::vec2 half, float r) {
+  const glm::vec2 q = glm::abs(p) - half + glm::vec2(r);
+  return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
+}
+
+float segment_distance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
+  const glm::vec2 ab = b - a;
+  const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+  return glm::length(p - (a + t * ab));
+}
+
+// Even-odd point-in-polygon test.
+template <std::size_t N>
+bool in_polygon(glm::vec2 p, const std::array<glm::vec2, N>& v) {
+  bool in = false;
+  for (std::size_t i = 0, j = N - 1; i < N; j = i++) {
+    if ((v[i].y > p.y) != (v[j].y > p.y) &&
+        p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x) {
+      in = !in;
+    }
+  }
+  return in;
+}
+
+Ink solid(bool inside) {
+  return inside ? kWhite : kNone;
+}
+
+// A rounded rectangle sprite, nine-sliced. `lip` texture pixels at the
+// bottom are shaded darker, as a button's edge.
+SpriteArt rounded_sprite(std::string look, int radius, float radius_ref, int lip) {
+  const int size = radius * 3;
+  const glm::vec2 half(size * 0.5f);
+  SpriteArt art = render(
+      std::move(look), size, size,
+      [&](glm::vec2 p) {
+        const glm::vec2 c = p - half;
+        if (rounded_box(c, half, static_cast<float>(radius)) > 0.0f) return kNone;
+        if (lip > 0 && p.y > static_cast<float>(size - lip)) return grey(0.72f);
+        // A thin lighter band under the top edge reads as a bevel.
+        if (lip > 0 && p.y < 3.0f) return kWhite;
+        return grey(lip > 0 ? 0.95f : 1.0f);
+      },
+      false);
+  art.fit = SpriteFit::kNineSlice;
+  art.border = radius;
+  art.border_ref = radius_ref;
+  return art;
+}
+
+enum class Direction { kRight, kLeft, kUp, kDown };
+
+glm::vec2 turn(glm::vec2 p, Direction d) {
+  // Maps a point so that a shape drawn pointing right points `d`.
+  switch (d) {
+    case Direction::kRight:
+      return p;
+    case Direction::kLeft:
+      return {-p.x, p.y};
+    case Direction::kUp:
+      return {-p.y, p.x};
+    case Direction::kDown:
+      return {p.y, -p.x};
+  }
+  return p;
+}
+
+Shape arrow_shape(Direction d) {
+  return [d](glm::vec2 q) {
+    const glm::vec2 p = turn(q, d);
+    const bool shaft = std::abs(p.y) < 0.26f && p.x > -0.82f && p.x < 0.12f;
+    const std::array<glm::vec2, 3> head = {{{0.05f, -0.72f}, {0.88f, 0.0f}, {0.05f, 0.72f}}};
+    return solid(shaft || in_polygon(p, head));
+  };
+}
+
+Shape icon_shape(std::string_view icon) {
+  if (icon == "circle") return [](glm::vec2 p) { return solid(glm::length(p) < 0.94f); };
+  if (icon == "coin") {
+    return [](glm::vec2 p) {
+      const float r = glm::length(p);
+      if (r >= 0.94f) return kNone;
+      if (r > 0.62f && r < 0.72f) return grey(0.78f);
+      return kWhite;
+    };
+  }
+  if (icon == "star") {
+    std::array<glm::vec2, 10> v;
+    for (int i = 0; i < 10; ++i) {
+      const float a = -glm::half_pi<float>() + glm::pi<float>() * static_cast<float>(i) / 5.0f;
+      const float r = i % 2 == 0 ? 0.95f : 0.42f;
+      v[static_cast<std::size_t>(i)] = {r * std::cos(a), r * std::sin(a) + 0.06f};
+    }
+    return [v](glm::vec2 p) { return solid(in_polygon(p, v)); };
+  }
+  if (icon == "play") {
+    return [](glm::vec2 p) {
+      const std::array<glm::vec2, 3> t = {{{-0.5f, -0.78f}, {0.82f, 0.0f}, {-0.5f, 0.78f}}};
+      return solid(in_polygon(p, t));
+    };
+  }
+  if (icon == "pause") {
+    return [](glm::vec2 p) {
+      return solid(std::abs(p.y) < 0.75f && std::abs(std::abs(p.x) - 0.38f) < 0.17f);
+    };
+  }
+  if (icon == "close") {
+    return [](glm::vec2 p) {
+      const float d = std::min(segment_distance(p, {-0.62f, -0.62f}, {0.62f, 0.62f}),
+                               segment_distance(p, {-0.62f, 0.62f}, {0.62f, -0.62f}));
+      return solid(d < 0.16f);
+    };
+  }
+  if (icon == "check") {
+    return [](glm::vec2 p) {
+      const float d = std::min(segment_distance(p, {-0.68f, 0.02f}, {-0.2f, 0.5f}),
+                               segment_distance(p, {-0.2f, 0.5f}, {0.7f, -0.52f}));
+      return solid(d < 0.16f);
+    };
+  }
+  if (icon == "lock") {
+    return [](glm::vec2 p) {
+      if (glm::length(p - glm::vec2(0.0f, 0.36f)) < 0.12f) return kNone;  // keyhole
+      const bool body = rounded_box(p - glm::vec2(0.0f, 0.4f), {0.66f, 0.46f}, 0.12f) < 0.0f;
+      const float r = glm::length(p - glm::vec2(0.0f, -0.22f));
+      const bool shackle = p.y < -0.05f && r > 0.28f && r < 0.46f;
+      const bool legs = p.y >= -0.22f && p.y < 0.0f && std::abs(std::abs(p.x) - 0.37f) < 0.09f;
+      return solid(body || shackle || legs);
+    };
+  }
+  if (icon == "gear") {
+    return [](glm::vec2 p) {
+      const float r = glm::length(p);
+      if (r < 0.28f) return kNone;
+      const float a = std::atan2(p.y, p.x);
+      const float tooth = std::cos(a * 8.0f) > 0.3f ? 0.9f : 0.68f;
+      return solid(r < tooth);
+    };
+  }
+  if (icon == "speaker") {
+    return [](glm::vec2 p) {
+      const bool box = p.x > -0.8f && p.x < -0.45f && std::abs(p.y) < 0.28f;
+      const std::array<glm::vec2, 4> cone = {
+          {{-0.5f, -0.28f}, {0.05f, -0.72f}, {0.05f, 0.72f}, {-0.5f, 0.28f}}};
+      const float r = glm::length(p - glm::vec2(0.0f, 0.0f));
+      const bool waves = p.x > 0.2f && std::abs(p.y) < p.x * 1.1f &&
+                         (std::abs(r - 0.42f) < 0.07f || std::abs(r - 0.72f) < 0.07f);
+      return solid(box || in_polygon(p, cone) || waves);
+    };
+  }
+  if (icon == "home") {
+    return [](glm::vec2 p) {
+      const std::array<glm::vec2, 3> roof = {{{-0.9f, -0.05f}, {0.0f, -0.85f}, {0.9f, -0.05f}}};
+      const bool body = p.x > -0.6f && p.x < 0.6f && p.y > -0.1f && p.y < 0.8f;
+      const bool door = p.x > -0.17f && p.x < 0.17f && p.y > 0.3f;
+      return solid((in_polygon(p, roof) || body) && !door);
+    };
+  }
+  if (icon == "plus") {
+    return [](glm::vec2 p) {
+      return solid((std::abs(p.x) < 0.17f && std::abs(p.y) < 0.75f) ||
+                   (std::abs(p.y) < 0.17f && std::abs(p.x) < 0.75f));
+    };
+  }
+  if (icon == "minus") {
+    return [](glm::vec2 p) { return solid(std::abs(p.y) < 0.17f && std::abs(p.x) < 0.75f); };
+  }
+  // heart: (x^2 + y^2 - 1)^3 - x^2 y^3 <= 0, y up, scaled into the square
+  return [](glm::vec2 q) {
+    const float x = q.x * 1.25f, y = -(q.y * 1.25f) + 0.15f;
+    const float a = x * x + y * y - 1.0f;
+    return solid(a * a * a - x * x * y * y * y <= 0.0f);
+  };
+}
+
+bool has(std::string_view name, std::string_view word) {
+  return name.find(word) != std::string_view::npos;
+}
+
+}  // namespace
+
+SpriteArt make_sprite_art(std::string_view raw_name) {
+  std::string name(raw_name);
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+
+  if (name.empty()) {
+    SpriteArt art = render(
+        "plain", 1, 1, [](glm::vec2) { return kWhite; }, false);
+    return art;
+  }
+  if (has(name, "background") || has(name, "bg")) {
+    // Lighter at the top, as if lit from above; stretched over the Rect.
+    return render(
+        "background", 4, 256, [](glm::vec2 p) { return grey(1.0f - 0.22f * (p.y / 256.0f)); },
+        false);
+  }
+  if (has(name, "arrow")) {
+    Direction d = Direction::kRight;
+    if (has(name, "left") || has(name, "prev") || has(name, "back")) d = Direction::kLeft;
+    if (has(name, "up")) d = Direction::kUp;
+    if (has(name, "down")) d = Direction::kDown;
+    SpriteArt art = render("arrow", 128, 128, arrow_shape(d), true);
+    art.fit = SpriteFit::kContain;
+    return art;
+  }
+  if (has(name, "btn") || has(name, "button")) return rounded_sprite("button", 32, 18.0f, 8);
+  for (const char* w : {"panel", "popup", "frame", "window", "card", "bar"}) {
+    if (has(name, w)) return rounded_sprite("panel", 32, 22.0f, 0);
+  }
+  struct IconWord {
+    const char* word;
+    const char* icon;
+  };
+  static constexpr IconWord kIcons[] = {
+      {"circle", "circle"},   {"dot", "circle"},     {"round", "circle"},  {"coin", "coin"},
+      {"star", "star"},       {"lock", "lock"},      {"play", "play"},     {"pause", "pause"},
+      {"close", "close"},     {"cross", "close"},    {"check", "check"},   {"tick", "check"},
+      {"gear", "gear"},       {"setting", "gear"},   {"sound", "speaker"}, {"music", "speaker"},
+      {"speaker", "speaker"}, {"volume", "speaker"}, {"home", "home"},     {"plus", "plus"},
+      {"add", "plus"},        {"minus", "minus"},    {"heart", "heart"},   {"life", "heart"},
+  };
+  for (const IconWord& iw : kIcons) {
+    if (has(name, iw.word)) {
+      SpriteArt art = render(iw.icon, 128, 128, icon_shape(iw.icon), true);
+      art.fit = SpriteFit::kContain;
+      return art;
+    }
+  }
+  return rounded_sprite("rounded", 24, 12.0f, 0);
+}
+
+SpriteArt make_stripe_art(std::string_view pattern) {
+  if (pattern == "arrows") {
+    // One chevron per repeat, pointing along +u (right).
+    return render(
+        "stripes:arrows", 64, 64,
+        [](glm::vec2 p) {
+          const glm::vec2 q = p / 64.0f;
+          const float d = std::min(segment_distance(q, {0.28f, 0.12f}, {0.66f, 0.5f}),
+                                   segment_distance(q, {0.66f, 0.5f}, {0.28f, 0.88f}));
+          return solid(d < 0.1f);
+        },
+        false);
+  }
+  return render(
+      "stripes:bars", 64, 4, [](glm::vec2 p) { return solid(p.x < 32.0f); }, false);
+}
+
+SpriteArt make_icon_art(int size) {
+  const float s = static_cast<float>(size);
+  return render(
+      "icon", size, size,
+      [s](glm::vec2 p) -> Ink {
+        const glm::vec2 c = p / s * 2.0f - glm::vec2(1.0f);  // -1..1
+        const float box = rounded_box(c, {0.94f, 0.94f}, 0.22f);
+        if (box > 0.0f) return kNone;
+        const glm::vec3 red(0.84f, 0.13f, 0.15f);
+        if (box > -0.09f) return {1.0f, red};  // the plate's red rim
+        const bool stem = c.x > -0.46f && c.x < -0.1f && c.y > -0.58f && c.y < 0.58f;
+        const bool foot = c.x > -0.46f && c.x < 0.5f && c.y > 0.24f && c.y < 0.58f;
+        return stem || foot ? Ink{1.0f, red} : kWhite;
+      },
+      false);
+}
+
+}  // namespace lp

@@ -1,0 +1,77 @@
+#include "platform/desktop/src/sprite_cache.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lp {
+
+namespace {
+std::uint8_t to_byte(float v) {
+  return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+}  // namespace
+
+const SpriteCache::Sprite& SpriteCache::get(std::string_view name, bool stripe) {
+  std::string key = (stripe ? "stripes:" : "sprite:") + std::string(name);
+  auto it = sprites_.find(key);
+  if (it != sprites_.end()) return it->second;
+  const SpriteArt art = stripe ? make_stripe_art(name) : make_sprite_art(name);
+  Sprite s;
+  s.texture = make_rgba_texture(renderer_, art.width, art.height, art.rgba.data());
+  s.fit = art.fit;
+  s.w = art.width;
+  s.h = art.height;
+  s.border = art.border;
+  s.border_ref = art.border_ref;
+  // A texture SDL refused stays empty and is not asked for again.
+  return sprites_.emplace(std::move(key), std::move(s)).first->second;
+}
+
+SDL_Texture* SpriteCache::stripes(std::string_view pattern) {
+  return get(pattern, true).texture.get();
+}
+
+void SpriteCache::draw(std::string_view name, const ScreenRect& dst, const Color& color,
+                       float scale) {
+  if (dst.w <= 0.0f || dst.h <= 0.0f || color.a <= 0.0f) return;
+  const Sprite& s = get(name, false);
+  SDL_Texture* tex = s.texture.get();
+  if (!tex) return;
+  SDL_SetTextureColorMod(tex, to_byte(color.r), to_byte(color.g), to_byte(color.b));
+  SDL_SetTextureAlphaMod(tex, to_byte(color.a));
+
+  switch (s.fit) {
+    case SpriteFit::kStretch: {
+      const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+      SDL_RenderCopyF(renderer_, tex, nullptr, &d);
+      return;
+    }
+    case SpriteFit::kContain: {
+      const float k = std::min(dst.w / static_cast<float>(s.w), dst.h / static_cast<float>(s.h));
+      const float w = static_cast<float>(s.w) * k, h = static_cast<float>(s.h) * k;
+      const SDL_FRect d{dst.x + (dst.w - w) * 0.5f, dst.y + (dst.h - h) * 0.5f, w, h};
+      SDL_RenderCopyF(renderer_, tex, nullptr, &d);
+      return;
+    }
+    case SpriteFit::kNineSlice:
+      break;
+  }
+  // Corners keep their size (shrunk only when the Rect is smaller than two
+  // of them); edges stretch one way, the middle both.
+  const float corner = std::min({s.border_ref * scale, dst.w * 0.5f, dst.h * 0.5f});
+  const int b = s.border;
+  const int sx[4] = {0, b, s.w - b, s.w};
+  const int sy[4] = {0, b, s.h - b, s.h};
+  const float dx[4] = {dst.x, dst.x + corner, dst.x + dst.w - corner, dst.x + dst.w};
+  const float dy[4] = {dst.y, dst.y + corner, dst.y + dst.h - corner, dst.y + dst.h};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+      const SDL_FRect d{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+      if (src.w <= 0 || src.h <= 0 || d.w <= 0.0f || d.h <= 0.0f) continue;
+      SDL_RenderCopyF(renderer_, tex, &src, &d);
+    }
+  }
+}
+
+}  // namespace lp

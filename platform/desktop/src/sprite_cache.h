@@ -1,0 +1,42 @@
+// SpriteCache: the project's sprites as SDL textures, made from their art
+// (sprite_art.h) the first time a name is drawn and kept for the window's life.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/desktop/src/sdl_handles.h"
+#include "platform/desktop/src/sprite_art.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/ui_codecs.h"
+
+namespace lp {
+
+class SpriteCache {
+ public:
+  explicit SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+  // Draws sprite `name` into `dst` (output pixels) tinted by `color`;
+  // `scale` is output pixels per reference pixel (for nine-slice corners).
+  void draw(std::string_view name, const ScreenRect& dst, const Color& color, float scale);
+  // The stripe texture a Mesh's `texture` names (nullptr if SDL refused it).
+  SDL_Texture* stripes(std::string_view pattern);
+
+ private:
+  struct Sprite {
+    TextureHandle texture;
+    SpriteFit fit = SpriteFit::kStretch;
+    int w = 0, h = 0;
+    int border = 0;
+    float border_ref = 0.0f;
+  };
+  const Sprite& get(std::string_view key, bool stripe);
+
+  SDL_Renderer* renderer_;
+  std::unordered_map<std::string, Sprite> sprites_;
+};
+
+}  // namespace lp

@@ -1,0 +1,72 @@
+// TextRenderer: UI and 3D text through SDL_ttf in the system's DejaVu Sans.
+//
+// Each distinct (text, pixel size, wrap width, alignment) is rendered once
+// to a white texture and tinted when drawn; a texture not drawn for
+// kKeepFrames frames is dropped. Without a font (none found, or SDL_ttf
+// failing) it logs one line when made and draws nothing.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/desktop/src/sdl_handles.h"
+#include "platform/engine/log.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/ui_codecs.h"
+
+namespace lp {
+
+enum class TextAlign { kLeft, kCenter, kRight };
+// "left", "center", "right"; anything else centres.
+TextAlign parse_text_align(std::string_view align);
+
+class TextRenderer {
+ public:
+  static constexpr int kKeepFrames = 120;
+
+  TextRenderer(SDL_Renderer* renderer, Log& log);
+  ~TextRenderer();
+  TextRenderer(const TextRenderer&) = delete;
+  TextRenderer& operator=(const TextRenderer&) = delete;
+
+  bool available() const { return ttf_ready_ && !font_path_.empty(); }
+
+  // `text` in `box` (output pixels): wrapped at the box's width, aligned
+  // across it, centred down it; lines may run past a box too small for them.
+  void draw_in_box(const std::string& text, float pixel_size, const Color& color, TextAlign align,
+                   const ScreenRect& box);
+  // One line (or several, centred) centred on a point, for 3D text.
+  void draw_centered(const std::string& text, float pixel_size, const Color& color,
+                     glm::vec2 center);
+  // Call once a frame after drawing: drops textures unused for a while.
+  void end_frame();
+
+  std::size_t cached_textures() const { return cache_.size(); }
+
+ private:
+  struct Entry {
+    TextureHandle texture;
+    int w = 0, h = 0;
+    std::int64_t last_used = 0;
+  };
+  const Entry* rendered(const std::string& text, int size, int wrap, TextAlign align);
+  TTF_Font* font(int size);
+  void blit(const Entry& e, float x, float y, const Color& color);
+
+  SDL_Renderer* renderer_;
+  Log& log_;
+  bool ttf_ready_ = false;
+  std::filesystem::path font_path_;
+  std::map<int, FontHandle> fonts_;
+  std::unordered_map<std::string, Entry> cache_;
+  std::int64_t frame_ = 0;
+};
+
+}  // namespace lp

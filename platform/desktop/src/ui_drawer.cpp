@@ -1,0 +1,102 @@
+#include "platform/desktop/src/ui_drawer.h"
+
+#include <algorithm>
+
+#include "platform/engine/world.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/widgets.h"
+
+namespace lp {
+
+namespace {
+
+template <class T>
+const T* enabled_component(const Object& o) {
+  for (const auto& c : o.components()) {
+    if (const auto* t = dynamic_cast<const T*>(c.get()); t && t->alive() && t->enabled()) return t;
+  }
+  return nullptr;
+}
+
+// Slider parts, in reference pixels.
+constexpr float kTrackHeight = 12.0f;
+constexpr float kKnobDiameter = 36.0f;
+constexpr Color kTrackColor{0.0f, 0.0f, 0.0f, 0.35f};
+constexpr Color kFillColor{1.0f, 0.72f, 0.01f, 1.0f};  // amber
+constexpr Color kKnobColor{1.0f, 1.0f, 1.0f, 1.0f};
+
+}  // namespace
+
+Color UiDrawer::apply(const Look& look, Color c) const {
+  auto mix = [](float a, float b, float t) { return a + (b - a) * t; };
+  const float luma = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+  for (float* ch : {&c.r, &c.g, &c.b}) {
+    *ch = mix(*ch, luma * 0.8f + 0.1f, look.grey);
+    *ch = mix(*ch, 1.0f, look.lighten) * look.shade;
+  }
+  c.a *= look.alpha;
+  return c;
+}
+
+void UiDrawer::draw(const World& world, const Letterbox& box, const PointerInput& pointer) {
+  box_ = box;
+  pointer_ = &pointer;
+  for (const ObjectRef& r : world.roots()) {
+    if (const Object* o = r.get()) visit(*o, Look{});
+  }
+}
+
+void UiDrawer::visit(const Object& o, Look look) {
+  if (!o.active_in_hierarchy()) return;
+  const Rect* rect = enabled_component<Rect>(o);
+  if (const Button* b = enabled_component<Button>(o)) {
+    if (!b->interactable) {
+      look.grey = 0.5f;
+      look.alpha *= 0.55f;
+    } else if (pointer_->held_button() == b && pointer_->held_inside()) {
+      look.shade *= 0.8f;
+      look.drop += 2.0f;
+    } else if (!pointer_->held_button() && pointer_->hovered_button() == b) {
+      look.lighten = 0.08f;
+    }
+  }
+  if (rect) {
+    ScreenRect r = rect->screen_rect();
+    r.y += look.drop;
+    const ScreenRect out = box_.to_output(r);
+    if (const Image* image = enabled_component<Image>(o); image && image->shown) {
+      sprites_.draw(image->sprite.name, out, apply(look, image->color), box_.scale);
+    }
+    if (const Slider* s = enabled_component<Slider>(o)) draw_slider(*s, out, look);
+    if (const Text* t = enabled_component<Text>(o)) {
+      text_.draw_in_box(t->text, t->font_size * box_.scale, apply(look, t->color),
+                        parse_text_align(t->align), out);
+    }
+  }
+  for (const ObjectRef& c : o.children()) {
+    if (const Object* child = c.get()) visit(*child, look);
+  }
+}
+
+void UiDrawer::draw_slider(const Slider& s, const ScreenRect& r, const Look& base) {
+  Look look = base;
+  if (!s.interactable) {
+    look.grey = 0.5f;
+    look.alpha *= 0.55f;
+  }
+  const float span = s.max - s.min;
+  const float t = span != 0.0f ? std::clamp((s.value - s.min) / span, 0.0f, 1.0f) : 0.0f;
+  const float track_h = std::min(r.h, kTrackHeight * box_.scale);
+  const ScreenRect track{r.x, r.y + (r.h - track_h) * 0.5f, r.w, track_h};
+  sprites_.draw("bar", track, apply(look, kTrackColor), track_h / 22.0f / 2.0f);
+  sprites_.draw("bar", {track.x, track.y, track.w * t, track.h}, apply(look, kFillColor),
+                track_h / 22.0f / 2.0f);
+  const float knob = std::min(r.h, kKnobDiameter * box_.scale);
+  const float cx = r.x + r.w * t, cy = r.y + r.h * 0.5f;
+  sprites_.draw("circle", {cx - knob * 0.5f, cy - knob * 0.5f + knob * 0.06f, knob, knob},
+                apply(look, {0.0f, 0.0f, 0.0f, 0.3f}), box_.scale);
+  sprites_.draw("circle", {cx - knob * 0.5f, cy - knob * 0.5f, knob, knob}, apply(look, kKnobColor),
+                box_.scale);
+}
+
+}  // namespace lp

@@ -1,0 +1,49 @@
+// UiDrawer: the UI over the 3D view, in hierarchy order (later objects on
+// top): each active object's Image, then its Slider, then its Text, then
+// its children.
+//
+// Buttons answer the pointer the way phone games' buttons do: a held button
+// sinks and darkens, one under the pointer lightens a little, and one that
+// is not interactable fades and greys. The look applies to the button's
+// whole subtree (its icon and label move with it).
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/desktop/src/letterbox.h"
+#include "platform/desktop/src/pointer_input.h"
+#include "platform/desktop/src/sprite_cache.h"
+#include "platform/desktop/src/text_renderer.h"
+
+namespace lp {
+
+class World;
+class Object;
+
+class UiDrawer {
+ public:
+  UiDrawer(SDL_Renderer* renderer, SpriteCache& sprites, TextRenderer& text)
+      : renderer_(renderer), sprites_(sprites), text_(text) {}
+
+  void draw(const World& world, const Letterbox& box, const PointerInput& pointer);
+
+ private:
+  struct Look {
+    float alpha = 1.0f;    // multiplies every colour's alpha
+    float shade = 1.0f;    // multiplies colours (pressed)
+    float lighten = 0.0f;  // mixes colours toward white (hovered)
+    float grey = 0.0f;     // mixes colours toward grey (not interactable)
+    float drop = 0.0f;     // reference pixels the subtree is moved down
+  };
+  void visit(const Object& o, Look look);
+  Color apply(const Look& look, Color c) const;
+  void draw_slider(const Slider& s, const ScreenRect& r, const Look& look);
+
+  SDL_Renderer* renderer_;
+  SpriteCache& sprites_;
+  TextRenderer& text_;
+  Letterbox box_;
+  const PointerInput* pointer_ = nullptr;
+};
+
+}  // namespace lp

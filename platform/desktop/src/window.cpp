@@ -1,0 +1,93 @@
+#include "platform/desktop/src/window.h"
+
+#include <cstring>
+
+#include "platform/desktop/src/sprite_art.h"
+
+namespace lp {
+
+namespace {
+constexpr int kIconSize = 64;  // window managers scale it; 64 px is what most ask for
+}
+
+std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
+  std::unique_ptr<Window> w(new Window());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  w->video_started_ = true;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  w->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                    SDL_WINDOWPOS_CENTERED, options.width, options.height, flags));
+  if (!w->window_) {
+    error = std::string("the window does not open: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(w->window_.get(), 320, 180);
+
+  const SpriteArt icon = make_icon_art(kIconSize);
+  SurfaceHandle surface(
+      SDL_CreateRGBSurfaceWithFormat(0, icon.width, icon.height, 32, SDL_PIXELFORMAT_RGBA32));
+  if (surface) {
+    for (int y = 0; y < icon.height; ++y) {
+      std::memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch,
+                  icon.rgba.data() + static_cast<std::size_t>(y * icon.width * 4),
+                  static_cast<std::size_t>(icon.width) * 4);
+    }
+    SDL_SetWindowIcon(w->window_.get(), surface.get());
+  }
+
+  Uint32 renderer_flags = SDL_RENDERER_ACCELERATED;
+  if (options.vsync) renderer_flags |= SDL_RENDERER_PRESENTVSYNC;
+  w->renderer_.reset(SDL_CreateRenderer(w->window_.get(), -1, renderer_flags));
+  if (!w->renderer_) {
+    // No accelerated renderer (no GL at all): SDL's software one draws the same.
+    w->renderer_.reset(SDL_CreateRenderer(w->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  }
+  if (!w->renderer_) {
+    error = std::string("no renderer: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(w->renderer_.get(), &info) == 0) {
+    w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  }
+  SDL_SetRenderDrawBlendMode(w->renderer_.get(), SDL_BLENDMODE_BLEND);
+  return w;
+}
+
+Window::~Window() {
+  renderer_.reset();
+  window_.reset();
+  if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::toggle_fullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::output_size(int& w, int& h) const {
+  if (SDL_GetRendererOutputSize(renderer_.get(), &w, &h) != 0)
+    SDL_GetWindowSize(window_.get(), &w, &h);
+}
+
+float Window::pixels_per_point() const {
+  int pw = 0, ph = 0, ww = 0, wh = 0;
+  output_size(pw, ph);
+  SDL_GetWindowSize(window_.get(), &ww, &wh);
+  return ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
+}
+
+int Window::refresh_rate() const {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window_.get());
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+    return mode.refresh_rate;
+  }
+  return 60;
+}
+
+}  // namespace lp

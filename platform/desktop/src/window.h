@@ -1,0 +1,44 @@
+// Window: the game's SDL window and renderer.
+//
+// Opening it starts SDL's video (and only that: sound comes with the audio
+// output, game controllers with driving input); closing it ends them again,
+// so a restarted game opens a fresh window.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/desktop/desktop_shell.h"
+#include "platform/desktop/src/sdl_handles.h"
+
+namespace lp {
+
+class Window {
+ public:
+  // nullptr, with `error` set, when there is no display or SDL refuses.
+  static std::unique_ptr<Window> open(const WindowOptions& options, std::string& error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  SDL_Window* sdl() const { return window_.get(); }
+  SDL_Renderer* renderer() const { return renderer_.get(); }
+  void toggle_fullscreen();
+  // The drawable size in pixels, and window coordinates (mouse events) to pixels.
+  void output_size(int& w, int& h) const;
+  float pixels_per_point() const;
+  // The display's refresh rate in Hz (60 when unknown).
+  int refresh_rate() const;
+  bool vsync() const { return vsync_; }
+
+ private:
+  Window() = default;
+  bool video_started_ = false;
+  WindowHandle window_;
+  RendererHandle renderer_;
+  bool vsync_ = false;
+};
+
+}  // namespace lp

@@ -1,0 +1,56 @@
+// WindowedSession: a game session shown in a window (see desktop_shell.h).
+#pragma once
+
+#include <memory>
+
+#include "platform/desktop/src/pointer_input.h"
+#include "platform/desktop/src/scene_drawer.h"
+#include "platform/desktop/src/scene_painter.h"
+#include "platform/desktop/src/sprite_cache.h"
+#include "platform/desktop/src/text_renderer.h"
+#include "platform/desktop/src/ui_drawer.h"
+#include "platform/desktop/src/window.h"
+#include "platform/headless/game_session.h"
+
+namespace lp {
+
+class WindowedSession final : public GameSession {
+ public:
+  WindowedSession(std::unique_ptr<GameSession> inner, std::unique_ptr<Window> window, Log& log);
+
+  World& world() override { return inner_->world(); }
+  // Takes the window's input, steps the game by `real_dt`, draws and presents.
+  void frame(Ticks real_dt) override;
+  bool running() const override { return inner_->running() && !closed_; }
+  bool quit_requested() const override { return inner_->quit_requested(); }
+  void apply_setting(const std::string& key, const std::string& value) override {
+    inner_->apply_setting(key, value);
+  }
+  ObjectRef alias(const std::string& name) override { return inner_->alias(name); }
+  bool save_screenshot(const std::filesystem::path& file) override;
+
+  // The player closed the window.
+  bool closed() const { return closed_; }
+  const Window& window() const { return *window_; }
+
+ private:
+  void pump_events();
+  void draw();
+  glm::vec2 to_reference(int x, int y) const;
+
+  // Declared in this order so that the textures go before the renderer
+  // that made them, and the window before the game.
+  std::unique_ptr<GameSession> inner_;
+  std::unique_ptr<Window> window_;
+  Log& log_;
+  SpriteCache sprites_;
+  TextRenderer text_;
+  ScenePainter painter_;
+  SceneDrawer scene_drawer_;
+  UiDrawer ui_drawer_;
+  PointerInput pointer_;
+  Letterbox box_;
+  bool closed_ = false;
+};
+
+}  // namespace lp

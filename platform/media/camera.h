@@ -1,0 +1,33 @@
+// Camera: a view of the 3D scene from its object's pose.
+//
+// The camera looks along its object's forward axis (+Z turned by the world
+// rotation), with the object's up (+Y) as up. Of all enabled cameras on
+// objects active in the hierarchy, the one with the highest `depth` is the
+// one drawn; among equal depths the first in hierarchy order wins.
+#pragma once
+
+#include "platform/engine/component.h"
+#include "platform/ui/ui_codecs.h"
+
+namespace lp {
+
+class World;
+
+class Camera : public Component {
+ public:
+  static constexpr std::string_view kClassName = "Camera";
+  static void describe(ClassBuilder<Camera>& c);
+
+  float fov = 60.0f;  // vertical field of view, degrees
+  float near = 0.3f;  // clip distances along the view axis, world units
+  float far = 1000.0f;
+  int depth = 0;
+  bool orthographic = false;
+  float orthoSize = 5.0f;  // half the view's height in world units, when orthographic
+  Color background{0.45f, 0.66f, 0.86f, 1.0f};  // what shows where no mesh is drawn
+};
+
+// The camera the 3D view is drawn from, or nullptr when none is on.
+Camera* drawn_camera(const World& world);
+
+}  // namespace lp

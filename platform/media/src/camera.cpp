@@ -1,0 +1,29 @@
+#include "platform/media/camera.h"
+
+#include "platform/engine/world.h"
+
+namespace lp {
+
+void Camera::describe(ClassBuilder<Camera>& c) {
+  c.field("fov", &Camera::fov);
+  c.field("near", &Camera::near);
+  c.field("far", &Camera::far);
+  c.field("depth", &Camera::depth);
+  c.field("orthographic", &Camera::orthographic);
+  c.field("orthoSize", &Camera::orthoSize);
+  c.field("background", &Camera::background);
+}
+
+Camera* drawn_camera(const World& world) {
+  const ClassInfo* cls = world.registry().find(std::type_index(typeid(Camera)));
+  if (!cls) return nullptr;  // a game without cameras
+  Camera* best = nullptr;
+  for (Component* c : world.components_of(*cls)) {
+    auto* cam = static_cast<Camera*>(c);
+    if (!cam->is_active_and_enabled()) continue;
+    if (!best || cam->depth > best->depth) best = cam;
+  }
+  return best;
+}
+
+}  // namespace lp
