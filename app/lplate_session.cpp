@@ -8,6 +8,8 @@
 #include "core/scene_index.h"
 #include "frontend/frontend_classes.h"
 #include "platform/device/device_classes.h"
+#include "platform/device/external_links.h"
+#include "platform/device/quit_request.h"
 #include "platform/engine/scene_file.h"
 #include "platform/media/media_classes.h"
 #include "platform/physics/physics_scene.h"
@@ -42,6 +44,14 @@ LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log) : lo
   store_ = lp::Store::open(config.data_dir, log_);
   world_ = std::make_unique<lp::World>(registry_, log_);
   world_->add_service(store_);
+  // Links open in the desktop's browser only when the shell asks for it
+  // ("device.links" = "open"); headless and scripted runs record them.
+  const auto links = config.settings.find("device.links");
+  world_->add_service(std::make_shared<lp::ExternalLinks>(
+      log_, links != config.settings.end() && links->second == "open"
+                ? lp::ExternalLinks::Mode::kOpen
+                : lp::ExternalLinks::Mode::kRecord));
+  world_->add_service(std::make_shared<lp::QuitRequest>());
   lp::install_physics(*world_);
 
   std::vector<std::filesystem::path> files;
@@ -61,7 +71,12 @@ void LplateSession::frame(lp::Ticks real_dt) {
 }
 
 bool LplateSession::running() const {
-  return !world_->scene_failed();
+  return !world_->scene_failed() && !quit_requested();
+}
+
+bool LplateSession::quit_requested() const {
+  const auto* quit = world_->find_service<lp::QuitRequest>();
+  return quit && quit->requested();
 }
 
 void LplateSession::apply_setting(const std::string& key, const std::string&) {

@@ -28,7 +28,7 @@ class LplateSession final : public lp::GameSession {
   lp::World& world() override { return *world_; }
   void frame(lp::Ticks real_dt) override;
   bool running() const override;
-  bool quit_requested() const override { return false; }
+  bool quit_requested() const override;
   void apply_setting(const std::string& key, const std::string& value) override;
   lp::ObjectRef alias(const std::string& name) override;
 

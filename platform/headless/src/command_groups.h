@@ -14,6 +14,8 @@ std::vector<CommandSpec> time_commands();         // wait, frames, wait until
 std::vector<CommandSpec> player_commands();       // press, call, slider
 std::vector<CommandSpec> state_commands();        // restart, set store/field, log clear
 std::vector<CommandSpec> expectation_commands();  // expect ...
+std::vector<CommandSpec> media_commands();        // expect volume, playing, tween
+std::vector<CommandSpec> link_commands();         // expect opened
 // Commands of the language whose platform parts are not built yet: read and
 // checked like any other, they end the run with exit 2 when reached.
 std::vector<CommandSpec> pending_commands();

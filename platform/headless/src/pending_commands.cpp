@@ -62,13 +62,10 @@ std::vector<CommandSpec> pending_commands() {
       not_available("consent form", "accept|dismiss|error", kSetting),
       not_available("analytics status", "N", kSetting),
       // expectations of those parts
-      not_available("expect volume", "REF V"),
-      not_available("expect playing", "REF true|false"),
       not_available("expect kinematic", "REF true|false"),
       not_available("expect pose", "REF REF2"),
       not_available("expect trigger", "REF on|off"),
       not_available("expect animation", "REF STATE"),
-      not_available("expect tween", "REF playing|paused|idle"),
       not_available("expect particles", "REF COUNT"),
       not_available("expect texoffset", "REF V"),
       not_available("expect scheme", "N"),
@@ -77,7 +74,6 @@ std::vector<CommandSpec> pending_commands() {
       not_available("expect analytics", "TEXT [COUNT]"),
       not_available("expect inside", "REF VOLUME true|false"),
       not_available("expect vibrations", "COUNT"),
-      not_available("expect opened", "URL"),
   };
   // Refused when the script is read unless the session has a window.
   CommandSpec screenshot = not_available("screenshot", "FILE");

@@ -1,10 +1,12 @@
-// AdEventController, Testingads and MaxMediation: the ad layer's small scene classes.
+// AdEventController, Testingads, MaxMediation and DontDestroyOnLoad: the ad
+// layer's small scene classes.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "ads/ad_event_controller.h"
+#include "ads/dont_destroy_on_load.h"
 #include "ads/max_mediation.h"
 #include "ads/testingads.h"
 #include "recording_ad_manager.h"
@@ -114,6 +116,24 @@ TEST(MaxMediation, CarriesItsSceneFieldsOnly) {
   EXPECT_FALSE(max.maxSDK);
   EXPECT_FALSE(max._fireBaseRemoteConfigHandler);
   EXPECT_TRUE(max.class_info().ops.empty());
+}
+
+TEST(DontDestroyOnLoad, ItsObjectOutlivesTheSceneItCameWith) {
+  AdsFixture f;
+  f.world->set_scene_builder([&f](lp::World& w, int index) {
+    if (index != 0) return true;
+    f.build_ad_object(w);
+    lp::ObjectRef keeper = w.create_object("StartUp");
+    w.create_object("Child", keeper)->add_component<DontDestroyOnLoad>();
+    w.create_object("Scenery");
+    return true;
+  });
+  f.boot();
+  EXPECT_TRUE(f.world->find_path("StartUp")->persistent());  // the root persists
+  f.world->load_scene(1);
+  f.frames(1);
+  EXPECT_TRUE(f.world->find_path("StartUp/Child"));
+  EXPECT_FALSE(f.world->find_path("Scenery"));
 }
 
 }  // namespace
