@@ -1,0 +1,85 @@
+#include "platform/sdk/analytics/analytics_sdks.h"
+
+#include <charconv>
+#include <cmath>
+#include <memory>
+
+#include "platform/engine/world.h"
+#include "platform/sdk/analytics/analytics_recorder.h"
+#include "platform/sdk/analytics/first_analytics.h"
+#include "platform/sdk/analytics/main_thread_queue.h"
+#include "platform/sdk/analytics/second_analytics.h"
+#include "platform/sdk/analytics/src/analytics_system.h"
+
+namespace lp {
+
+namespace {
+
+constexpr std::string_view kStatusKey = "analytics.status";
+constexpr std::string_view kLatencyKey = "analytics.latency";
+constexpr std::string_view kTrackingKey = "analytics.tracking";
+
+void apply(FirstAnalytics& first, SecondAnalytics& second, std::string_view key,
+           std::string_view value, Log& log) {
+  const char* begin = value.data();
+  const char* end = begin + value.size();
+  if (key == kStatusKey) {
+    int status = 0;
+    auto [ptr, ec] = std::from_chars(begin, end, status);
+    if (ec != std::errc() || ptr != end) {
+      log.error("analytics.status: expected a whole number, got \"" + std::string(value) + "\"");
+      return;
+    }
+    first.set_dependency_status(static_cast<DependencyStatus>(status));
+  } else if (key == kLatencyKey) {
+    double seconds = 0.0;
+    auto [ptr, ec] = std::from_chars(begin, end, seconds);
+    if (ec != std::errc() || ptr != end || !std::isfinite(seconds) || seconds < 0.0) {
+      log.error("analytics.latency: expected seconds (0 or more), got \"" + std::string(value) +
+                "\"");
+      return;
+    }
+    first.set_latency(to_ticks(seconds));
+    second.set_latency(to_ticks(seconds));
+  } else if (key == kTrackingKey) {
+    auto answer = parse_tracking_status(value);
+    if (!answer) {
+      log.error(
+          "analytics.tracking: expected notdetermined, restricted, denied or authorized, got \"" +
+          std::string(value) + "\"");
+      return;
+    }
+    second.set_tracking_answer(*answer);
+  }
+}
+
+}  // namespace
+
+void install_analytics(World& world, const std::map<std::string, std::string>& settings,
+                       const std::filesystem::path& data_dir) {
+  auto recorder = std::make_shared<AnalyticsRecorder>(
+      data_dir.empty() ? std::filesystem::path() : data_dir / "analytics.jsonl", world.log());
+  auto main_thread = std::make_shared<MainThreadQueue>();
+  auto first = std::make_shared<FirstAnalytics>(recorder, main_thread);
+  auto second = std::make_shared<SecondAnalytics>(recorder, main_thread);
+  for (const auto& [key, value] : settings) {
+    if (is_analytics_setting(key)) apply(*first, *second, key, value, world.log());
+  }
+  world.add_service(recorder);
+  world.add_service(first);
+  world.add_service(second);
+  world.add_system(std::make_unique<AnalyticsSystem>(recorder, main_thread, first, second));
+}
+
+bool is_analytics_setting(std::string_view key) {
+  return key == kStatusKey || key == kLatencyKey || key == kTrackingKey;
+}
+
+void apply_analytics_setting(World& world, std::string_view key, std::string_view value) {
+  auto* first = world.find_service<FirstAnalytics>();
+  auto* second = world.find_service<SecondAnalytics>();
+  if (!first || !second) return;
+  apply(*first, *second, key, value, world.log());
+}
+
+}  // namespace lp

@@ -1,0 +1,112 @@
+#include "platform/sdk/analytics/analytics_recorder.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/engine/log.h"
+
+namespace lp {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecorderFile : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ =
+        fs::temp_directory_path() / ("lp_recorder_" + std::to_string(::getpid()) + "_" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  std::vector<nlohmann::json> read_file() const {
+    std::vector<nlohmann::json> out;
+    std::ifstream in(file());
+    for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
+    return out;
+  }
+  fs::path file() const { return dir_ / "nested" / "analytics.jsonl"; }
+
+  fs::path dir_;
+  Log log_;
+};
+
+TEST_F(RecorderFile, KeepsLinesInOrderAndAppendsOneJsonObjectEach) {
+  AnalyticsRecorder r(file(), log_);
+  r.set_time(kTicksPerSecond / 2);
+  r.record("first", "event", "login", {{"name", "login", false}});
+  r.record("second", "business", "USD 1500", {{"amount", "1500", true}});
+  r.record("second", "init", {}, {});
+
+  EXPECT_EQ(r.lines(), (std::vector<std::string>{"first event login", "second business USD 1500",
+                                                 "second init"}));
+  const auto json = read_file();
+  ASSERT_EQ(json.size(), 3u);
+  EXPECT_DOUBLE_EQ(json[0]["time"].get<double>(), 0.5);
+  EXPECT_EQ(json[0]["sdk"], "first");
+  EXPECT_EQ(json[0]["call"], "event");
+  EXPECT_EQ(json[0]["name"], "login");
+  EXPECT_EQ(json[1]["amount"], 1500);  // a number, not a text
+  EXPECT_EQ(json[2]["call"], "init");
+  EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(RecorderFile, ClearForgetsTheKeptLinesButTheFileKeepsThem) {
+  AnalyticsRecorder r(file(), log_);
+  r.record("first", "event", "a", {});
+  r.clear();
+  r.record("first", "event", "b", {});
+  EXPECT_EQ(r.lines(), (std::vector<std::string>{"first event b"}));
+  EXPECT_EQ(read_file().size(), 2u);
+}
+
+TEST_F(RecorderFile, AnotherRunAppendsToTheSameFile) {
+  { AnalyticsRecorder(file(), log_).record("second", "init", {}, {}); }
+  { AnalyticsRecorder(file(), log_).record("second", "init", {}, {}); }
+  EXPECT_EQ(read_file().size(), 2u);
+}
+
+// Texts come from the game; bytes that are not UTF-8 must not cost the record.
+TEST_F(RecorderFile, TextThatIsNotUtf8IsStillWritten) {
+  AnalyticsRecorder r(file(), log_);
+  r.record("first", "event", "bad", {{"name", "bad\xff\"quoted\"\n", false}});
+  const auto json = read_file();
+  ASSERT_EQ(json.size(), 1u);
+  EXPECT_NE(json[0]["name"].get<std::string>().find("\"quoted\"\n"), std::string::npos);
+}
+
+TEST_F(RecorderFile, AFileThatCannotBeOpenedIsOneErrorLineAndRecordsStayInMemory) {
+  fs::create_directories(dir_);
+  fs::create_directories(dir_ / "analytics.jsonl");  // a folder where the file should be
+  AnalyticsRecorder r(dir_ / "analytics.jsonl", log_);
+  r.record("second", "init", {}, {});
+  r.report_problems(log_);
+  EXPECT_EQ(r.lines(), (std::vector<std::string>{"second init"}));
+  ASSERT_EQ(log_.lines().size(), 1u);
+  EXPECT_EQ(log_.lines()[0].level, LogLevel::kError);
+  EXPECT_NE(log_.lines()[0].text.find("analytics.jsonl"), std::string::npos);
+}
+
+TEST(Recorder, CountsLinesContainingAText) {
+  Log log;
+  AnalyticsRecorder r({}, log);
+  r.record("first", "event", "login", {});
+  r.record("first", "event", "Ad Action = Show x=y", {});
+  r.record("first", "property", "sign_up_method=Google", {});
+  EXPECT_EQ(r.count_containing("first event"), 2);
+  EXPECT_EQ(r.count_containing("Show x=y"), 1);
+  EXPECT_EQ(r.count_containing("second"), 0);
+  EXPECT_EQ(r.count_containing(""), 3);
+}
+
+}  // namespace
+}  // namespace lp
