@@ -1,5 +1,7 @@
 #include "frontend/frontend_classes.h"
 
+#include "frontend/carry_over_probe.h"
+#include "frontend/main_menu_controller.h"
 #include "frontend/scene_load.h"
 #include "frontend/splash.h"
 #include "platform/engine/registry.h"
@@ -9,6 +11,8 @@ namespace lplate {
 void register_frontend(lp::Registry& registry) {
   registry.add<Splash>();
   registry.add<SceneLoad>();
+  registry.add<MainMenuController>();
+  registry.add<CarryOverProbe>();
 }
 
 }  // namespace lplate

@@ -1,0 +1,31 @@
+#include "frontend/carry_over_probe.h"
+
+#include <cstdio>
+
+#include "frontend/main_menu_controller.h"
+
+namespace lplate {
+
+void CarryOverProbe::describe(lp::ClassBuilder<CarryOverProbe>& c) {
+  c.field("label", &CarryOverProbe::label);
+  c.field("leveslNo", &CarryOverProbe::leveslNo);
+  c.field("ModeNum", &CarryOverProbe::ModeNum);
+  c.field("musicVolume", &CarryOverProbe::musicVolume);
+  c.field("sfxVolume", &CarryOverProbe::sfxVolume);
+}
+
+void CarryOverProbe::start() {
+  const MainMenuController& menu = MainMenuController::carry_over();
+  leveslNo = menu.leveslNo;
+  ModeNum = menu.ModeNum;
+  musicVolume = menu.music_volume();
+  sfxVolume = menu.sfx_volume();
+  if (lp::Text* t = label.get()) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "Level %d, mode %d, music %.2f, effects %.2f", leveslNo,
+                  ModeNum + 1, static_cast<double>(musicVolume), static_cast<double>(sfxVolume));
+    t->text = buf;
+  }
+}
+
+}  // namespace lplate

@@ -1,0 +1,30 @@
+// CarryOverProbe: shows, in a level scene, the carry-over state as that
+// scene reads it from the menu - the chosen level and mode and the two
+// volumes - once, in its start step. It stands in the placeholder level
+// scenes until the level scenes are built, and lets the automation check
+// what a level scene receives (the menu controller it reads is no longer
+// live there).
+#pragma once
+
+#include "platform/engine/component.h"
+#include "platform/ui/widgets.h"
+
+namespace lplate {
+
+class CarryOverProbe : public lp::Component {
+ public:
+  static constexpr std::string_view kClassName = "CarryOverProbe";
+  static void describe(lp::ClassBuilder<CarryOverProbe>& c);
+
+  lp::Ref<lp::Text> label;  // optional: "Level 5, mode 2, music 0.30, effects 0.70"
+
+  // As read in the start step.
+  int leveslNo = 0;
+  int ModeNum = 0;
+  float musicVolume = 0.0f;
+  float sfxVolume = 0.0f;
+
+  void start() override;
+};
+
+}  // namespace lplate

@@ -1,0 +1,105 @@
+"""Small builders for scene files: objects, UI elements and meshes as the
+engine's scene format writes them (platform/engine/scene_file.h).
+
+Each builder returns a plain dict; write_scene() turns a list of root
+objects into the JSON file the game loads.
+"""
+
+import json
+from pathlib import Path
+
+ASSETS = Path(__file__).resolve().parents[2] / "assets" / "scenes"
+
+FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
+
+
+def obj(name, components=(), children=(), active=True, **pose):
+    """A scene object. pose: position, rotation (Euler degrees), scale, tag."""
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    for key in ("tag", "position", "rotation", "scale"):
+        if key in pose:
+            o[key] = pose.pop(key)
+    assert not pose, f"unknown keys {sorted(pose)}"
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def comp(type_name, **fields):
+    return {"type": type_name, **fields}
+
+
+def rect(position=(0, 0), size=(100, 100), **anchors):
+    """A Rect: an offset from the anchor point and a size, reference pixels."""
+    r = {"type": "Rect", "position": list(position), "size": list(size)}
+    r.update({k: list(v) for k, v in anchors.items()})
+    return r
+
+
+def full_rect():
+    return {"type": "Rect", **FULL}
+
+
+def panel(name, children, color="#1d3557e6", active=False):
+    """A panel filling the screen, with a backdrop."""
+    return obj(name, [full_rect(), comp("Image", sprite="panel", color=color)], children,
+               active=active)
+
+
+def text(name, content, position=(0, 0), size=(600, 60), font=36, color="#f1faeeff",
+         align="center", active=True):
+    return obj(name, [rect(position, size),
+                      comp("Text", text=content, fontSize=font, color=color, align=align)],
+               active=active)
+
+
+def button(name, label, calls, position=(0, 0), size=(280, 72), sprite="button",
+           color="#457b9dff", interactable=True, font=32, extra_children=()):
+    """A button with a label; `calls` are click bindings, in order:
+    [path, "Class.operation"] or [path, "Class.operation", argument]."""
+    components = [rect(position, size), comp("Image", sprite=sprite, color=color),
+                  comp("Button", interactable=interactable, onClick=[list(c) for c in calls])]
+    label_obj = obj("Label", [full_rect(),
+                              comp("Text", text=label, fontSize=font, color="#f1faeeff")])
+    return obj(name, components, [*extra_children, label_obj])
+
+
+def slider(name, position, size=(520, 40), value=0.5):
+    return obj(name, [rect(position, size), comp("Image", sprite="slider", color="#a8dadcff"),
+                      comp("Slider", value=value, min=0.0, max=1.0)])
+
+
+def mesh(name, shape, size, color, position=(0, 0, 0), rotation=None, children=()):
+    pose = {"position": list(position)}
+    if rotation is not None:
+        pose["rotation"] = list(rotation)
+    return obj(name, [comp("Mesh", shape=shape, size=list(size), color=color)], children, **pose)
+
+
+def audio(name, clip, loop=False, play_on_awake=False, length=1.0, volume=1.0):
+    return obj(name, [comp("AudioSource", clip=clip, volume=volume, loop=loop,
+                           playOnAwake=play_on_awake, length=length)])
+
+
+def _dump(value, indent=0, width=100):
+    """JSON with anything that fits on one line kept on it."""
+    flat = json.dumps(value, ensure_ascii=False)
+    if len(flat) + indent <= width or not isinstance(value, (dict, list)) or not value:
+        return flat
+    pad = " " * (indent + 2)
+    if isinstance(value, dict):
+        items = [f"{pad}{json.dumps(k)}: {_dump(v, indent + 2, width)}" for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+    items = [pad + _dump(v, indent + 2, width) for v in value]
+    return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
+
+
+def write_scene(file_name, scene_name, objects):
+    path = ASSETS / file_name
+    doc = {"scene": scene_name, "objects": objects}
+    path.write_text(_dump(doc) + "\n")
+    print(f"wrote {path}")
