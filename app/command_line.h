@@ -12,6 +12,7 @@ struct CommandLine {
   std::string data_dir;   // --data-dir DIR; empty: the default for the mode
   double seconds = 30.0;  // --seconds: how long headless play runs without a script
   bool verbose = false;   // --verbose: echo every log line to stderr
+  int bench_frames = 0;   // --bench-frames N: time N frames in a window, print the figures
 };
 
 // Parses argv; on --help or an error prints what CLI11 prints and returns

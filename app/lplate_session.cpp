@@ -29,6 +29,10 @@ std::filesystem::path assets_dir() {
   if (!ec && std::filesystem::exists(exe.parent_path() / "assets" / "scenes", ec)) {
     return exe.parent_path() / "assets";
   }
+  // Installed: <prefix>/bin/lplate and <prefix>/share/lplate/assets.
+  const auto installed =
+      (exe.parent_path() / ".." / "share" / "lplate" / "assets").lexically_normal();
+  if (!ec && std::filesystem::exists(installed / "scenes", ec)) return installed;
   return LPLATE_SOURCE_ASSETS;
 }
 

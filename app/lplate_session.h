@@ -17,7 +17,8 @@ class Store;
 namespace lplate {
 
 // Where the scene files are: $LPLATE_ASSETS if set, else the assets folder
-// beside the executable, else the source tree's.
+// beside the executable, else the installed one (../share/lplate/assets
+// from the executable), else the source tree's.
 std::filesystem::path assets_dir();
 
 class LplateSession final : public lp::GameSession {

@@ -1,26 +1,64 @@
 // lplate: the desktop game, the headless player and the automation runner.
 #include <cstdio>
 #include <iostream>
+#include <string>
 
 #include "app/command_line.h"
 #include "app/headless_play.h"
 #include "app/lplate_session.h"
 #include "platform/headless/runner.h"
 
+#ifdef LPLATE_DESKTOP
+#include "app/windowed_play.h"
+#include "platform/desktop/desktop_shell.h"
+#endif
+
+namespace {
+
+// Whether this run gets a window: asked for (no --headless), built in, and
+// a display to open it on. Says in one line why not when it was asked for.
+bool use_window(const lplate::CommandLine& cl) {
+  if (cl.headless) return false;
+#ifdef LPLATE_DESKTOP
+  std::string why;
+  if (lp::desktop_available(why)) return true;
+  std::fprintf(stderr, "lplate: no display to open a window on (%s); running headless\n",
+               why.c_str());
+#else
+  std::fprintf(stderr, "lplate: this build has no desktop shell; running headless\n");
+#endif
+  return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   int exit_code = 0;
   auto cl = lplate::parse_command_line(argc, argv, exit_code);
   if (!cl) return exit_code;
+  if (cl->bench_frames > 0 && (cl->headless || !cl->script.empty())) {
+    std::fprintf(stderr, "lplate: --bench-frames draws in a window: not with --headless or --script\n");
+    return 2;
+  }
+  const bool windowed = use_window(*cl);
 
   if (!cl->script.empty()) {
     lp::RunnerOptions options;
     options.script = cl->script;
     options.data_dir = cl->data_dir;
-    options.windowed = !cl->headless;
-    return lp::run_script(options, lplate::lplate_session_factory(), std::cout);
+    options.windowed = windowed;
+    lp::SessionFactory factory = lplate::lplate_session_factory();
+#ifdef LPLATE_DESKTOP
+    if (windowed) factory = lp::windowed_session_factory(std::move(factory), {});
+#endif
+    return lp::run_script(options, factory, std::cout);
   }
-  if (!cl->headless) {
-    std::fprintf(stderr, "lplate: this build has no window yet; playing headless\n");
+#ifdef LPLATE_DESKTOP
+  if (windowed) return lplate::windowed_play(*cl);
+#endif
+  if (cl->bench_frames > 0) {
+    std::fprintf(stderr, "lplate: --bench-frames needs a window\n");
+    return 2;
   }
   return lplate::headless_play(*cl);
 }

@@ -66,10 +66,10 @@ std::uint32_t adler32(std::span<const std::uint8_t> bytes, std::uint32_t adler) 
   return (b << 16) | a;
 }
 
-std::vector<std::uint8_t> encode_png_rgb(int width, int height, std::span<const std::uint8_t> rgb,
-                                         std::size_t stride) {
-  assert(width > 0 && height > 0);
-  const std::size_t row = static_cast<std::size_t>(width) * 3;
+std::vector<std::uint8_t> encode_png(int width, int height, int channels,
+                                     std::span<const std::uint8_t> rgb, std::size_t stride) {
+  assert(width > 0 && height > 0 && (channels == 3 || channels == 4));
+  const std::size_t row = static_cast<std::size_t>(width) * static_cast<std::size_t>(channels);
   assert(stride >= row && rgb.size() >= stride * (static_cast<std::size_t>(height) - 1) + row);
 
   // Scanlines, each led by its filter type (0: none).
@@ -108,7 +108,10 @@ std::vector<std::uint8_t> encode_png_rgb(int width, int height, std::span<const 
   std::vector<std::uint8_t> ihdr;
   put_u32_be(ihdr, static_cast<std::uint32_t>(width));
   put_u32_be(ihdr, static_cast<std::uint32_t>(height));
-  ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, no filter choice, no interlace
+  // 8 bits a channel, colour type RGB (2) or RGBA (6), deflate, the one
+  // filter method, no interlace.
+  const std::uint8_t colour_type = channels == 4 ? 6 : 2;
+  ihdr.insert(ihdr.end(), {8, colour_type, 0, 0, 0});
   put_chunk(out, "IHDR", ihdr);
   put_chunk(out, "IDAT", z);
   put_chunk(out, "IEND", {});

@@ -1,6 +1,6 @@
-// A small PNG encoder for screenshots: 8-bit RGB, no filtering, the image
-// data in stored (uncompressed) deflate blocks. Files are about 3 bytes a
-// pixel (2.7 MB at 1280x720); any PNG reader opens them.
+// A small PNG encoder for screenshots and the icon: 8-bit RGB or RGBA, no
+// filtering, the image data in stored (uncompressed) deflate blocks. Files
+// are about 3 bytes a pixel (2.7 MB at 1280x720); any PNG reader opens them.
 #pragma once
 
 #include <cstdint>
@@ -16,10 +16,11 @@ std::uint32_t png_crc32(std::span<const std::uint8_t> bytes, std::uint32_t crc =
 // Adler-32 as the zlib stream inside a PNG ends with it, continuing from `adler`.
 std::uint32_t adler32(std::span<const std::uint8_t> bytes, std::uint32_t adler = 1);
 
-// The whole PNG file for an RGB image of `width` x `height` whose rows are
-// `stride` bytes apart in `rgb` (top row first).
-std::vector<std::uint8_t> encode_png_rgb(int width, int height, std::span<const std::uint8_t> rgb,
-                                         std::size_t stride);
+// The whole PNG file for an image of `width` x `height` with `channels`
+// bytes a pixel (3: RGB, 4: RGBA) whose rows are `stride` bytes apart in
+// `pixels` (top row first).
+std::vector<std::uint8_t> encode_png(int width, int height, int channels,
+                                     std::span<const std::uint8_t> pixels, std::size_t stride);
 
 // Writes the file through a temporary beside it, so a failed write never
 // leaves half a picture under `path`. False with `error` set on failure.

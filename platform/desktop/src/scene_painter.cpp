@@ -86,6 +86,8 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
       depth += v.c.z;
     }
     out.depth = depth / static_cast<float>(poly_.size());
+    out.height = std::max({p[0].y, p[1].y, p[2].y});
+    out.ground = unit.y > 0.95f && out.height < kGroundLayerHeight;
     polygons_.push_back(out);
     if (!stripes.empty()) {
       out.color = lit_color(stripe_color(base), unit);
@@ -142,10 +144,14 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
     });
   }
 
-  // Far to near; stable, so that stripes stay just after the face below them.
-  std::stable_sort(
-      polygons_.begin(), polygons_.end(),
-      [](const PaintedPolygon& a, const PaintedPolygon& b) { return a.depth > b.depth; });
+  // The ground layer bottom up, then far to near; stable, so that stripes
+  // stay just after the face below them.
+  std::stable_sort(polygons_.begin(), polygons_.end(),
+                   [](const PaintedPolygon& a, const PaintedPolygon& b) {
+                     if (a.ground != b.ground) return a.ground;
+                     if (a.ground && a.height != b.height) return a.height < b.height;
+                     return a.depth > b.depth;
+                   });
   std::stable_sort(texts_.begin(), texts_.end(),
                    [](const PaintedText& a, const PaintedText& b) { return a.depth > b.depth; });
 }

@@ -4,10 +4,14 @@
 // Each active Mesh is built in world space, faces turned away from the
 // camera are dropped, the rest are lit by one directional light, clipped to
 // the view volume, projected into the picture and sorted far to near by
-// their mean view distance. A face with a stripe pattern (a Mesh's
-// `texture`) is cut where the pattern repeats, and each piece is painted
-// plain and then with the pattern, the two kept together. 3D texts are placed by their
-// object's position, sized by distance.
+// their mean view distance - except for the ground layer: faces that look
+// up and lie below kGroundLayerHeight (the ground, roads, their markings,
+// parking lines, arrow strips) are drawn first, lowest first, so that a
+// road is never hidden by the ground it lies on, nor a car by the road. The
+// world is flat, so nothing on the ground needs to be covered by it. A face with a stripe pattern
+// (a Mesh's `texture`) is cut where the pattern repeats, and each piece is painted plain and then
+// with the pattern, the two kept together. 3D texts are placed by their object's position, sized by
+// distance.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -35,6 +39,8 @@ struct PaintedPolygon {
   Color color;
   std::string stripes;  // the stripe pattern, empty for a plain face
   float depth = 0.0f;   // mean view distance
+  bool ground = false;  // an upward face in the ground layer (see below)
+  float height = 0.0f;  // its highest world y
 };
 
 struct PaintedText {
@@ -50,6 +56,8 @@ struct PaintedText {
 inline constexpr float kLightDirection[3] = {0.35f, -1.0f, 0.45f};
 // Share of a colour that shows on faces turned away from the light.
 inline constexpr float kAmbient = 0.52f;
+// World units above y = 0 up to which upward faces count as the ground layer.
+inline constexpr float kGroundLayerHeight = 0.5f;
 
 // The colour a face of `base` shows with normal `n` (unit, world space).
 Color lit_color(const Color& base, const glm::vec3& n);

@@ -25,6 +25,10 @@ Ink grey(float g) {
 }
 using Shape = std::function<Ink(glm::vec2)>;
 
+// Icons are drawn this many pixels square: sharp up to a third of the
+// reference screen's height, and shrunk smoothly below it.
+constexpr int kIconPixels = 256;
+
 const Ink kNone{};
 const Ink kWhite{1.0f, glm::vec3(1.0f)};
 
@@ -253,9 +257,7 @@ bool has(std::string_view name, std::string_view word) {
   return name.find(word) != std::string_view::npos;
 }
 
-}  // namespace
-
-SpriteArt make_sprite_art(std::string_view raw_name) {
+SpriteArt shaped_sprite(std::string_view raw_name) {
   std::string name(raw_name);
   std::transform(name.begin(), name.end(), name.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -276,7 +278,7 @@ SpriteArt make_sprite_art(std::string_view raw_name) {
     if (has(name, "left") || has(name, "prev") || has(name, "back")) d = Direction::kLeft;
     if (has(name, "up")) d = Direction::kUp;
     if (has(name, "down")) d = Direction::kDown;
-    SpriteArt art = render("arrow", 128, 128, arrow_shape(d), true);
+    SpriteArt art = render("arrow", kIconPixels, kIconPixels, arrow_shape(d), true);
     art.fit = SpriteFit::kContain;
     return art;
   }
@@ -289,21 +291,72 @@ SpriteArt make_sprite_art(std::string_view raw_name) {
     const char* icon;
   };
   static constexpr IconWord kIcons[] = {
-      {"circle", "circle"},   {"dot", "circle"},     {"round", "circle"},  {"coin", "coin"},
-      {"star", "star"},       {"lock", "lock"},      {"play", "play"},     {"pause", "pause"},
-      {"close", "close"},     {"cross", "close"},    {"check", "check"},   {"tick", "check"},
-      {"gear", "gear"},       {"setting", "gear"},   {"sound", "speaker"}, {"music", "speaker"},
-      {"speaker", "speaker"}, {"volume", "speaker"}, {"home", "home"},     {"plus", "plus"},
-      {"add", "plus"},        {"minus", "minus"},    {"heart", "heart"},   {"life", "heart"},
+      {"circle", "circle"}, {"dot", "circle"},    {"round", "circle"},    {"dial", "circle"},
+      {"gauge", "circle"},  {"coin", "coin"},     {"star", "star"},       {"lock", "lock"},
+      {"play", "play"},     {"pause", "pause"},   {"close", "close"},     {"cross", "close"},
+      {"check", "check"},   {"tick", "check"},    {"gear", "gear"},       {"setting", "gear"},
+      {"sound", "speaker"}, {"music", "speaker"}, {"speaker", "speaker"}, {"volume", "speaker"},
+      {"home", "home"},     {"plus", "plus"},     {"add", "plus"},        {"minus", "minus"},
+      {"heart", "heart"},   {"life", "heart"},
   };
   for (const IconWord& iw : kIcons) {
-    if (has(name, iw.word)) {
-      SpriteArt art = render(iw.icon, 128, 128, icon_shape(iw.icon), true);
+    // "player" (player1, playerSelection) names a person, not the play symbol.
+    if (has(name, iw.word) && !(iw.word == std::string_view("play") && has(name, "player"))) {
+      SpriteArt art = render(iw.icon, kIconPixels, kIconPixels, icon_shape(iw.icon), true);
       art.fit = SpriteFit::kContain;
       return art;
     }
   }
   return rounded_sprite("rounded", 24, 12.0f, 0);
+}
+
+// The words of a name, lower-case: split at anything but letters and at
+// each capital that follows a small letter ("GreenBtn", "start_button_red").
+std::vector<std::string> name_words(std::string_view name) {
+  std::vector<std::string> words(1);
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto c = static_cast<unsigned char>(name[i]);
+    const bool boundary =
+        !std::isalpha(c) ||
+        (std::isupper(c) && i > 0 && std::islower(static_cast<unsigned char>(name[i - 1])));
+    if (boundary && !words.back().empty()) words.emplace_back();
+    if (std::isalpha(c)) words.back() += static_cast<char>(std::tolower(c));
+  }
+  if (words.back().empty()) words.pop_back();
+  return words;
+}
+
+}  // namespace
+
+SpriteArt make_sprite_art(std::string_view name) {
+  SpriteArt art = shaped_sprite(name);
+  // A colour word in the name ("GreenBtn", "start_button_red") paints the
+  // sprite that colour; the Image's colour still tints it on top.
+  struct ColourWord {
+    const char* word;
+    glm::vec3 rgb;
+  };
+  static const ColourWord kColours[] = {
+      {"red", {0.90f, 0.22f, 0.27f}},    {"green", {0.20f, 0.66f, 0.40f}},
+      {"blue", {0.24f, 0.48f, 0.80f}},   {"yellow", {1.0f, 0.82f, 0.25f}},
+      {"orange", {0.96f, 0.55f, 0.20f}}, {"purple", {0.52f, 0.32f, 0.78f}},
+      {"grey", {0.55f, 0.58f, 0.62f}},   {"gray", {0.55f, 0.58f, 0.62f}},
+      {"black", {0.12f, 0.12f, 0.14f}},
+  };
+  for (const std::string& w : name_words(name)) {
+    for (const ColourWord& c : kColours) {
+      if (w != c.word) continue;
+      for (std::size_t i = 0; i < art.rgba.size(); i += 4) {
+        for (int ch = 0; ch < 3; ++ch) {
+          art.rgba[i + static_cast<std::size_t>(ch)] = static_cast<std::uint8_t>(
+              static_cast<float>(art.rgba[i + static_cast<std::size_t>(ch)]) * c.rgb[ch] + 0.5f);
+        }
+      }
+      art.look += std::string(":") + c.word;
+      return art;
+    }
+  }
+  return art;
 }
 
 SpriteArt make_stripe_art(std::string_view pattern) {

@@ -14,7 +14,10 @@
 //   "coin", "star", "lock", "play", "pause", "close", "cross", "check",
 //   "tick", "gear", "setting", "sound", "music", "speaker", "volume",
 //   "home", "plus", "add", "minus", "heart", "life"   icons
+//   "dial", "gauge" are discs too ("player" is never the play icon)
 // The empty name is a plain rectangle; any other name a rounded rectangle.
+// A colour word among the name's words (red, green, blue, yellow, orange,
+// purple, grey, black; "GreenBtn", "start_button_red") paints it that colour.
 // Panels and buttons are nine-sliced (their corners keep their size);
 // icons keep their aspect, centred in the Rect; the rest stretch.
 #pragma once

@@ -32,7 +32,7 @@ SDL_Texture* SpriteCache::stripes(std::string_view pattern) {
 }
 
 void SpriteCache::draw(std::string_view name, const ScreenRect& dst, const Color& color,
-                       float scale) {
+                       float scale, bool square) {
   if (dst.w <= 0.0f || dst.h <= 0.0f || color.a <= 0.0f) return;
   const Sprite& s = get(name, false);
   SDL_Texture* tex = s.texture.get();
@@ -54,6 +54,13 @@ void SpriteCache::draw(std::string_view name, const ScreenRect& dst, const Color
       return;
     }
     case SpriteFit::kNineSlice:
+      if (square) {
+        // The middle of the sprite, stretched: its colour without the corners.
+        const SDL_Rect src{s.border, s.border, s.w - 2 * s.border, s.h - 2 * s.border};
+        const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+        SDL_RenderCopyF(renderer_, tex, &src, &d);
+        return;
+      }
       break;
   }
   // Corners keep their size (shrunk only when the Rect is smaller than two

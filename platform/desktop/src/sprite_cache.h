@@ -21,7 +21,10 @@ class SpriteCache {
 
   // Draws sprite `name` into `dst` (output pixels) tinted by `color`;
   // `scale` is output pixels per reference pixel (for nine-slice corners).
-  void draw(std::string_view name, const ScreenRect& dst, const Color& color, float scale);
+  // `square` draws a nine-sliced sprite without its rounded corners (a
+  // panel that fills the screen is a backdrop).
+  void draw(std::string_view name, const ScreenRect& dst, const Color& color, float scale,
+            bool square = false);
   // The stripe texture a Mesh's `texture` names (nullptr if SDL refused it).
   SDL_Texture* stripes(std::string_view pattern);
 

@@ -65,7 +65,9 @@ void UiDrawer::visit(const Object& o, Look look) {
     r.y += look.drop;
     const ScreenRect out = box_.to_output(r);
     if (const Image* image = enabled_component<Image>(o); image && image->shown) {
-      sprites_.draw(image->sprite.name, out, apply(look, image->color), box_.scale);
+      const bool fills_screen = r.x <= 0.0f && r.y <= 0.0f && r.x + r.w >= kReferenceWidth &&
+                                r.y + r.h >= kReferenceHeight;
+      sprites_.draw(image->sprite.name, out, apply(look, image->color), box_.scale, fills_screen);
     }
     if (const Slider* s = enabled_component<Slider>(o)) draw_slider(*s, out, look);
     if (const Text* t = enabled_component<Text>(o)) {

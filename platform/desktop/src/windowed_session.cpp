@@ -121,7 +121,7 @@ bool WindowedSession::save_screenshot(const std::filesystem::path& file) {
     return false;
   }
   std::string error;
-  if (!write_file_atomically(file, encode_png_rgb(w, h, rgb, static_cast<std::size_t>(w) * 3),
+  if (!write_file_atomically(file, encode_png(w, h, 3, rgb, static_cast<std::size_t>(w) * 3),
                              error)) {
     log_.error("screenshot " + file.string() + ": cannot be written (" + error + ")");
     return false;

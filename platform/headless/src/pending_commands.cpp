@@ -13,6 +13,7 @@
 // the game starts they are in the session's first config, later they reach
 // GameSession::apply_setting.
 #include "platform/headless/src/command_groups.h"
+#include "platform/headless/src/run_context.h"
 
 namespace lp {
 
@@ -20,6 +21,17 @@ namespace {
 
 Outcome run_not_available(RunContext&, const Command& cmd) {
   return Outcome::stop(cmd.spec->name + " is not available yet");
+}
+
+// The window draws the game as it stands and saves the picture; a picture
+// that cannot be saved ends the run, with the session's reason.
+Outcome run_screenshot(RunContext& ctx, const Command& cmd) {
+  const std::string& file = cmd.arg(0).text();
+  const std::size_t lines_before = ctx.log().lines().size();
+  if (ctx.session().save_screenshot(file)) return Outcome::done();
+  const auto& lines = ctx.log().lines();
+  return Outcome::stop(lines.size() > lines_before ? lines.back().text
+                                                   : "screenshot " + file + ": not saved");
 }
 
 }  // namespace
@@ -77,6 +89,7 @@ std::vector<CommandSpec> pending_commands() {
   };
   // Refused when the script is read unless the session has a window.
   CommandSpec screenshot = not_available("screenshot", "FILE");
+  screenshot.run = run_screenshot;
   screenshot.needs_window = true;
   specs.push_back(std::move(screenshot));
   return specs;

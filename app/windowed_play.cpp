@@ -1,0 +1,30 @@
+#include "app/windowed_play.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "app/lplate_session.h"
+#include "platform/desktop/desktop_shell.h"
+#include "platform/store/data_dir.h"
+
+namespace lplate {
+
+int windowed_play(const CommandLine& cl) {
+  lp::Log log;
+  // The window is the game's face; the terminal hears of warnings and
+  // errors, or of everything with --verbose.
+  log.add_sink(lp::stderr_sink(cl.verbose ? lp::LogLevel::kInfo : lp::LogLevel::kWarning));
+  lp::SessionConfig config;
+  config.data_dir =
+      cl.data_dir.empty() ? lp::default_data_dir() : std::filesystem::path(cl.data_dir);
+  // A player at a desktop means links open in the browser.
+  config.settings["device.links"] = "open";
+  const lp::WindowOptions window;
+  if (cl.bench_frames > 0) {
+    return lp::bench_windowed(lplate_session_factory(), config, log, window, cl.bench_frames,
+                              std::cout);
+  }
+  return lp::play_windowed(lplate_session_factory(), config, log, window);
+}
+
+}  // namespace lplate
