@@ -4,15 +4,18 @@
 #include <vector>
 
 #include "ads/ads_classes.h"
+#include "analytics/analytics_classes.h"
 #include "core/core_classes.h"
 #include "core/scene_index.h"
 #include "frontend/frontend_classes.h"
+#include "platform/device/device.h"
 #include "platform/device/device_classes.h"
 #include "platform/device/external_links.h"
 #include "platform/device/quit_request.h"
 #include "platform/engine/scene_file.h"
 #include "platform/media/media_classes.h"
 #include "platform/physics/physics_scene.h"
+#include "platform/sdk/analytics/analytics_sdks.h"
 #include "platform/store/store.h"
 #include "platform/ui/widgets.h"
 
@@ -44,6 +47,7 @@ LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log) : lo
   register_core(registry_);
   register_frontend(registry_);
   register_ads(registry_);
+  register_analytics(registry_);
 
   store_ = lp::Store::open(config.data_dir, log_);
   world_ = std::make_unique<lp::World>(registry_, log_);
@@ -57,6 +61,12 @@ LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log) : lo
                 : lp::ExternalLinks::Mode::kRecord));
   world_->add_service(std::make_shared<lp::QuitRequest>());
   lp::install_physics(*world_);
+  auto device = std::make_shared<lp::Device>();
+  for (const auto& [key, value] : config.settings) {
+    if (lp::Device::owns_setting(key)) device->apply_setting(key, value, log_);
+  }
+  world_->add_service(device);
+  lp::install_analytics(*world_, config.settings, config.data_dir);
 
   std::vector<std::filesystem::path> files;
   const auto scenes = assets_dir() / "scenes";
@@ -83,7 +93,15 @@ bool LplateSession::quit_requested() const {
   return quit && quit->requested();
 }
 
-void LplateSession::apply_setting(const std::string& key, const std::string&) {
+void LplateSession::apply_setting(const std::string& key, const std::string& value) {
+  if (lp::Device::owns_setting(key)) {
+    world_->service<lp::Device>().apply_setting(key, value, log_);
+    return;
+  }
+  if (lp::is_analytics_setting(key)) {
+    lp::apply_analytics_setting(*world_, key, value);
+    return;
+  }
   log_.warning("setting " + key + " is not known to this build");
 }
 

@@ -16,6 +16,8 @@ std::vector<CommandSpec> state_commands();        // restart, set store/field, l
 std::vector<CommandSpec> expectation_commands();  // expect ...
 std::vector<CommandSpec> media_commands();        // expect volume, playing, tween
 std::vector<CommandSpec> link_commands();         // expect opened
+std::vector<CommandSpec> device_commands();       // device ram, device platform
+std::vector<CommandSpec> analytics_commands();    // analytics ..., expect analytics
 // Commands of the language whose platform parts are not built yet: read and
 // checked like any other, they end the run with exit 2 when reached.
 std::vector<CommandSpec> pending_commands();
@@ -24,5 +26,8 @@ std::vector<CommandSpec> pending_commands();
 // that is not available yet.
 CommandSpec expectation(std::string name, std::string shape, CheckFn check);
 CommandSpec not_available(std::string name, std::string shape, bool starts_game = true);
+
+// `log clear` forgets the recorded analytics too.
+void clear_analytics_records(RunContext& ctx);
 
 }  // namespace lp

@@ -57,8 +57,6 @@ std::vector<CommandSpec> pending_commands() {
       // app and device
       not_available("app background", ""),
       not_available("app foreground", ""),
-      not_available("device ram", "MB", kSetting),
-      not_available("device platform", "android|ios|desktop", kSetting),
       not_available("device clock", "CLOCK", kSetting),
       // simulated SDKs
       not_available("ads init", "ok|fail", kSetting),
@@ -72,7 +70,6 @@ std::vector<CommandSpec> pending_commands() {
       not_available("consent status", "unknown|required|notrequired|obtained", kSetting),
       not_available("consent update", "ok|error", kSetting),
       not_available("consent form", "accept|dismiss|error", kSetting),
-      not_available("analytics status", "N", kSetting),
       // expectations of those parts
       not_available("expect kinematic", "REF true|false"),
       not_available("expect pose", "REF REF2"),
@@ -83,7 +80,6 @@ std::vector<CommandSpec> pending_commands() {
       not_available("expect scheme", "N"),
       not_available("expect banner", "SLOT shown|hidden|none"),
       not_available("expect fullscreen", "none|interstitial|rewarded|rewardedinterstitial|appopen"),
-      not_available("expect analytics", "TEXT [COUNT]"),
       not_available("expect inside", "REF VOLUME true|false"),
       not_available("expect vibrations", "COUNT"),
   };

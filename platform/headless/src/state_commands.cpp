@@ -104,7 +104,7 @@ Outcome run_set_field(RunContext& ctx, const Command& cmd) {
 
 Outcome run_log_clear(RunContext& ctx, const Command&) {
   ctx.log().clear();
-  // The analytics group clears its recorded analytics here too.
+  clear_analytics_records(ctx);
   return Outcome::done();
 }
 

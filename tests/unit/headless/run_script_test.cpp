@@ -228,7 +228,7 @@ TEST(RunScript, StopsWithExitTwoAndOneLine) {
        "2: input throttle is not available yet", true},
       {"wait until particles path:Canvas 1 within 2\n", "1: expect particles is not available yet",
        true},
-      {"device ram 512\n", "1: device ram is not available yet", false},
+      {"device clock 2024-01-31T23:59:00\n", "1: device clock is not available yet", false},
       {"screenshot shot.png\n", "1: screenshot needs a window: run without --headless", false},
       {"expect scene 0\nwait 2\nexpect scene 2\n",
        "2: scene 2 failed to load: scene 2: no such scene", true, 2},
