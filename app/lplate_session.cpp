@@ -18,6 +18,7 @@
 #include "platform/sdk/analytics/analytics_sdks.h"
 #include "platform/store/store.h"
 #include "platform/ui/widgets.h"
+#include "platform/vehicle/driving.h"
 
 #ifndef LPLATE_SOURCE_ASSETS
 #define LPLATE_SOURCE_ASSETS "assets"
@@ -43,6 +44,7 @@ LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log) : lo
   lp::register_ui(registry_);
   lp::register_media(registry_);
   lp::register_physics(registry_);
+  lp::register_vehicle(registry_);
   lp::register_device(registry_);
   register_core(registry_);
   register_frontend(registry_);
@@ -61,6 +63,7 @@ LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log) : lo
                 : lp::ExternalLinks::Mode::kRecord));
   world_->add_service(std::make_shared<lp::QuitRequest>());
   lp::install_physics(*world_);
+  lp::install_driving(*world_);
   auto device = std::make_shared<lp::Device>();
   for (const auto& [key, value] : config.settings) {
     if (lp::Device::owns_setting(key)) device->apply_setting(key, value, log_);

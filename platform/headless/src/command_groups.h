@@ -14,6 +14,7 @@ std::vector<CommandSpec> time_commands();         // wait, frames, wait until
 std::vector<CommandSpec> player_commands();       // press, call, slider
 std::vector<CommandSpec> state_commands();        // restart, set store/field, log clear
 std::vector<CommandSpec> expectation_commands();  // expect ...
+std::vector<CommandSpec> vehicle_commands();      // input, place car at, autopilot, expect scheme
 std::vector<CommandSpec> media_commands();        // expect volume, playing, tween
 std::vector<CommandSpec> link_commands();         // expect opened
 std::vector<CommandSpec> device_commands();       // device ram, device platform

@@ -46,14 +46,6 @@ CommandSpec not_available(std::string name, std::string shape, bool starts_game)
 std::vector<CommandSpec> pending_commands() {
   const bool kSetting = false;  // may stand before the game starts
   std::vector<CommandSpec> specs = {
-      // input and the car
-      not_available("input throttle", "V"),
-      not_available("input steer", "V"),
-      not_available("input handbrake", "V"),
-      not_available("input brake", "V"),
-      not_available("input indicator", "off|left|right|all"),
-      not_available("place car at", "REF"),
-      not_available("autopilot", "on|off"),
       // app and device
       not_available("app background", ""),
       not_available("app foreground", ""),
@@ -71,16 +63,12 @@ std::vector<CommandSpec> pending_commands() {
       not_available("consent update", "ok|error", kSetting),
       not_available("consent form", "accept|dismiss|error", kSetting),
       // expectations of those parts
-      not_available("expect kinematic", "REF true|false"),
-      not_available("expect pose", "REF REF2"),
       not_available("expect trigger", "REF on|off"),
       not_available("expect animation", "REF STATE"),
       not_available("expect particles", "REF COUNT"),
       not_available("expect texoffset", "REF V"),
-      not_available("expect scheme", "N"),
       not_available("expect banner", "SLOT shown|hidden|none"),
       not_available("expect fullscreen", "none|interstitial|rewarded|rewardedinterstitial|appopen"),
-      not_available("expect inside", "REF VOLUME true|false"),
       not_available("expect vibrations", "COUNT"),
   };
   // Refused when the script is read unless the session has a window.

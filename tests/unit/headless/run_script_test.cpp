@@ -224,8 +224,8 @@ struct StopCase {
 TEST(RunScript, StopsWithExitTwoAndOneLine) {
   const std::vector<StopCase> cases = {
       {"expect scene 0\nwiat 1\n", "2: unknown command \"wiat\"", false},
-      {"expect scene 0\ninput throttle 1\nexpect scene 0\n",
-       "2: input throttle is not available yet", true},
+      {"expect scene 0\napp background\nexpect scene 0\n",
+       "2: app background is not available yet", true},
       {"wait until particles path:Canvas 1 within 2\n", "1: expect particles is not available yet",
        true},
       {"device clock 2024-01-31T23:59:00\n", "1: device clock is not available yet", false},
