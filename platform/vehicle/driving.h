@@ -14,8 +14,10 @@
 //   brake      the brake button's input: it climbs 2.0 a second while the button (or the brake
 //              key) is held and reaches exactly 1.0, and falls 4.0 a second once let go; a held
 //              value (automation) stands for it while it is larger
-// The autopilot, while on, sets the held throttle and steer itself every step; a brake input
-// above 0 wins over its throttle. Held values stay until changed, across scene loads.
+// These move in the physics steps of the active player vehicle (the brake button's input
+// too), so the same inputs under the fixed clock drive the same way. The autopilot, while on,
+// sets the held throttle and steer itself every step; a brake input above 0 wins over its
+// throttle. Held values and the control scheme stay until changed, across scene loads.
 #pragma once
 
 #include <memory>
