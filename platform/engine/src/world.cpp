@@ -341,9 +341,10 @@ void World::apply_scene_load(int index) {
 }
 
 void World::end_of_frame() {
+  // Anything freed here may still sit in the step lists: rebuild them.
+  if (!graveyard_.empty() || !removed_components_.empty()) structure_changed();
   graveyard_.clear();
   removed_components_.clear();
-  structure_changed();
   if (pending_scene_ >= 0) {
     apply_scene_load(pending_scene_);
     graveyard_.clear();
