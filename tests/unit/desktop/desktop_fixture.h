@@ -1,0 +1,52 @@
+// A world built from a scene text with the UI and media classes, and a
+// Counter whose Ping operation buttons can bind.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/registry.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/world.h"
+#include "platform/media/media_classes.h"
+#include "platform/ui/widgets.h"
+
+namespace lp::test {
+
+class Counter : public Component {
+ public:
+  static constexpr std::string_view kClassName = "Counter";
+  static void describe(ClassBuilder<Counter>& c) { c.op("Ping", &Counter::Ping); }
+  void Ping(int which) {
+    last = which;
+    ++pings;
+  }
+  int pings = 0;
+  int last = -1;
+};
+
+struct DesktopFixture {
+  Registry registry;
+  Log log;
+  std::unique_ptr<World> world;
+
+  explicit DesktopFixture(const std::string& objects_json) {
+    register_ui(registry);
+    register_media(registry);
+    registry.add<Counter>();
+    world = std::make_unique<World>(registry, log);
+    const std::string scene = "{\"objects\": " + objects_json + "}";
+    world->set_scene_builder(
+        [scene](World& w, int) { return load_scene_text(w, scene, "test.json"); });
+    EXPECT_TRUE(world->load_scene_now(0)) << (log.lines().empty() ? "" : log.lines().back().text);
+  }
+  Object& at(const char* path) { return *world->find_path(path); }
+  template <class T>
+  T& get(const char* path) {
+    return *at(path).get_component<T>();
+  }
+};
+
+}  // namespace lp::test

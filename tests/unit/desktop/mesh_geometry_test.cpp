@@ -1,0 +1,102 @@
+#include "platform/desktop/src/mesh_geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+
+namespace lp::test {
+namespace {
+
+glm::vec3 area_normal(const MeshTriangle& t) {
+  return glm::cross(t.p[1] - t.p[0], t.p[2] - t.p[0]) * 0.5f;
+}
+
+// Divergence theorem: the volume a closed surface encloses is the sum over
+// its faces of centroid . area-normal / 3. It comes out as the shape's
+// volume only when every face winds outwards, and the area-normals of a
+// closed surface add up to zero.
+TEST(MeshGeometry, ClosedShapesWindOutwardsAndEncloseTheirVolume) {
+  const glm::vec3 size(2.0f, 0.5f, 3.0f);
+  const float r = glm::pi<float>() / kCylinderSides;
+  struct Case {
+    MeshShape shape;
+    float volume;
+  };
+  const Case cases[] = {
+      {MeshShape::kBox, 2.0f * 0.5f * 3.0f},
+      // A regular 24-gon inscribed in the ellipse: n/2 sin(2pi/n) of pi.
+      {MeshShape::kCylinder, 1.0f * 1.5f * 0.5f * kCylinderSides * std::sin(2 * r) / 2},
+      // Shaft 0.9 wide by 1.65 long, head 2 wide by 1.35 long, 0.5 thick.
+      {MeshShape::kArrow, (0.9f * 1.65f + 0.5f * 2.0f * 1.35f) * 0.5f},
+  };
+  for (const Case& c : cases) {
+    std::vector<MeshTriangle> tris;
+    build_shape(c.shape, size, tris);
+    float volume = 0.0f;
+    glm::vec3 total(0.0f);
+    for (const MeshTriangle& t : tris) {
+      const glm::vec3 centroid = (t.p[0] + t.p[1] + t.p[2]) / 3.0f;
+      volume += glm::dot(centroid, area_normal(t)) / 3.0f;
+      total += area_normal(t);
+    }
+    EXPECT_NEAR(volume, c.volume, 1e-3f) << mesh_shape_name(c.shape);
+    EXPECT_NEAR(glm::length(total), 0.0f, 1e-3f) << mesh_shape_name(c.shape);
+  }
+}
+
+TEST(MeshGeometry, FlatShapesFaceTheirDocumentedSide) {
+  struct Case {
+    MeshShape shape;
+    glm::vec3 normal;
+    float area;
+  };
+  const glm::vec3 size(10.0f, 2.0f, 6.0f);
+  for (const Case& c :
+       {Case{MeshShape::kPlane, {0, 1, 0}, 60.0f}, Case{MeshShape::kQuad, {0, 0, -1}, 20.0f}}) {
+    std::vector<MeshTriangle> tris;
+    build_shape(c.shape, size, tris);
+    float area = 0.0f;
+    for (const MeshTriangle& t : tris) {
+      EXPECT_GT(glm::dot(glm::normalize(area_normal(t)), c.normal), 0.999f);
+      area += glm::length(area_normal(t));
+    }
+    EXPECT_NEAR(area, c.area, 1e-3f) << mesh_shape_name(c.shape);
+    // Long faces are cut, so that the painter's sort can place the pieces.
+    EXPECT_GT(tris.size(), 2u);
+  }
+}
+
+TEST(MeshGeometry, StripesRepeatOncePerUnitAndShiftWithTheOffset) {
+  const glm::vec3 size(3.0f, 0.1f, 1.0f);
+  std::vector<MeshTriangle> none;
+  EXPECT_FALSE(build_stripe_faces(MeshShape::kCylinder, size, 0.0f, none));
+  EXPECT_TRUE(none.empty());
+
+  for (float offset : {0.0f, 0.25f, -0.25f, 7.5f}) {
+    std::vector<MeshTriangle> tris;
+    ASSERT_TRUE(build_stripe_faces(MeshShape::kPlane, size, offset, tris));
+    float area = 0.0f;
+    for (const MeshTriangle& t : tris) {
+      area += glm::length(area_normal(t));
+      for (int i = 0; i < 3; ++i) {
+        EXPECT_GE(t.uv[i].x, 0.0f);
+        EXPECT_LE(t.uv[i].x, 1.0f + 1e-5f);
+        // u is the position along X plus the offset, less the whole repeats.
+        const float u = t.p[i].x + 1.5f + offset;
+        const float frac = u - std::floor(u);
+        EXPECT_TRUE(std::abs(t.uv[i].x - frac) < 1e-4f ||
+                    (frac < 1e-4f && std::abs(t.uv[i].x - 1.0f) < 1e-4f))
+            << "offset " << offset << " x " << t.p[i].x << " u " << t.uv[i].x;
+      }
+    }
+    EXPECT_NEAR(area, 3.0f, 1e-4f);
+    // Whole repeats give 3 pieces; a shifted pattern cuts one more.
+    const std::size_t pieces = offset == 0.0f ? 3 : 4;
+    EXPECT_EQ(tris.size(), pieces * 2) << "offset " << offset;
+  }
+}
+
+}  // namespace
+}  // namespace lp::test

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/desktop/src/letterbox.h"
+#include "platform/desktop/src/polygon_clip.h"
+#include "platform/desktop/src/view_projection.h"
+#include "platform/engine/object.h"
+
+namespace lp::test {
+namespace {
+
+glm::vec2 picture_of(const ViewProjection& vp, glm::vec3 world) {
+  return ViewProjection::to_picture(vp.to_clip(vp.to_view(world)));
+}
+
+TEST(ViewProjection, TheCameraLooksAlongItsForwardWithYUp) {
+  CameraParams cam;
+  cam.position = {0, 1, -10};
+  const ViewProjection vp(cam, 16.0f / 9.0f);
+  const glm::vec2 centre = picture_of(vp, {0, 1, 0});
+  EXPECT_NEAR(centre.x, 0.5f, 1e-6f);
+  EXPECT_NEAR(centre.y, 0.5f, 1e-6f);
+  EXPECT_LT(picture_of(vp, {0, 2, 0}).y, 0.5f);  // up is up the picture
+  EXPECT_GT(picture_of(vp, {1, 1, 0}).x, 0.5f);  // +X is to the right
+  // The top of a 60 degree view at distance d is d tan 30 above the axis.
+  EXPECT_NEAR(picture_of(vp, {0, 1 + 10 * std::tan(glm::radians(30.0f)), 0}).y, 0.0f, 1e-5f);
+
+  // Turned 90 degrees about Y, it looks along +X.
+  cam.position = {0, 0, 0};
+  cam.rotation = euler_degrees({0, 90, 0});
+  const ViewProjection turned(cam, 1.0f);
+  EXPECT_NEAR(turned.to_view({5, 0, 0}).z, 5.0f, 1e-5f);
+  EXPECT_TRUE(turned.faces_camera({5, 0, 0}, {-1, 0, 0}));
+  EXPECT_FALSE(turned.faces_camera({5, 0, 0}, {1, 0, 0}));
+}
+
+TEST(ViewProjection, OrthographicSizeIsHalfTheViewHeightAtAnyDistance) {
+  CameraParams cam;
+  cam.orthographic = true;
+  cam.ortho_size = 4.0f;
+  const ViewProjection vp(cam, 2.0f);
+  for (float d : {1.0f, 50.0f}) {
+    EXPECT_NEAR(picture_of(vp, {0, 4, d}).y, 0.0f, 1e-6f);
+    EXPECT_NEAR(picture_of(vp, {8, 0, d}).x, 1.0f, 1e-6f);  // 2:1, so 8 units across each half
+  }
+  // Faces are judged by the view direction, not by the line from the eye.
+  EXPECT_TRUE(vp.faces_camera({100, 0, 5}, {0, 0, -1}));
+  EXPECT_FALSE(vp.faces_camera({100, 0, 5}, {1, 0, 0}));
+}
+
+std::vector<ClipVertex> triangle(glm::vec4 a, glm::vec4 b, glm::vec4 c) {
+  return {{a, {0, 0}}, {b, {1, 0}}, {c, {0, 1}}};
+}
+
+TEST(PolygonClip, CutsAtTheNearAndFarPlanesAndFarOutsideThePicture) {
+  std::vector<ClipVertex> scratch;
+  // Inside: untouched.
+  auto inside = triangle({0, 0, 5, 5}, {1, 0, 5, 5}, {0, 1, 6, 6});
+  const auto before = inside;
+  clip_polygon(inside, scratch, 0.3f, 100.0f);
+  ASSERT_EQ(inside.size(), 3u);
+  EXPECT_EQ(inside[2].c, before[2].c);
+
+  // Behind the eye, or past the far plane: gone.
+  auto behind = triangle({0, 0, -1, -1}, {1, 0, -2, -2}, {0, 1, 0.1f, 0.1f});
+  clip_polygon(behind, scratch, 0.3f, 100.0f);
+  EXPECT_TRUE(behind.empty());
+  auto beyond = triangle({0, 0, 101, 101}, {1, 0, 150, 150}, {0, 1, 120, 120});
+  clip_polygon(beyond, scratch, 0.3f, 100.0f);
+  EXPECT_TRUE(beyond.empty());
+
+  // Through the near plane: a quad, every corner on or in front of it, the
+  // texture coordinates carried along the cut edges.
+  auto through = triangle({0, 0, -1, -1}, {0, 0, 1, 1}, {1, 0, 1, 1});
+  clip_polygon(through, scratch, 0.5f, 100.0f);
+  ASSERT_EQ(through.size(), 4u);
+  for (const ClipVertex& v : through) EXPECT_GE(v.c.z, 0.5f - 1e-6f);
+  bool found_cut = false;
+  for (const ClipVertex& v : through) {
+    if (std::abs(v.c.z - 0.5f) < 1e-6f && std::abs(v.c.x) < 1e-6f) {
+      EXPECT_NEAR(v.uv.x, 0.75f, 1e-6f);  // 3/4 of the way from (0,0) to (1,0)
+      found_cut = true;
+    }
+  }
+  EXPECT_TRUE(found_cut);
+
+  // Just past the picture's edge stays for the renderer; far past it is cut
+  // at the guard band.
+  auto wide = triangle({0, 0, 1, 1}, {1.5f, 0, 1, 1}, {10, 1, 1, 1});
+  clip_polygon(wide, scratch, 0.3f, 100.0f);
+  ASSERT_FALSE(wide.empty());
+  for (const ClipVertex& v : wide) EXPECT_LE(v.c.x, kGuardBand * v.c.w + 1e-5f);
+}
+
+TEST(Letterbox, FitsThePictureAndMapsPointsBothWays) {
+  struct Case {
+    int w, h;
+    float scale, x, y;
+  };
+  for (const Case& c :
+       {Case{1280, 720, 1.0f, 0, 0}, Case{1920, 1080, 1.5f, 0, 0}, Case{1280, 1024, 1.0f, 0, 152},
+        Case{2560, 720, 1.0f, 640, 0}, Case{640, 720, 0.5f, 0, 180}}) {
+    const Letterbox box = Letterbox::fit(c.w, c.h);
+    EXPECT_FLOAT_EQ(box.scale, c.scale) << c.w << "x" << c.h;
+    EXPECT_FLOAT_EQ(box.x, c.x) << c.w << "x" << c.h;
+    EXPECT_FLOAT_EQ(box.y, c.y) << c.w << "x" << c.h;
+    const glm::vec2 p = box.to_reference(box.to_output(glm::vec2(100, 700)));
+    EXPECT_NEAR(p.x, 100, 1e-3f);
+    EXPECT_NEAR(p.y, 700, 1e-3f);
+  }
+  // A minimised window (0x0) still gives a finite mapping.
+  const Letterbox none = Letterbox::fit(0, 0);
+  EXPECT_GT(none.scale, 0.0f);
+  EXPECT_TRUE(std::isfinite(none.to_reference({1, 1}).x));
+}
+
+}  // namespace
+}  // namespace lp::test

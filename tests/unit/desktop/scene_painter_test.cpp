@@ -1,0 +1,134 @@
+#include "platform/desktop/src/scene_painter.h"
+
+#include <gtest/gtest.h>
+
+#include "desktop_fixture.h"
+#include "platform/media/camera.h"
+
+namespace lp::test {
+namespace {
+
+constexpr ScreenRect kPicture{0, 0, 1280, 720};
+
+std::string scene_with(const std::string& objects) {
+  return R"([{"name": "Cam", "position": [0, 3, -10], "components": [{"type": "Camera"}]}, )" +
+         objects + "]";
+}
+
+std::string box(const char* name, const char* pos, const char* color, const char* extra = "") {
+  return std::string(R"({"name": ")") + name + R"(", "position": )" + pos +
+         R"(, "components": [{"type": "Mesh", "shape": "box", "size": [2, 2, 2], "color": ")" +
+         color + "\"" + extra + "}]}";
+}
+
+// Indices of the painted polygons whose colour's red, green or blue stands out.
+std::vector<std::size_t> painted(const ScenePainter& p, int channel) {
+  std::vector<std::size_t> out;
+  for (std::size_t i = 0; i < p.polygons().size(); ++i) {
+    const Color& c = p.polygons()[i].color;
+    const float v[3] = {c.r, c.g, c.b};
+    if (v[channel] > 0.3f && v[(channel + 1) % 3] < 0.1f && v[(channel + 2) % 3] < 0.1f) {
+      out.push_back(i);
+    }
+  }
+  return out;
+}
+
+ScenePainter paint(DesktopFixture& f) {
+  ScenePainter p;
+  p.paint(*f.world, *drawn_camera(*f.world), kPicture);
+  return p;
+}
+
+TEST(ScenePainter, ABoxShowsItsFrontAndTopLitFromAboveAndNothingBehindTheEye) {
+  DesktopFixture f(scene_with(box("A", "[0, 0, 0]", "#ff0000") + ", " +
+                              box("Behind", "[0, 0, -20]", "#00ff00")));
+  const ScenePainter p = paint(f);
+  // Two faces of two triangles each; the back, bottom and sides turn away.
+  ASSERT_EQ(p.polygons().size(), 4u);
+  EXPECT_TRUE(painted(p, 1).empty());
+  float top = 0.0f, front = 1.0f;
+  for (const PaintedPolygon& poly : p.polygons()) {
+    top = std::max(top, poly.color.r);
+    front = std::min(front, poly.color.r);
+    for (std::size_t i = 0; i < poly.count; ++i) {
+      const glm::vec2 v = p.vertices()[poly.first + i].position;
+      EXPECT_TRUE(kPicture.contains(v.x, v.y)) << v.x << "," << v.y;
+    }
+  }
+  EXPECT_GT(top, front);  // the light comes from above
+}
+
+TEST(ScenePainter, FarThingsComeFirstAndTheGroundLayerBeforeEverything) {
+  DesktopFixture f(scene_with(
+      box("Near", "[0, 1, 0]", "#0000ff") + ", " + box("Far", "[1, 1, 20]", "#ff0000") + ", " +
+      R"({"name": "Ground", "components": [{"type": "Mesh", "shape": "plane",
+           "size": [60, 1, 60], "color": "#00ff00"}]})"));
+  const ScenePainter p = paint(f);
+  const auto near = painted(p, 2), far = painted(p, 0), ground = painted(p, 1);
+  ASSERT_FALSE(near.empty());
+  ASSERT_FALSE(far.empty());
+  ASSERT_FALSE(ground.empty());
+  EXPECT_LT(far.back(), near.front());
+  // Ground pieces nearer than the far box still go first.
+  EXPECT_LT(ground.back(), far.front());
+}
+
+TEST(ScenePainter, InactiveObjectsAndDisabledMeshesAreNotDrawn) {
+  DesktopFixture f(scene_with(box("Off", "[0, 0, 0]", "#ff0000") + ", " +
+                              box("Disabled", "[0, 0, 0]", "#00ff00", R"(, "enabled": false)")));
+  f.at("Off").set_active(false);
+  EXPECT_TRUE(paint(f).polygons().empty());
+}
+
+TEST(ScenePainter, StripeFacesArePaintedTwiceInARowAndScrollWithTheMaterialOffset) {
+  DesktopFixture f(scene_with(R"({"name": "Strip", "components": [{"type": "Mesh",
+      "shape": "plane", "size": [4, 1, 1], "color": "#203040", "texture": "arrows"}]})"));
+  const ScenePainter p = paint(f);
+  ASSERT_EQ(p.polygons().size(), 16u);  // 4 repeats x 2 triangles x (plain + stripes)
+  for (std::size_t i = 0; i < p.polygons().size(); i += 2) {
+    const PaintedPolygon& plain = p.polygons()[i];
+    const PaintedPolygon& stripes = p.polygons()[i + 1];
+    EXPECT_TRUE(plain.stripes.empty());
+    EXPECT_EQ(stripes.stripes, "arrows");
+    EXPECT_EQ(stripes.first, plain.first);
+    EXPECT_GT(stripes.color.r, plain.color.r);  // light stripes on a dark strip
+  }
+}
+
+TEST(ScenePainter, TextInTheSceneSitsAtItsObjectAndShrinksWithDistance) {
+  DesktopFixture f(scene_with(
+      R"({"name": "Near", "position": [0, 3, 0], "components": [{"type": "Text3D", "text": "A"}]},
+         {"name": "Far", "position": [0, 3, 30], "components": [{"type": "Text3D", "text": "B"}]},
+         {"name": "Back", "position": [0, 3, -30], "components": [{"type": "Text3D", "text": "C"}]})"));
+  const ScenePainter p = paint(f);
+  ASSERT_EQ(p.texts().size(), 2u);
+  EXPECT_EQ(p.texts()[0].text, "B");  // far first
+  EXPECT_EQ(p.texts()[1].text, "A");
+  EXPECT_NEAR(p.texts()[1].center.x, 640.0f, 1e-3f);
+  EXPECT_NEAR(p.texts()[1].center.y, 360.0f, 1e-3f);
+  EXPECT_NEAR(p.texts()[0].height * 4.0f, p.texts()[1].height, 1e-3f);  // 40 vs 10 away
+}
+
+TEST(DrawnCamera, TheHighestDepthOfTheEnabledActiveCamerasWins) {
+  DesktopFixture f(R"([
+      {"name": "A", "components": [{"type": "Camera", "depth": 1}]},
+      {"name": "B", "components": [{"type": "Camera", "depth": 5}]},
+      {"name": "C", "components": [{"type": "Camera", "depth": 5}]},
+      {"name": "D", "active": false, "components": [{"type": "Camera", "depth": 9}]},
+      {"name": "E", "components": [{"type": "Camera", "depth": 9, "enabled": false}]}])");
+  auto drawn = [&] { return drawn_camera(*f.world) ? drawn_camera(*f.world)->owner().name() : ""; };
+  EXPECT_EQ(drawn(), "B");  // equal depths: the first in hierarchy order
+  f.at("D").set_active(true);
+  EXPECT_EQ(drawn(), "D");
+  f.at("D").set_active(false);
+  f.at("B").set_active(false);
+  EXPECT_EQ(drawn(), "C");
+  f.at("C").get_component<Camera>()->set_enabled(false);
+  EXPECT_EQ(drawn(), "A");
+  f.at("A").set_active(false);
+  EXPECT_EQ(drawn(), "");
+}
+
+}  // namespace
+}  // namespace lp::test

@@ -1,0 +1,82 @@
+#include "platform/desktop/src/sprite_art.h"
+
+#include <gtest/gtest.h>
+
+namespace lp::test {
+namespace {
+
+std::uint8_t alpha_at(const SpriteArt& a, int x, int y) {
+  return a.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(a.width) +
+                 static_cast<std::size_t>(x)) *
+                    4 +
+                3];
+}
+
+TEST(SpriteArt, NamesPickTheirPicture) {
+  struct Case {
+    const char* name;
+    const char* look;
+    SpriteFit fit;
+  };
+  const Case cases[] = {
+      {"", "plain", SpriteFit::kStretch},
+      {"splash_background", "background", SpriteFit::kStretch},
+      {"button", "button", SpriteFit::kNineSlice},
+      {"GreenBtn", "button:green", SpriteFit::kNineSlice},
+      {"start_button_red", "button:red", SpriteFit::kNineSlice},
+      {"PopupPanel", "panel", SpriteFit::kNineSlice},
+      {"arrow_left", "arrow", SpriteFit::kContain},
+      {"NextArrowBtn", "arrow", SpriteFit::kContain},  // the arrow, not a button face
+      {"meter_dial", "circle", SpriteFit::kContain},
+      {"lock_icon", "lock", SpriteFit::kContain},
+      {"PlayIcon", "play", SpriteFit::kContain},
+      {"player2", "rounded", SpriteFit::kNineSlice},   // a person, not the play symbol
+      {"shredded", "rounded", SpriteFit::kNineSlice},  // "red" inside a word is no colour
+      {"something_unknown", "rounded", SpriteFit::kNineSlice},
+  };
+  for (const Case& c : cases) {
+    const SpriteArt art = make_sprite_art(c.name);
+    EXPECT_EQ(art.look, c.look) << c.name;
+    EXPECT_EQ(art.fit, c.fit) << c.name;
+    EXPECT_EQ(art.rgba.size(), static_cast<std::size_t>(art.width * art.height * 4)) << c.name;
+  }
+}
+
+TEST(SpriteArt, RoundedSpritesHaveClearCornersAndSolidMiddles) {
+  for (const char* name : {"panel", "button", "unknown"}) {
+    const SpriteArt art = make_sprite_art(name);
+    ASSERT_GT(art.border, 0) << name;
+    EXPECT_LE(art.border * 2, art.width) << name;
+    EXPECT_EQ(alpha_at(art, 0, 0), 0) << name;
+    EXPECT_EQ(alpha_at(art, art.width - 1, art.height - 1), 0) << name;
+    EXPECT_EQ(alpha_at(art, art.width / 2, art.height / 2), 255) << name;
+    EXPECT_EQ(alpha_at(art, art.width / 2, 0), 255) << name;  // straight edges run to the border
+  }
+}
+
+TEST(SpriteArt, ArrowsPointWhereTheirNameSays) {
+  const SpriteArt right = make_sprite_art("arrow"), left = make_sprite_art("arrow_left");
+  // The head is wide, the shaft narrow: a quarter of the way down from the
+  // middle, only the head is there.
+  const int w = right.width, low = right.height * 3 / 4;
+  EXPECT_GT(alpha_at(right, w * 5 / 8, low), 128);
+  EXPECT_EQ(alpha_at(right, w * 3 / 8, low), 0);
+  EXPECT_GT(alpha_at(left, w * 3 / 8, low), 128);
+  EXPECT_EQ(alpha_at(left, w * 5 / 8, low), 0);
+}
+
+TEST(SpriteArt, TheIconIsAnOpaquePlateWithClearCorners) {
+  const SpriteArt icon = make_icon_art(64);
+  ASSERT_EQ(icon.width, 64);
+  EXPECT_EQ(alpha_at(icon, 0, 0), 0);
+  EXPECT_EQ(alpha_at(icon, 32, 32), 255);
+  // The L's stem is red, the plate around it white.
+  const std::uint8_t* stem = &icon.rgba[(32 * 64 + 20) * 4];
+  EXPECT_GT(stem[0], 180);
+  EXPECT_LT(stem[1], 80);
+  const std::uint8_t* plate = &icon.rgba[(20 * 64 + 44) * 4];
+  EXPECT_GT(plate[1], 240);
+}
+
+}  // namespace
+}  // namespace lp::test
