@@ -14,10 +14,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/time.h"
@@ -37,13 +39,16 @@ class AnalyticsRecorder {
  public:
   // Appends to `file` (its folder is created if needed); an empty path keeps
   // records in memory only. A file that cannot be opened is one error line,
-  // and records are still kept in memory.
-  AnalyticsRecorder(const std::filesystem::path& file, Log& log);
+  // and records are still kept in memory. `clock` is the session's real time,
+  // read for records made on the thread that builds the recorder (the main
+  // thread); none: records take the time last given to set_time().
+  AnalyticsRecorder(const std::filesystem::path& file, Log& log, std::function<Ticks()> clock = {});
   ~AnalyticsRecorder();
   AnalyticsRecorder(const AnalyticsRecorder&) = delete;
   AnalyticsRecorder& operator=(const AnalyticsRecorder&) = delete;
 
-  // The session's real time, stamped on the records made from now on.
+  // The session's real time, stamped on records made on other threads from
+  // now on (main thread).
   void set_time(Ticks now);
 
   // `sdk` "first" or "second", `call` "event", "property", ...; `rest` the
@@ -67,6 +72,8 @@ class AnalyticsRecorder {
     void operator()(std::FILE* f) const { std::fclose(f); }
   };
 
+  std::function<Ticks()> clock_;
+  std::thread::id main_thread_ = std::this_thread::get_id();
   mutable std::mutex mutex_;
   Ticks now_ = 0;
   std::vector<std::string> lines_;

@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,8 +47,9 @@ class FirstAnalytics {
   static constexpr std::string_view kUserPropertySignUpMethod = "sign_up_method";
   static constexpr Ticks kDefaultLatency = kTicksPerSecond / 10;
 
+  // `clock` is the session's real time, which checks are timed by.
   FirstAnalytics(std::shared_ptr<AnalyticsRecorder> recorder,
-                 std::shared_ptr<MainThreadQueue> main_thread);
+                 std::shared_ptr<MainThreadQueue> main_thread, std::function<Ticks()> clock);
   // Joins the worker; checks not yet answered never answer.
   ~FirstAnalytics();
   FirstAnalytics(const FirstAnalytics&) = delete;
@@ -74,8 +76,8 @@ class FirstAnalytics {
   // --- the System's side (main thread)
   // Both halves of answering, as one frame runs them.
   void answer_due(Ticks now_real, Log& log);
-  // The clock checks are timed by; checks due by `now_real` go to a new
-  // worker thread, in the order they were started. False if none was due.
+  // Checks due by `now_real` go to a new worker thread, in the order they
+  // were started. False if none was due.
   bool start_due_answers(Ticks now_real);
   // Waits for the worker; a continuation that threw there is one error line.
   void wait_for_answers(Log& log);
@@ -94,8 +96,8 @@ class FirstAnalytics {
   std::shared_ptr<const AnalyticsApp> app_;
   std::atomic<DependencyStatus> status_{DependencyStatus::kAvailable};
   std::atomic<bool> collection_{true};  // collection is on until the game turns it off
+  std::function<Ticks()> clock_;
   Ticks latency_ = kDefaultLatency;
-  Ticks now_ = 0;
   std::vector<Pending> pending_;
   std::thread worker_;
   std::vector<std::string> worker_failures_;  // written by the worker, read after the join

@@ -10,6 +10,7 @@
 // SDK's, default 0.1 s).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -34,8 +35,9 @@ class SecondAnalytics {
  public:
   static constexpr Ticks kDefaultLatency = kTicksPerSecond / 10;
 
+  // `clock` is the session's real time, which answers are timed by.
   SecondAnalytics(std::shared_ptr<AnalyticsRecorder> recorder,
-                  std::shared_ptr<MainThreadQueue> main_thread);
+                  std::shared_ptr<MainThreadQueue> main_thread, std::function<Ticks()> clock);
 
   // --- the game's calls
   void initialize();
@@ -65,8 +67,8 @@ class SecondAnalytics {
   std::shared_ptr<MainThreadQueue> main_thread_;
   bool initialized_ = false;
   TrackingStatus answer_ = TrackingStatus::kAuthorized;
+  std::function<Ticks()> clock_;
   Ticks latency_ = kDefaultLatency;
-  Ticks now_ = 0;
   std::vector<Request> requests_;
 };
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/log.h"
@@ -58,6 +59,19 @@ TEST_F(RecorderFile, KeepsLinesInOrderAndAppendsOneJsonObjectEach) {
   EXPECT_EQ(json[1]["amount"], 1500);  // a number, not a text
   EXPECT_EQ(json[2]["call"], "init");
   EXPECT_TRUE(log_.lines().empty());
+}
+
+// The main thread stamps the session's clock as it is; the worker, which may
+// not read it, the time the main thread handed over.
+TEST_F(RecorderFile, StampsMainThreadRecordsWithTheClockAndOthersWithTheLastTimeGiven) {
+  AnalyticsRecorder r(file(), log_, [] { return 2 * kTicksPerSecond; });
+  r.set_time(kTicksPerSecond);
+  r.record("first", "event", "main", {});
+  std::thread([&] { r.record("first", "event", "worker", {}); }).join();
+  const auto json = read_file();
+  ASSERT_EQ(json.size(), 2u);
+  EXPECT_DOUBLE_EQ(json[0]["time"].get<double>(), 2.0);
+  EXPECT_DOUBLE_EQ(json[1]["time"].get<double>(), 1.0);
 }
 
 TEST_F(RecorderFile, ClearForgetsTheKeptLinesButTheFileKeepsThem) {

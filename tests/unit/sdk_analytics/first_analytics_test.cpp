@@ -22,10 +22,12 @@ struct Sdk {
   Log log;
   std::shared_ptr<AnalyticsRecorder> recorder = std::make_shared<AnalyticsRecorder>("", log);
   std::shared_ptr<MainThreadQueue> queue = std::make_shared<MainThreadQueue>();
-  FirstAnalytics first{recorder, queue};
+  Ticks now = 0;  // the session's real time
+  FirstAnalytics first{recorder, queue, [this] { return now; }};
 
-  // One frame of the System at real time `now`.
-  void frame(Ticks now) {
+  // One frame of the System at real time `t`.
+  void frame(Ticks t) {
+    now = t;
     first.answer_due(now, log);
     queue->run_posted(log);
   }
@@ -45,7 +47,7 @@ TEST(FirstAnalytics, CheckAnswersInTheFirstFrameAtOrAfterTheLatency) {
 TEST(FirstAnalytics, LatencyCountsFromTheFrameTheCheckStarted) {
   Sdk sdk;
   sdk.first.set_latency(kTicksPerSecond);
-  sdk.frame(5 * kTicksPerSecond);  // the SDK's clock is now 5 s
+  sdk.frame(5 * kTicksPerSecond);
   auto task = sdk.first.check_and_fix_dependencies_async();
   sdk.frame(6 * kTicksPerSecond - 1);
   EXPECT_FALSE(task.is_completed());

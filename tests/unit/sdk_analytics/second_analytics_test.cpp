@@ -19,9 +19,11 @@ struct Sdk {
   Log log;
   std::shared_ptr<AnalyticsRecorder> recorder = std::make_shared<AnalyticsRecorder>("", log);
   std::shared_ptr<MainThreadQueue> queue = std::make_shared<MainThreadQueue>();
-  SecondAnalytics second{recorder, queue};
+  Ticks now = 0;  // the session's real time
+  SecondAnalytics second{recorder, queue, [this] { return now; }};
 
-  void frame(Ticks now) {
+  void frame(Ticks t) {
+    now = t;
     second.answer_due(now);
     queue->run_posted(log);
   }

@@ -9,7 +9,9 @@
 
 namespace lp {
 
-AnalyticsRecorder::AnalyticsRecorder(const std::filesystem::path& file, Log& log) : path_(file) {
+AnalyticsRecorder::AnalyticsRecorder(const std::filesystem::path& file, Log& log,
+                                     std::function<Ticks()> clock)
+    : clock_(std::move(clock)), path_(file) {
   if (file.empty()) return;
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
@@ -35,13 +37,15 @@ void AnalyticsRecorder::record(std::string_view sdk, std::string_view call, std:
   line.append(sdk).append(" ").append(call);
   if (!rest.empty()) line.append(" ").append(rest);
 
+  const bool on_main = std::this_thread::get_id() == main_thread_;
   std::lock_guard lock(mutex_);
+  const Ticks time = clock_ && on_main ? clock_() : now_;
   lines_.push_back(std::move(line));
   if (!file_) return;
 
   // Keys keep their order, so that a line reads as the record does.
   nlohmann::ordered_json j;
-  j["time"] = to_seconds(now_);
+  j["time"] = to_seconds(time);
   j["sdk"] = sdk;
   j["call"] = call;
   for (const auto& f : fields) {

@@ -57,11 +57,14 @@ void apply(FirstAnalytics& first, SecondAnalytics& second, std::string_view key,
 
 void install_analytics(World& world, const std::map<std::string, std::string>& settings,
                        const std::filesystem::path& data_dir) {
+  // The SDKs live as long as the world: they are its services and its System's.
+  auto clock = [&world] { return world.time().since_start_real; };
   auto recorder = std::make_shared<AnalyticsRecorder>(
-      data_dir.empty() ? std::filesystem::path() : data_dir / "analytics.jsonl", world.log());
+      data_dir.empty() ? std::filesystem::path() : data_dir / "analytics.jsonl", world.log(),
+      clock);
   auto main_thread = std::make_shared<MainThreadQueue>();
-  auto first = std::make_shared<FirstAnalytics>(recorder, main_thread);
-  auto second = std::make_shared<SecondAnalytics>(recorder, main_thread);
+  auto first = std::make_shared<FirstAnalytics>(recorder, main_thread, clock);
+  auto second = std::make_shared<SecondAnalytics>(recorder, main_thread, clock);
   for (const auto& [key, value] : settings) {
     if (is_analytics_setting(key)) apply(*first, *second, key, value, world.log());
   }

@@ -15,11 +15,13 @@ constexpr std::string_view kSdk = "first";
 }  // namespace
 
 FirstAnalytics::FirstAnalytics(std::shared_ptr<AnalyticsRecorder> recorder,
-                               std::shared_ptr<MainThreadQueue> main_thread)
+                               std::shared_ptr<MainThreadQueue> main_thread,
+                               std::function<Ticks()> clock)
     : recorder_(std::move(recorder)),
       main_thread_(std::move(main_thread)),
-      app_(std::make_shared<const AnalyticsApp>(AnalyticsApp{"default"})) {
-  assert(recorder_ && main_thread_);
+      app_(std::make_shared<const AnalyticsApp>(AnalyticsApp{"default"})),
+      clock_(std::move(clock)) {
+  assert(recorder_ && main_thread_ && clock_);
 }
 
 FirstAnalytics::~FirstAnalytics() {
@@ -28,7 +30,7 @@ FirstAnalytics::~FirstAnalytics() {
 
 DependencyTask FirstAnalytics::check_and_fix_dependencies_async() {
   auto state = std::make_shared<DependencyTask::State>(main_thread_);
-  pending_.push_back({now_ + latency_, state});
+  pending_.push_back({clock_() + latency_, state});
   return DependencyTask(std::move(state));
 }
 
@@ -71,7 +73,6 @@ void FirstAnalytics::answer_due(Ticks now_real, Log& log) {
 }
 
 bool FirstAnalytics::start_due_answers(Ticks now_real) {
-  now_ = now_real;
   if (worker_.joinable()) return false;  // the last answers are still being given
   std::vector<std::shared_ptr<DependencyTask::State>> due;
   std::erase_if(pending_, [&](Pending& p) {

@@ -35,9 +35,12 @@ std::string_view ad_type_name(AdType type) {
 }
 
 SecondAnalytics::SecondAnalytics(std::shared_ptr<AnalyticsRecorder> recorder,
-                                 std::shared_ptr<MainThreadQueue> main_thread)
-    : recorder_(std::move(recorder)), main_thread_(std::move(main_thread)) {
-  assert(recorder_ && main_thread_);
+                                 std::shared_ptr<MainThreadQueue> main_thread,
+                                 std::function<Ticks()> clock)
+    : recorder_(std::move(recorder)),
+      main_thread_(std::move(main_thread)),
+      clock_(std::move(clock)) {
+  assert(recorder_ && main_thread_ && clock_);
 }
 
 void SecondAnalytics::initialize() {
@@ -47,7 +50,7 @@ void SecondAnalytics::initialize() {
 
 void SecondAnalytics::request_tracking_authorization(std::weak_ptr<TrackingListener> listener) {
   recorder_->record(kSdk, "tracking-request", {}, {});
-  requests_.push_back({now_ + latency_, std::move(listener)});
+  requests_.push_back({clock_() + latency_, std::move(listener)});
 }
 
 void SecondAnalytics::add_ad_event(AdAction action, AdType type, std::string_view network,
@@ -78,7 +81,6 @@ void SecondAnalytics::add_business_event(std::string_view currency, int amount,
 }
 
 void SecondAnalytics::answer_due(Ticks now_real) {
-  now_ = now_real;
   std::erase_if(requests_, [&](Request& r) {
     if (r.due > now_real) return false;
     main_thread_->post([listener = std::move(r.listener), answer = answer_] {

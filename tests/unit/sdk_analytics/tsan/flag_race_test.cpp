@@ -28,7 +28,8 @@ TEST_P(FlagRace, WorkerWritesWhileTheMainThreadReads) {
   auto world = std::make_unique<lp::World>(registry, log);
   auto recorder = std::make_shared<lp::AnalyticsRecorder>("", log);
   auto sdk =
-      std::make_shared<lp::FirstAnalytics>(recorder, std::make_shared<lp::MainThreadQueue>());
+      std::make_shared<lp::FirstAnalytics>(recorder, std::make_shared<lp::MainThreadQueue>(),
+                                           [&world] { return world->time().since_start_real; });
   sdk->set_latency(0);
   sdk->set_dependency_status(GetParam());
   world->add_service(sdk);
