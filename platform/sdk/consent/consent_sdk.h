@@ -1,0 +1,35 @@
+// The simulated consent SDK in a World: the service UserConsent, keeping
+// its status in <data dir>/consent.txt, and the System that raises its
+// answers once a frame (also while the game is covered).
+//
+// Settings, read at install and changeable while the game runs:
+//   consent.status   unknown, required, notrequired or obtained: the status
+//                    of a player who has not run the game before (at install;
+//                    a status kept from an earlier run wins), or, while the
+//                    game runs, the status the player holds from now on
+//                    (notrequired)
+//   consent.update   ok or error: how information updates end (ok)
+//   consent.form     accept, dismiss, error or ask: what the player does with
+//                    the next form; ask leaves it on screen for the player (accept)
+//   consent.latency  seconds of real time an answer takes (0.5)
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace lp {
+
+class World;
+
+// Call once, before the first scene is loaded. A bad setting is one error
+// line and keeps the default.
+void install_consent_sdk(World& world, const std::map<std::string, std::string>& settings,
+                         const std::filesystem::path& data_dir);
+
+bool is_consent_setting(std::string_view key);
+// A bad value is one error line and changes nothing.
+void apply_consent_setting(World& world, std::string_view key, std::string_view value);
+
+}  // namespace lp
