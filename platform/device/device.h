@@ -2,12 +2,15 @@
 // is and how much memory it has. A World service (world.service<Device>()).
 //
 // The automation and the headless player set these through the settings
-// "device.platform" (android, ios or desktop) and "device.ram" (MB); the
-// defaults are a mid-range Android phone.
+// "device.platform" (android, ios or desktop), "device.ram" (MB) and
+// "device.clock" (local time, "2024-01-31T23:59:00"); the defaults are a
+// mid-range Android phone showing the system's local time.
 #pragma once
 
 #include <optional>
 #include <string_view>
+
+#include "platform/device/local_clock.h"
 
 namespace lp {
 
@@ -30,6 +33,14 @@ class Device {
   int system_memory_mb() const { return memory_mb_; }
   void set_system_memory_mb(int mb);
 
+  // The local date and time of day.
+  LocalClock& clock() { return clock_; }
+  const LocalClock& clock() const { return clock_; }
+
+  // A short vibration; the count is what the automation sees of it.
+  void vibrate() { ++vibrations_; }
+  int vibrations() const { return vibrations_; }
+
   // Whether `key` is one of the device's settings. A value that does not
   // read logs one error line and leaves the device as it was.
   static bool owns_setting(std::string_view key);
@@ -38,6 +49,8 @@ class Device {
  private:
   DevicePlatform platform_ = DevicePlatform::kAndroid;
   int memory_mb_ = kDefaultMemoryMb;
+  LocalClock clock_;
+  int vibrations_ = 0;
 };
 
 }  // namespace lp

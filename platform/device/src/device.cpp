@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view kPlatformKey = "device.platform";
 constexpr std::string_view kRamKey = "device.ram";
+constexpr std::string_view kClockKey = "device.clock";
 
 }  // namespace
 
@@ -38,7 +39,7 @@ void Device::set_system_memory_mb(int mb) {
 }
 
 bool Device::owns_setting(std::string_view key) {
-  return key == kPlatformKey || key == kRamKey;
+  return key == kPlatformKey || key == kRamKey || key == kClockKey;
 }
 
 void Device::apply_setting(std::string_view key, std::string_view value, Log& log) {
@@ -48,6 +49,15 @@ void Device::apply_setting(std::string_view key, std::string_view value, Log& lo
     } else {
       log.error("device.platform: expected android, ios or desktop, got \"" + std::string(value) +
                 "\"");
+    }
+    return;
+  }
+  if (key == kClockKey) {
+    if (auto t = parse_local_time(value)) {
+      clock_.set(*t);
+    } else {
+      log.error("device.clock: expected a local time YYYY-MM-DDTHH:MM:SS, got \"" +
+                std::string(value) + "\"");
     }
     return;
   }

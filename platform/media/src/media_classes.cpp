@@ -3,7 +3,9 @@
 #include "platform/engine/registry.h"
 #include "platform/media/audio_source.h"
 #include "platform/media/camera.h"
+#include "platform/media/material.h"
 #include "platform/media/mesh.h"
+#include "platform/media/particle_burst.h"
 #include "platform/media/tween.h"
 
 namespace lp {
@@ -14,6 +16,8 @@ void register_media(Registry& registry) {
   registry.add<Camera>();
   registry.add<AudioSource>();
   registry.add<Tween>();
+  registry.add<ParticleBurst>();
+  registry.add<Material>();
 }
 
 }  // namespace lp

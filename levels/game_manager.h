@@ -1,0 +1,88 @@
+// GameManager: runs a parking level (scene 2). It applies the volumes, the
+// level number and the floor layout, owns the pause, fail and completion
+// panels, pays the completion reward and unlocks the next level, answers the
+// level's buttons, and tells the ad facade which banners to show or hide and
+// when to show an interstitial.
+//
+// A level that has completed no longer fails: a time-out or a hit after
+// Complete changes nothing and asks for no ad. A failed level can still
+// complete and pay.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/media/audio_source.h"
+#include "platform/ui/widgets.h"
+
+namespace lplate {
+
+class GameManager : public lp::Component {
+ public:
+  static constexpr std::string_view kClassName = "GameManager";
+  static void describe(lp::ClassBuilder<GameManager>& c);
+
+  static std::shared_ptr<GameManager> Intance;
+
+  lp::ObjectRef CompletePanel;
+  lp::ObjectRef PausePanel;
+  lp::ObjectRef failPanel;
+  lp::ObjectRef RccControls;  // the on-screen driving controls
+  lp::ObjectRef RccCamere;    // the driving camera
+  lp::Ref<lp::AudioSource> GameMusic;    // level music, started with the engine
+  lp::Ref<lp::AudioSource> PanelsMusic;  // music volume
+  lp::Ref<lp::AudioSource> click;        // effects volume
+  lp::Ref<lp::AudioSource> finishMusic;  // music volume
+  lp::Ref<lp::AudioSource> hitt;         // the hit sound; follows the music slider
+  lp::ObjectRef Finishmusic;             // switched on at the finish
+  int controlNumb = 0;                   // 0 touch buttons, 1 steering wheel
+  lp::Ref<lp::Text> LevelNumber;
+  lp::Ref<lp::Text> Hit;  // bound by the scene; the hit count is HitCounter's
+  lp::ObjectRef Floor1;
+  lp::ObjectRef Floor2;
+  lp::ObjectRef Floor3;
+  lp::ObjectRef Floor4;
+  lp::ObjectRef Env;
+  lp::ObjectRef engineStart;
+  lp::ObjectRef Cars;
+  int Seat = 0;  // 1 belt fastened, 0 open
+  lp::ObjectRef seatarrow;
+  int Engine = 0;  // bound by the scene, not used
+  lp::ObjectRef AllUI;
+  lp::ObjectRef enginebutton;
+  int Light = 0;  // next headlight sprite: 0, 1, 2, 0, ...
+  lp::Ref<lp::Image> HealightBtn;
+  std::vector<lp::SpriteName> Png;  // headlight sprites, at least three
+
+  void awake() override;
+  void start() override;
+  void update() override;
+
+  void PauseButton();
+  void Resume();
+  void Restart();
+  void Home();
+  void Next();
+  void Fail();
+  void Complete();
+  void ChangeControl();
+  void Horn();
+  void SeatBalt();
+  void engineOnCall();
+  void RespawnBtn();
+  void HeadlightPng();
+
+  bool failed() const { return fail; }
+  bool completed() const { return finishes; }
+
+ private:
+  void apply_volumes();
+  void set_car_frozen(bool frozen);
+  lp::Sequence engine_on();
+
+  bool fail = false;      // the fail panel was shown
+  bool finishes = false;  // completion was paid
+};
+
+}  // namespace lplate

@@ -1,0 +1,27 @@
+// HitCounter: shows the parking car's hits out of three (" 2/3") on the
+// text widget of its own object. ScoreValue is counted by PlayerController
+// and set back to 0 whenever a counter starts.
+#pragma once
+
+#include "platform/engine/component.h"
+#include "platform/ui/widgets.h"
+
+namespace lplate {
+
+class HitCounter : public lp::Component {
+ public:
+  static constexpr std::string_view kClassName = "HitCounter";
+  static void describe(lp::ClassBuilder<HitCounter>& c);
+
+  // Hits taken in the current parking level; class-wide, so it carries its
+  // last value into a scene without a counter until the next counter starts.
+  static int ScoreValue;
+
+  void start() override;
+  void update() override;
+
+ private:
+  lp::Ref<lp::Text> score;
+};
+
+}  // namespace lplate

@@ -1,0 +1,30 @@
+#include "levels/load_c_ar.h"
+
+#include "core/class_ref.h"
+#include "levels/class_lookup.h"
+#include "platform/engine/fault.h"
+#include "platform/engine/world.h"
+
+namespace lplate {
+
+std::shared_ptr<LoadCAr> LoadCAr::Instance;
+
+void LoadCAr::describe(lp::ClassBuilder<LoadCAr>& c) {
+  c.instance(&LoadCAr::Instance);
+  c.field("Players", &LoadCAr::Players);
+  c.field("ActiveCar", &LoadCAr::ActiveCar);
+}
+
+void LoadCAr::start() {
+  Instance = shared_self(*this);
+  // The garage's choice outlives the menu scene: its reference keeps the
+  // last garage component readable here.
+  const lp::Component& garage =
+      require_instance(world(), "playerSelection", "instance", /*alive=*/false);
+  const int c = int_field(garage, "currentCar");
+  lp::ObjectRef car = lp::at(Players, c);
+  car->set_active(true);
+  ActiveCar = car;
+}
+
+}  // namespace lplate

@@ -1,0 +1,43 @@
+#include "levels/r_spawn_car.h"
+
+#include "core/class_ref.h"
+#include "platform/engine/world.h"
+
+namespace lplate {
+
+std::shared_ptr<RSpawnCar> RSpawnCar::Intance;
+
+void RSpawnCar::describe(lp::ClassBuilder<RSpawnCar>& c) {
+  c.instance(&RSpawnCar::Intance);
+  c.field("P", &RSpawnCar::P);
+  c.field("REspawnButton", &RSpawnCar::REspawnButton);
+  c.field("Enb", &RSpawnCar::Enb);
+  c.op("RespawnButton", &RSpawnCar::RespawnButton);
+}
+
+void RSpawnCar::start() {
+  Intance = shared_self(*this);
+}
+
+void RSpawnCar::on_trigger_enter(lp::ObjectRef other) {
+  start_sequence(record_point(other), "Respawn");
+}
+
+lp::Sequence RSpawnCar::record_point(lp::ObjectRef volume) {
+  if (!volume->compare_tag("Respawn")) co_return;
+  if (Enb) {
+    REspawnButton->set_active(true);
+    Enb = false;
+  }
+  co_await lp::Wait{kRecordDelay};
+  P->set_position(volume->position());
+  P->set_rotation(volume->rotation());
+}
+
+void RSpawnCar::RespawnButton() {
+  lp::Object& car = owner();
+  car.set_position(P->position());
+  car.set_rotation(P->rotation());
+}
+
+}  // namespace lplate
