@@ -2,6 +2,7 @@
 // playing|paused|idle: the audio sources and tweens of the game.
 #include "platform/headless/src/command_groups.h"
 #include "platform/headless/src/command_support.h"
+#include "platform/media/animator.h"
 #include "platform/media/audio_source.h"
 #include "platform/media/tween.h"
 
@@ -31,6 +32,13 @@ Check check_tween(RunContext& ctx, const Command& cmd) {
   return Check::is(state == cmd.arg(1).text(), std::string(state));
 }
 
+Check check_animation(RunContext& ctx, const Command& cmd) {
+  std::string got;
+  const Animator* a = find_on_object<Animator>(ctx, *cmd.arg(0).ref, got);
+  if (!a) return Check::fail(got);
+  return Check::is(a->last_state() == cmd.arg(1).text(), "\"" + a->last_state() + "\"");
+}
+
 }  // namespace
 
 std::vector<CommandSpec> media_commands() {
@@ -38,6 +46,7 @@ std::vector<CommandSpec> media_commands() {
       expectation("volume", "REF V", check_volume),
       expectation("playing", "REF true|false", check_playing),
       expectation("tween", "REF playing|paused|idle", check_tween),
+      expectation("animation", "REF STATE", check_animation),
   };
 }
 

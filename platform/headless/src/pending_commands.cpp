@@ -64,7 +64,6 @@ std::vector<CommandSpec> pending_commands() {
       not_available("consent form", "accept|dismiss|error", kSetting),
       // expectations of those parts
       not_available("expect trigger", "REF on|off"),
-      not_available("expect animation", "REF STATE"),
       not_available("expect particles", "REF COUNT"),
       not_available("expect texoffset", "REF V"),
       not_available("expect banner", "SLOT shown|hidden|none"),

@@ -1,6 +1,7 @@
 #include "platform/media/media_classes.h"
 
 #include "platform/engine/registry.h"
+#include "platform/media/animator.h"
 #include "platform/media/audio_source.h"
 #include "platform/media/camera.h"
 #include "platform/media/material.h"
@@ -16,6 +17,7 @@ void register_media(Registry& registry) {
   registry.add<Camera>();
   registry.add<AudioSource>();
   registry.add<Tween>();
+  registry.add<Animator>();
   registry.add<ParticleBurst>();
   registry.add<Material>();
 }
