@@ -8,6 +8,8 @@
 #include "core/core_classes.h"
 #include "core/scene_index.h"
 #include "frontend/frontend_classes.h"
+#include "levels/class_lookup.h"
+#include "levels/levels_classes.h"
 #include "platform/device/device.h"
 #include "platform/device/device_classes.h"
 #include "platform/device/external_links.h"
@@ -48,6 +50,7 @@ LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log) : lo
   lp::register_device(registry_);
   register_core(registry_);
   register_frontend(registry_);
+  register_levels(registry_);
   register_ads(registry_);
   register_analytics(registry_);
 
@@ -65,6 +68,8 @@ LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log) : lo
   lp::install_physics(*world_);
   lp::install_driving(*world_);
   auto device = std::make_shared<lp::Device>();
+  // A set device clock runs on with the game's real time, however fast the run goes.
+  device->clock().set_real_clock([w = world_.get()] { return w->time().realtime(); });
   for (const auto& [key, value] : config.settings) {
     if (lp::Device::owns_setting(key)) device->apply_setting(key, value, log_);
   }
@@ -108,7 +113,8 @@ void LplateSession::apply_setting(const std::string& key, const std::string& val
   log_.warning("setting " + key + " is not known to this build");
 }
 
-lp::ObjectRef LplateSession::alias(const std::string&) {
+lp::ObjectRef LplateSession::alias(const std::string& name) {
+  if (name == "car") return player_car(*world_);
   return {};
 }
 

@@ -17,7 +17,8 @@ std::vector<CommandSpec> expectation_commands();  // expect ...
 std::vector<CommandSpec> vehicle_commands();      // input, place car at, autopilot, expect scheme
 std::vector<CommandSpec> media_commands();        // expect volume, playing, tween
 std::vector<CommandSpec> link_commands();         // expect opened
-std::vector<CommandSpec> device_commands();       // device ram, device platform
+std::vector<CommandSpec> device_commands();       // device ram/platform/clock, expect vibrations
+std::vector<CommandSpec> effect_commands();       // expect particles, texoffset, trigger
 std::vector<CommandSpec> analytics_commands();    // analytics ..., expect analytics
 // Commands of the language whose platform parts are not built yet: read and
 // checked like any other, they end the run with exit 2 when reached.

@@ -49,7 +49,6 @@ std::vector<CommandSpec> pending_commands() {
       // app and device
       not_available("app background", ""),
       not_available("app foreground", ""),
-      not_available("device clock", "CLOCK", kSetting),
       // simulated SDKs
       not_available("ads init", "ok|fail", kSetting),
       not_available("ads latency", "S", kSetting),
@@ -63,12 +62,8 @@ std::vector<CommandSpec> pending_commands() {
       not_available("consent update", "ok|error", kSetting),
       not_available("consent form", "accept|dismiss|error", kSetting),
       // expectations of those parts
-      not_available("expect trigger", "REF on|off"),
-      not_available("expect particles", "REF COUNT"),
-      not_available("expect texoffset", "REF V"),
       not_available("expect banner", "SLOT shown|hidden|none"),
       not_available("expect fullscreen", "none|interstitial|rewarded|rewardedinterstitial|appopen"),
-      not_available("expect vibrations", "COUNT"),
   };
   // Refused when the script is read unless the session has a window.
   CommandSpec screenshot = not_available("screenshot", "FILE");
