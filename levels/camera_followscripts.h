@@ -14,9 +14,9 @@ class CameraFollowscripts : public lp::Component {
   static constexpr std::string_view kClassName = "CameraFollowscripts";
   static void describe(lp::ClassBuilder<CameraFollowscripts>& c);
 
-  lp::ObjectRef target;       // unset: the camera stays still
+  lp::ObjectRef target;        // unset: the camera stays still
   float smoothSpeed = 0.125f;  // clamped to 0..1
-  glm::vec3 offset{0.0f};     // world-space offset from the target
+  glm::vec3 offset{0.0f};      // world-space offset from the target
 
   void late_update() override;
 };

@@ -22,12 +22,15 @@ lp::Component& require_instance(const lp::World& world, std::string_view class_n
   return *c;
 }
 
-int int_field(const lp::Component& c, std::string_view field) {
-  const lp::FieldInfo* f = c.class_info().field(field);
-  if (!f) lp::raise_fault(c.class_info().name + " has no field " + std::string(field));
+int instance_int_field(const lp::World& world, std::string_view class_name,
+                       std::string_view reference, std::string_view field, bool alive) {
+  const lp::Component& c = require_instance(world, class_name, reference, alive);
+  const std::string name(class_name);
+  const lp::FieldInfo* f = world.registry().find(class_name)->field(field);
+  if (!f) lp::raise_fault(name + " has no field " + std::string(field));
   const lp::Value v = f->get(c);
   const int* i = v.as<int>();
-  if (!i) lp::raise_fault(c.class_info().name + "." + std::string(field) + " is not an int");
+  if (!i) lp::raise_fault(name + "." + std::string(field) + " is not an int");
   return *i;
 }
 

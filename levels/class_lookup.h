@@ -25,9 +25,11 @@ lp::Component* class_instance(const lp::World& world, std::string_view class_nam
 lp::Component& require_instance(const lp::World& world, std::string_view class_name,
                                 std::string_view reference, bool alive = true);
 
-// An int field of a component by name; raises lp::Fault for a field the
-// class does not have or that is not an int.
-int int_field(const lp::Component& c, std::string_view field);
+// An int field, by name, of the component that class-wide reference holds;
+// raises lp::Fault when there is none, or for a field the class does not
+// have or that is not an int.
+int instance_int_field(const lp::World& world, std::string_view class_name,
+                       std::string_view reference, std::string_view field, bool alive = true);
 
 // The player car: the object of PlayerController.Intance (parking levels)
 // or of DrivingPlayerController.Instance (traffic levels), whichever is

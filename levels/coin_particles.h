@@ -19,9 +19,9 @@ class CoinParticles : public lp::Component {
 
   static std::shared_ptr<CoinParticles> Instance;
 
-  lp::Ref<lp::Text> Coins;                    // shows CoinValue
-  lp::Ref<lp::ParticleBurst> CoinParticle;    // the coin burst
-  int CoinValue = 0;                          // the level coin counter
+  lp::Ref<lp::Text> Coins;                  // shows CoinValue
+  lp::Ref<lp::ParticleBurst> CoinParticle;  // the coin burst
+  int CoinValue = 0;                        // the level coin counter
 
   static constexpr int kCheckpointCoins = 50;
   static constexpr double kCoinInterval = 0.02;  // s between two coins of a payout

@@ -28,8 +28,8 @@ class GameManager : public lp::Component {
   lp::ObjectRef CompletePanel;
   lp::ObjectRef PausePanel;
   lp::ObjectRef failPanel;
-  lp::ObjectRef RccControls;  // the on-screen driving controls
-  lp::ObjectRef RccCamere;    // the driving camera
+  lp::ObjectRef RccControls;             // the on-screen driving controls
+  lp::ObjectRef RccCamere;               // the driving camera
   lp::Ref<lp::AudioSource> GameMusic;    // level music, started with the engine
   lp::Ref<lp::AudioSource> PanelsMusic;  // music volume
   lp::Ref<lp::AudioSource> click;        // effects volume

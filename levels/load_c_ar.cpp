@@ -19,9 +19,8 @@ void LoadCAr::start() {
   Instance = shared_self(*this);
   // The garage's choice outlives the menu scene: its reference keeps the
   // last garage component readable here.
-  const lp::Component& garage =
-      require_instance(world(), "playerSelection", "instance", /*alive=*/false);
-  const int c = int_field(garage, "currentCar");
+  const int c = instance_int_field(world(), "playerSelection", "instance", "currentCar",
+                                   /*alive=*/false);
   lp::ObjectRef car = lp::at(Players, c);
   car->set_active(true);
   ActiveCar = car;

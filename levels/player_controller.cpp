@@ -6,6 +6,7 @@
 #include "levels/trigger_shape.h"
 #include "platform/engine/fault.h"
 #include "platform/engine/world.h"
+#include "platform/media/animator.h"
 #include "platform/media/particle_burst.h"
 
 namespace lplate {
@@ -18,12 +19,9 @@ GameManager& manager() {
 
 // The barrier's lift, on the animation controller of the arm.
 void play_arm_up(lp::Object& arm) {
-  for (const auto& c : arm.components()) {
-    if (!c->alive() || c->class_info().name != "Animator") continue;
-    arm.world().call_op(*c, "Play", std::string("ArmUp"));
-    return;
-  }
-  lp::raise_fault(arm.path() + " has no Animator");
+  auto* animator = arm.get_component<lp::Animator>();
+  if (!animator) lp::raise_fault(arm.path() + " has no Animator");
+  animator->Play("ArmUp");
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ class PlayerController : public lp::Component {
   static constexpr double kFinishSettle = 0.3;
   static constexpr double kFinishRelease = 0.1;
   static constexpr double kFinishHold = 5.0;
-  static constexpr double kFailDelay = 2.0;     // from the third hit to Fail
-  static constexpr double kBarrierHold = 2.0;   // the arm lifting
+  static constexpr double kFailDelay = 2.0;    // from the third hit to Fail
+  static constexpr double kBarrierHold = 2.0;  // the arm lifting
   static constexpr int kHitsToFail = 3;
   static constexpr int kFinishDecorations = 10;
 

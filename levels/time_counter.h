@@ -39,10 +39,10 @@ class TimeCounter : public lp::Component {
  private:
   lp::Sequence time_out();
 
-  std::string str;       // the starting text read back from levelTime
-  bool isTimer = false;  // the expiry is still to be handled
-  bool fail = false;     // the time-out sequence started
-  lp::Ticks left_ = 0;   // timer, exactly
+  std::string str;        // the starting text read back from levelTime
+  bool isTimer = false;   // the expiry is still to be handled
+  bool fail = false;      // the time-out sequence started
+  lp::Ticks left_ = 0;    // timer, exactly
   float written_ = 0.0f;  // the timer value the last frame wrote
 };
 

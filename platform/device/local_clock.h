@@ -45,8 +45,8 @@ class LocalClock {
 
   RealSeconds real_;
   bool set_ = false;
-  std::int64_t base_ = 0;   // the set moment, seconds since 1970-01-01 00:00:00 local
-  double set_at_ = 0.0;     // real time when it was set
+  std::int64_t base_ = 0;  // the set moment, seconds since 1970-01-01 00:00:00 local
+  double set_at_ = 0.0;    // real time when it was set
 };
 
 }  // namespace lp

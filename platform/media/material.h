@@ -21,7 +21,9 @@ class Material : public Component {
   // x: horizontal, y: vertical offset of the main texture; z is unused (0).
   glm::vec3 offset{0.0f};
 
-  void set_texture_offset(float horizontal, float vertical) { offset = {horizontal, vertical, 0.0f}; }
+  void set_texture_offset(float horizontal, float vertical) {
+    offset = {horizontal, vertical, 0.0f};
+  }
   float horizontal_offset() const { return offset.x; }
   float vertical_offset() const { return offset.y; }
 };

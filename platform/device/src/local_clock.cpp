@@ -39,8 +39,7 @@ LocalTime civil_from_seconds(std::int64_t s) {
 }
 
 std::int64_t to_seconds(const LocalTime& t) {
-  return days_from_civil(t.year, t.month, t.day) * 86400 + t.hour * 3600 + t.minute * 60 +
-         t.second;
+  return days_from_civil(t.year, t.month, t.day) * 86400 + t.hour * 3600 + t.minute * 60 + t.second;
 }
 
 bool digits(std::string_view s, std::size_t at, std::size_t n, int& out) {

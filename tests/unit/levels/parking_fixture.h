@@ -1,0 +1,259 @@
+// A parking level built in code: the ad object of the splash scene (with a
+// recording ad manager) in scene 0, an empty menu in scene 1, and in scene 2
+// the controller, four cars, ten level roots with their start markers, the
+// HUD, a finish volume, three obstacles, an arrow, a barrier, a respawn
+// point and a checkpoint. The garage choice and the menu's carry-over are
+// set by the test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frontend/main_menu_controller.h"
+#include "levels/coin_particles.h"
+#include "levels/game_manager.h"
+#include "levels/hit_counter.h"
+#include "levels/lecel_load_controller.h"
+#include "levels/levels_classes.h"
+#include "levels/load_c_ar.h"
+#include "levels/player_controller.h"
+#include "levels/r_spawn_car.h"
+#include "levels/time_counter.h"
+#include "platform/device/device.h"
+#include "platform/device/device_classes.h"
+#include "platform/media/animator.h"
+#include "platform/media/audio_source.h"
+#include "platform/media/media_classes.h"
+#include "platform/media/particle_burst.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/physics_scene.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/vehicle/driving.h"
+#include "tests/unit/ads/recording_ad_manager.h"
+
+namespace lplate::test {
+
+// The garage's hand-over as the level scene reads it: a class named
+// playerSelection whose class-wide `instance` has `currentCar`.
+class GarageChoice : public lp::Component {
+ public:
+  static constexpr std::string_view kClassName = "playerSelection";
+  static void describe(lp::ClassBuilder<GarageChoice>& c) {
+    c.instance(&GarageChoice::instance);
+    c.field("currentCar", &GarageChoice::currentCar);
+  }
+  static std::shared_ptr<GarageChoice> instance;
+  int currentCar = 0;
+};
+inline std::shared_ptr<GarageChoice> GarageChoice::instance;
+
+struct ParkingFixture : AdsFixture {
+  static constexpr int kLevels = 10;
+  static constexpr int kCars = 4;
+
+  explicit ParkingFixture(int level = 1, int car = 0) {
+    lp::register_media(registry);
+    lp::register_physics(registry);
+    lp::register_vehicle(registry);
+    lp::register_device(registry);
+    register_levels(registry);
+    registry.add<GarageChoice>();
+    lp::install_physics(*world);
+    lp::install_driving(*world);
+    world->add_service(std::make_shared<lp::Device>());
+    MainMenuController::Intance = std::make_shared<MainMenuController>();
+    MainMenuController::Intance->leveslNo = level;
+    GarageChoice::instance = std::make_shared<GarageChoice>();
+    GarageChoice::instance->currentCar = car;
+    world->set_scene_builder([this](lp::World& w, int index) {
+      if (index == 0) build_ad_object(w);
+      if (index == 2) build_level(w);
+      return true;
+    });
+  }
+  ~ParkingFixture() {
+    world.reset();
+    registry.reset_class_refs();
+    MainMenuController::Intance.reset();
+  }
+
+  // Boots through the splash's ad object into the level scene and runs
+  // `frames_after` frames there (1: every start step and the deferred setup).
+  void enter_level(int frames_after = 1) {
+    boot();
+    world->load_scene(2);
+    frames(1 + frames_after);
+    ASSERT_EQ(world->scene_index(), 2);
+  }
+
+  lp::ObjectRef obj(const std::string& path) const {
+    lp::ObjectRef o = world->find_path(path);
+    EXPECT_TRUE(o) << path;
+    return o;
+  }
+  bool active(const std::string& path) const { return obj(path)->active_self(); }
+  GameManager& gm() const { return *GameManager::Intance; }
+  lp::Object& car() const { return *PlayerController::Intance->object(); }
+  PlayerController& player() const { return *PlayerController::Intance; }
+  lp::Rigidbody& body() const { return *car().get_component<lp::Rigidbody>(); }
+  std::string text(const std::string& path) const {
+    return obj(path)->get_component<lp::Text>()->text;
+  }
+  void touch(const std::string& volume) { player().on_trigger_enter(obj(volume)); }
+  int coins() const { return store->get_int("Coin"); }
+  // The ad calls since the last look, then forgets them.
+  std::vector<std::string> take_calls() {
+    auto out = manager().calls;
+    manager().calls.clear();
+    return out;
+  }
+
+ private:
+  static lp::ObjectRef make(lp::World& w, const std::string& name, lp::ObjectRef parent,
+                            bool active = true) {
+    lp::ObjectRef o = w.create_object(name, parent);
+    o->set_active(active);
+    return o;
+  }
+  static lp::Ref<lp::AudioSource> audio(lp::World& w, const std::string& name,
+                                        lp::ObjectRef parent) {
+    lp::ObjectRef o = make(w, name, parent);
+    auto& a = o->add_component<lp::AudioSource>();
+    a.playOnAwake = false;
+    a.loop = true;
+    return o->get_shared<lp::AudioSource>();
+  }
+  static lp::Ref<lp::Text> text_widget(lp::World& w, const std::string& name,
+                                       lp::ObjectRef parent) {
+    lp::ObjectRef o = make(w, name, parent);
+    o->add_component<lp::Text>();
+    return o->get_shared<lp::Text>();
+  }
+  static lp::ObjectRef trigger(lp::World& w, const std::string& name, const std::string& tag,
+                               lp::ObjectRef parent, glm::vec3 at) {
+    lp::ObjectRef o = make(w, name, parent);
+    o->set_tag(tag);
+    o->set_position(at);
+    auto& box = o->add_component<lp::BoxCollider>();
+    box.is_trigger = true;
+    box.size = {2.0f, 1.0f, 2.0f};
+    return o;
+  }
+
+  void build_level(lp::World& w) {
+    lp::ObjectRef root = make(w, "Level", {});
+    lp::ObjectRef ui = make(w, "Canvas", root);
+    lp::ObjectRef sound = make(w, "Sound", root);
+    lp::ObjectRef env = make(w, "Env", root, false);
+    lp::ObjectRef cars = make(w, "Cars", root, false);
+    lp::ObjectRef levels = make(w, "Levels", root);
+    lp::ObjectRef markers = make(w, "Markers", root);
+    lp::ObjectRef course = make(w, "Course", root);
+
+    // Ten level roots and their start markers, at x = 10 * level.
+    auto& setup = root->add_component<LecelLoadController>();
+    for (int i = 0; i < kLevels; ++i) {
+      setup.levels.push_back(make(w, "Level" + std::to_string(i + 1), levels));
+      lp::ObjectRef m = make(w, "Pos" + std::to_string(i + 1), markers);
+      m->set_position({10.0f * static_cast<float>(i + 1), 0.0f, 5.0f});
+      m->set_rotation(lp::euler_degrees({0.0f, 90.0f, 0.0f}));
+      setup.PlayerPos.push_back(m);
+    }
+
+    // The respawn marker starts away from every car.
+    lp::ObjectRef respawn_marker = make(w, "RespawnMarker", root);
+    respawn_marker->set_position({-50.0f, 0.0f, -50.0f});
+    lp::ObjectRef respawn_button = make(w, "RespawnButton", ui, false);
+    lp::ObjectRef particles = make(w, "Particles", root, false);
+    lp::ObjectRef orbit = make(w, "FinishOrbatCam", root, false);
+    lp::ObjectRef emoji = make(w, "Emoji", ui);
+    emoji->add_component<lp::ParticleBurst>().effect = "emoji";
+    lp::ObjectRef decorations = make(w, "Decorations", root);
+    std::vector<lp::ObjectRef> finish;
+    for (int i = 0; i < PlayerController::kFinishDecorations; ++i) {
+      finish.push_back(make(w, "Deco" + std::to_string(i), decorations, false));
+    }
+    lp::ObjectRef arm = make(w, "ArmLo", course);
+    auto& animator = arm->add_component<lp::Animator>();
+    lp::AnimationClip arm_up;
+    arm_up.state = "ArmUp";
+    animator.states.push_back(arm_up);
+
+    auto& loader = root->add_component<LoadCAr>();
+    for (int i = 0; i < kCars; ++i) {
+      lp::ObjectRef car = make(w, "Car" + std::to_string(i), cars, false);
+      car->set_position({0.0f, 0.0f, -20.0f - 5.0f * static_cast<float>(i)});
+      auto& rb = car->add_component<lp::Rigidbody>();
+      rb.mass = 1200.0f;
+      car->add_component<lp::BoxCollider>().size = {1.8f, 1.4f, 4.2f};
+      auto& pc = car->add_component<PlayerController>();
+      pc.Particles = particles;
+      pc.FinishOrbatCam = orbit;
+      pc.Emojies = {emoji};
+      pc.Finish = finish;
+      pc.ArmLo = arm;
+      auto& rs = car->add_component<RSpawnCar>();
+      rs.P = respawn_marker;
+      rs.REspawnButton = respawn_button;
+      loader.Players.push_back(car);
+    }
+
+    // The course: a finish with its gate, obstacles, an arrow, a barrier,
+    // a respawn point and a checkpoint.
+    lp::ObjectRef fin = trigger(w, "Finish", "Finish", course, {100.0f, 0.0f, 100.0f});
+    lp::ObjectRef gate = make(w, "Gate", fin);
+    make(w, "Left", gate);
+    make(w, "Right", gate);
+    for (int i = 0; i < 3; ++i) {
+      trigger(w, "Cone" + std::to_string(i), "Hit", course, {60.0f + 5.0f * i, 0.0f, 60.0f});
+    }
+    trigger(w, "Arrow", "Arrow", course, {70.0f, 0.0f, 0.0f});
+    trigger(w, "Barrier", "Aim", course, {80.0f, 0.0f, 0.0f});
+    lp::ObjectRef point = trigger(w, "Respawn1", "Respawn", course, {90.0f, 0.0f, 0.0f});
+    point->set_rotation(lp::euler_degrees({0.0f, 45.0f, 0.0f}));
+    trigger(w, "Respawn2", "Respawn", course, {95.0f, 0.0f, 10.0f});
+    trigger(w, "Checkpoint", "Check", course, {110.0f, 0.0f, 0.0f});
+
+    auto& g = root->add_component<GameManager>();
+    g.CompletePanel = make(w, "CompletePanel", ui, false);
+    g.PausePanel = make(w, "PausePanel", ui, false);
+    g.failPanel = make(w, "FailPanel", ui, false);
+    g.RccControls = make(w, "RccControls", ui);
+    g.RccCamere = make(w, "RccCamera", root);
+    g.GameMusic = audio(w, "GameMusic", sound);
+    g.PanelsMusic = audio(w, "PanelsMusic", sound);
+    g.click = audio(w, "Click", sound);
+    g.finishMusic = audio(w, "FinishMusicSource", sound);
+    g.hitt = audio(w, "HitSound", sound);
+    g.Finishmusic = make(w, "FinishMusic", sound, false);
+    g.LevelNumber = text_widget(w, "LevelNumber", ui);
+    g.Hit = text_widget(w, "HitText", ui);
+    for (int i = 1; i <= 4; ++i) {
+      lp::ObjectRef floor = make(w, "Floor" + std::to_string(i), root, false);
+      (i == 1 ? g.Floor1 : i == 2 ? g.Floor2 : i == 3 ? g.Floor3 : g.Floor4) = floor;
+    }
+    g.Env = env;
+    g.engineStart = make(w, "EngineStart", root, false);
+    g.Cars = cars;
+    g.Seat = 1;
+    g.seatarrow = make(w, "SeatArrow", ui, false);
+    g.AllUI = make(w, "AllUI", ui, false);
+    g.enginebutton = make(w, "EngineButton", ui);
+    lp::ObjectRef headlight = make(w, "Headlight", ui);
+    headlight->add_component<lp::Image>();
+    g.HealightBtn = headlight->get_shared<lp::Image>();
+    g.Png = {{"light_off"}, {"light_low"}, {"light_high"}};
+
+    lp::ObjectRef timer = make(w, "Timer", ui);
+    timer->add_component<lp::Text>();
+    timer->add_component<TimeCounter>().levelTime = timer->get_shared<lp::Text>();
+    lp::ObjectRef hits = make(w, "Hits", ui);
+    hits->add_component<lp::Text>();
+    hits->add_component<HitCounter>();
+  }
+};
+
+}  // namespace lplate::test
