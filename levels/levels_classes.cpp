@@ -5,16 +5,24 @@
 #include "levels/clocks.h"
 #include "levels/coin_counter.h"
 #include "levels/coin_particles.h"
+#include "levels/cut_scene_animator_controller.h"
+#include "levels/cut_scene_controller.h"
+#include "levels/driving_player_controller.h"
+#include "levels/editor_path.h"
 #include "levels/enabless.h"
 #include "levels/finish_cam_move.h"
 #include "levels/game_manager.h"
+#include "levels/game_play_controller.h"
 #include "levels/hit_counter.h"
 #include "levels/lecel_load_controller.h"
+#include "levels/level_load.h"
 #include "levels/load_c_ar.h"
+#include "levels/move_path_script.h"
 #include "levels/moving_arrows.h"
 #include "levels/player_controller.h"
 #include "levels/r_spawn_car.h"
 #include "levels/time_counter.h"
+#include "levels/type_writer_effect.h"
 #include "platform/engine/registry.h"
 
 namespace lplate {
@@ -37,6 +45,14 @@ void register_levels(lp::Registry& registry) {
   registry.add<MovingArrows>();
   registry.add<enabless>();
   // Traffic levels: each class adds one line here.
+  registry.add<LevelLoad>();
+  registry.add<GamePlayController>();
+  registry.add<DrivingPlayerController>();
+  registry.add<CutSceneController>();
+  registry.add<CutSceneAnimatorController>();
+  registry.add<EditorPath>();
+  registry.add<MovePathScript>();
+  registry.add<TypeWriterEffect>();
 }
 
 }  // namespace lplate

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes assets/scenes/mode_one.json and mode_two.json, scenes 2 and 3, as
-placeholders until the level scenes are built: a camera over a road, the
-mode's title, what the scene received from the menu (CarryOverProbe) and a
-home button back to the menu. The level scenes replace both files.
+"""Writes assets/scenes/mode_one.json, scene 2, as a placeholder until the
+level scene is built: a camera over a road, the mode's title, what the scene
+received from the menu (CarryOverProbe) and a home button back to the menu.
+Scene 3 is written by mode_two.py.
 """
 
 from scene_kit import button, comp, full_rect, mesh, obj, text, write_scene
@@ -30,7 +30,6 @@ def placeholder(file_name, scene_name, title):
 
 def main():
     placeholder("mode_one.json", "mode-one levels (placeholder)", "Parking levels")
-    placeholder("mode_two.json", "mode-two levels (placeholder)", "Traffic school")
 
 
 if __name__ == "__main__":

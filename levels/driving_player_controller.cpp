@@ -1,0 +1,199 @@
+#include "levels/driving_player_controller.h"
+
+#include <string>
+
+#include "core/class_ref.h"
+#include "core/store_keys.h"
+#include "frontend/main_menu_controller.h"
+#include "levels/coin_particles.h"
+#include "levels/game_play_controller.h"
+#include "levels/trigger_shape.h"
+#include "platform/device/device.h"
+#include "platform/engine/world.h"
+#include "platform/media/animator.h"
+#include "platform/store/store.h"
+#include "platform/vehicle/driving.h"
+
+namespace lplate {
+
+std::shared_ptr<DrivingPlayerController> DrivingPlayerController::Instance;
+
+namespace {
+
+// Waits of the rules, seconds of game time.
+constexpr double kDeathDelay = 3.0;
+constexpr double kMessageTime = 2.5;   // turn and double-line messages
+constexpr double kBurstToCoins = 0.5;  // from the coin burst to the counter
+constexpr double kStopHold = 1.5;      // stop-line message after the reward / on leaving
+constexpr double kSignalHold = 2.0;    // traffic-light message after the reward
+constexpr double kFinishSettle = 1.0;  // from the snap to the celebration
+constexpr double kFinishPanel = 4.5;   // from the celebration to the complete panel
+constexpr double kCheckEffect = 2.0;
+
+// The tests of the enter check, in order; a branch that waits resumes at the next.
+enum Stage { kDeathTest, kTurnTest, kZebraTest, kFinishTest, kLineTest, kCheckTest };
+
+lp::Animator& animator_on(lp::Object& o) {
+  auto* a = o.get_component<lp::Animator>();
+  if (!a) lp::raise_fault(o.path() + " has no Animator");
+  return *a;
+}
+
+CoinParticles& coins() {
+  return class_ref(CoinParticles::Instance, "CoinParticles.Instance");
+}
+
+}  // namespace
+
+void DrivingPlayerController::describe(lp::ClassBuilder<DrivingPlayerController>& c) {
+  c.instance(&DrivingPlayerController::Instance);
+  c.field("FinishCam", &DrivingPlayerController::FinishCam);
+  c.field("HeadLights", &DrivingPlayerController::HeadLights);
+  c.field("DancingObj", &DrivingPlayerController::DancingObj);
+}
+
+void DrivingPlayerController::start() {
+  Instance = shared_self(*this);
+}
+
+void DrivingPlayerController::on_trigger_enter(lp::ObjectRef other) {
+  start_sequence(enter_check(other), "EnterCheck");
+}
+
+void DrivingPlayerController::on_trigger_stay(lp::ObjectRef other) {
+  start_sequence(stay_check(other), "StayCheck");
+}
+
+void DrivingPlayerController::on_trigger_exit(lp::ObjectRef other) {
+  start_sequence(leave_check(other), "LeaveCheck");
+}
+
+GamePlayController& DrivingPlayerController::game() const {
+  return class_ref(GamePlayController::Instance, "GamePlayController.Instance");
+}
+
+void DrivingPlayerController::rule_notice() {
+  GamePlayController& g = game();
+  g.stamentWaning->set_active(true);
+  lp::at(g.Signals, MainMenuController::carry_over().leveslNo - 1)->set_active(true);
+}
+
+void DrivingPlayerController::message(std::string_view text) {
+  game().Instructiontxt->text = std::string(text);
+}
+
+void DrivingPlayerController::coin_burst() {
+  coins().CoinParticle->play();
+}
+
+void DrivingPlayerController::add_reward() {
+  CoinParticles& c = coins();
+  c.CoinValue += kRuleReward;
+  c.Coins->text = std::to_string(c.CoinValue);
+}
+
+lp::Sequence DrivingPlayerController::enter_check(lp::ObjectRef volume) {
+  int stage = kDeathTest;
+  for (;;) {
+    const std::string tag = volume->tag();
+    if (stage <= kDeathTest && tag == "Death") {
+      set_kinematic(owner(), true);
+      animator_on(*volume).Play("Death");
+      co_await lp::Wait{kDeathDelay};
+      game().Fail();
+      stage = kTurnTest;
+    } else if (stage <= kTurnTest && tag == "Turn") {
+      rule_notice();
+      if (world().service<lp::Driving>().indicator() == lp::Indicator::kLeft) {
+        world().service<lp::Device>().vibrate();
+        message(kTurnFollowed);
+        co_await lp::Wait{kMessageTime};
+        game().Instructiontxt.object()->set_active(false);
+        coin_burst();
+        co_await lp::Wait{kBurstToCoins};
+        add_reward();
+      } else {
+        message(kTurnNotFollowed);
+        co_await lp::Wait{kMessageTime};
+        game().stamentWaning->set_active(false);
+      }
+      stage = kZebraTest;
+    } else if (stage <= kZebraTest && tag == "Zebra") {
+      volume->set_tag(std::string(lp::kUntagged));
+      animator_on(*volume->child(0)).Play("Walk");
+      animator_on(*volume->child(1)).Play("Walk");
+      stage = kFinishTest;  // no wait: the next test sees "Untagged"
+    } else if (stage <= kFinishTest && tag == "Finish") {
+      lp::Object& pose = *volume->child(0);
+      owner().set_position(pose.position());
+      owner().set_rotation(pose.rotation());
+      set_kinematic(owner(), true);
+      co_await lp::Wait{kFinishSettle};
+      GamePlayController& g = game();
+      DancingObj->set_active(true);
+      g.FinishMusic->set_active(true);
+      g.Controlls->set_active(false);
+      g.GPMusic->set_active(false);
+      volume->set_active(false);
+      FinishCam->set_active(true);
+      lp::Store& store = world().service<lp::Store>();
+      store.set_int(kCoinKey, store.get_int(kCoinKey) + kFinishReward);
+      co_await lp::Wait{kFinishPanel};
+      game().Finish();
+      stage = kLineTest;
+    } else if (stage <= kLineTest && tag == "Line") {
+      rule_notice();
+      message(kDoubleLine);
+      co_await lp::Wait{kMessageTime};
+      game().stamentWaning->set_active(false);
+      stage = kCheckTest;
+    } else if (stage <= kCheckTest && tag == "Check") {
+      GamePlayController& g = game();
+      g.CheckSound->Play();
+      volume->set_active(false);
+      g.CheckParticle->set_active(true);
+      co_await lp::Wait{kCheckEffect};
+      game().CheckParticle->set_active(false);
+      co_return;
+    } else {
+      co_return;
+    }
+  }
+}
+
+lp::Sequence DrivingPlayerController::stay_check(lp::ObjectRef volume) {
+  if (volume->compare_tag("Break") && world().service<lp::Driving>().brake_input() == 1.0f) {
+    volume->set_active(false);
+    rule_notice();
+    message(kStopFollowed);
+    coin_burst();
+    co_await lp::Wait{kBurstToCoins};
+    add_reward();
+    co_await lp::Wait{kStopHold};
+    game().stamentWaning->set_active(false);
+  }
+  if (volume->compare_tag("Signal")) game().TrafficLights->set_active(true);
+}
+
+lp::Sequence DrivingPlayerController::leave_check(lp::ObjectRef volume) {
+  if (volume->compare_tag("Break")) {
+    volume->set_active(false);
+    rule_notice();
+    message(kStopNotFollowed);
+    co_await lp::Wait{kStopHold};
+    game().stamentWaning->set_active(false);
+  }
+  if (volume->compare_tag("Line")) game().Instructiontxt.object()->set_active(false);
+  if (volume->compare_tag("Signal")) {
+    game().TrafficLights->set_active(false);
+    rule_notice();
+    message(kSignalFollowed);
+    coin_burst();
+    co_await lp::Wait{kBurstToCoins};
+    add_reward();
+    co_await lp::Wait{kSignalHold};
+    game().stamentWaning->set_active(false);
+  }
+}
+
+}  // namespace lplate

@@ -1,0 +1,172 @@
+#include "levels/game_play_controller.h"
+
+#include "ads/ads_controller.h"
+#include "core/class_ref.h"
+#include "core/scene_index.h"
+#include "core/unlock_rule.h"
+#include "frontend/main_menu_controller.h"
+#include "platform/engine/world.h"
+#include "platform/media/tween.h"
+#include "platform/store/store.h"
+#include "platform/vehicle/driving.h"
+
+namespace lplate {
+
+std::shared_ptr<GamePlayController> GamePlayController::Instance;
+
+namespace {
+
+constexpr int kLastLevel = 5;
+// Banner slots of the level scene.
+constexpr int kTopBanner = 0;
+constexpr int kSecondBanner = 1;
+constexpr int kPanelBanner = 2;
+
+AdsController& ads() {
+  return class_ref(AdsController::Instance, "AdsController.Instance");
+}
+
+void set_active(const lp::ObjectRef& o, bool active) {
+  o->set_active(active);
+}
+
+}  // namespace
+
+void GamePlayController::describe(lp::ClassBuilder<GamePlayController>& c) {
+  c.instance(&GamePlayController::Instance);
+  c.field("CompletePanel", &GamePlayController::CompletePanel);
+  c.field("FailPanel", &GamePlayController::FailPanel);
+  c.field("PausePanel", &GamePlayController::PausePanel);
+  c.field("StatmentPanel", &GamePlayController::StatmentPanel);
+  c.field("ENV", &GamePlayController::ENV);
+  c.field("Instructiontxt", &GamePlayController::Instructiontxt);
+  c.field("levelStatment", &GamePlayController::levelStatment);
+  c.field("RccCamera", &GamePlayController::RccCamera);
+  c.field("TrafficLights", &GamePlayController::TrafficLights);
+  c.field("stamentWaning", &GamePlayController::stamentWaning);
+  c.field("Signals", &GamePlayController::Signals);
+  c.field("GPMusic", &GamePlayController::GPMusic);
+  c.field("FinishMusic", &GamePlayController::FinishMusic);
+  c.field("controlNumb", &GamePlayController::controlNumb);
+  c.field("Controlls", &GamePlayController::Controlls);
+  c.field("CheckParticle", &GamePlayController::CheckParticle);
+  c.field("EngineBtn", &GamePlayController::EngineBtn);
+  c.field("CheckSound", &GamePlayController::CheckSound);
+  c.field("SeatBelt", &GamePlayController::SeatBelt);
+  c.field("Seatbeltbtn", &GamePlayController::Seatbeltbtn);
+  c.field("GreenSeat", &GamePlayController::GreenSeat);
+  c.field("Menu", &GamePlayController::Menu);
+  c.field("Enginesound", &GamePlayController::Enginesound);
+  c.op("Pause", &GamePlayController::Pause);
+  c.op("Resume", &GamePlayController::Resume);
+  c.op("Restart", &GamePlayController::Restart);
+  c.op("Next", &GamePlayController::Next);
+  c.op("Home", &GamePlayController::Home);
+  c.op("ChangeControl", &GamePlayController::ChangeControl);
+  c.op("CloseBelt", &GamePlayController::CloseBelt);
+  c.op("LetsStarted", &GamePlayController::LetsStarted);
+  c.op("Finish", &GamePlayController::Finish);
+  c.op("Fail", &GamePlayController::Fail);
+}
+
+void GamePlayController::start() {
+  Instance = shared_self(*this);
+  set_active(ENV, true);
+  ads().ShowBannerAd_Admob(kTopBanner);
+  ads().HideBannerAd_Admob(kSecondBanner);
+}
+
+void GamePlayController::Pause() {
+  set_active(PausePanel, true);
+  set_active(GPMusic, false);
+  ads().ShowBannerAd_Admob(kSecondBanner);
+  ads().ShowBannerAd_Admob(kPanelBanner);
+  ads().ShowInterstitialAd_Admob();
+}
+
+void GamePlayController::Resume() {
+  set_active(PausePanel, false);
+  set_active(GPMusic, true);
+  ads().HideBannerAd_Admob(kSecondBanner);
+  ads().HideBannerAd_Admob(kPanelBanner);
+}
+
+void GamePlayController::Restart() {
+  ads().HideBannerAd_Admob(kSecondBanner);
+  ads().HideBannerAd_Admob(kPanelBanner);
+  world().load_scene(kModeTwoScene);
+}
+
+void GamePlayController::Home() {
+  Menu = 1;
+  ads().ShowBannerAd_Admob(kSecondBanner);
+  ads().ShowBannerAd_Admob(kTopBanner);
+  ads().HideBannerAd_Admob(kPanelBanner);
+  world().load_scene(kMenuScene);
+}
+
+void GamePlayController::Next() {
+  MainMenuController& carry = MainMenuController::carry_over();
+  if (carry.leveslNo >= kLastLevel) {
+    Home();
+    return;
+  }
+  carry.leveslNo += 1;
+  ads().HideBannerAd_Admob(kPanelBanner);
+  ads().HideBannerAd_Admob(kSecondBanner);
+  world().load_scene(kModeTwoScene);
+}
+
+void GamePlayController::Finish() {
+  if (finishes_) return;
+  set_active(CompletePanel, true);
+  unlock_next_level(world().service<lp::Store>(), kModeTwoUnlock,
+                    MainMenuController::carry_over().leveslNo);
+  finishes_ = true;
+  ads().ShowBannerAd_Admob(kSecondBanner);
+  ads().ShowBannerAd_Admob(kPanelBanner);
+  ads().ShowInterstitialAd_Admob();
+}
+
+void GamePlayController::Fail() {
+  // A finished level stays finished: the countdown may still run out later.
+  if (finishes_) return;
+  set_active(GPMusic, false);
+  set_active(FailPanel, true);
+  ads().ShowBannerAd_Admob(kSecondBanner);
+  ads().ShowBannerAd_Admob(kPanelBanner);
+  ads().ShowInterstitialAd_Admob();
+}
+
+void GamePlayController::ChangeControl() {
+  controlNumb = controlNumb == 0 ? 1 : 0;
+  world().service<lp::Driving>().set_control_scheme(controlNumb * lp::Driving::kSteeringWheel);
+}
+
+void GamePlayController::CloseBelt() {
+  start_sequence(close_belt(), "CloseBelt");
+}
+
+lp::Sequence GamePlayController::close_belt() {
+  lp::Object& button = *Seatbeltbtn.object();
+  lp::Tween* tween = button.get_component<lp::Tween>();
+  if (!tween) lp::raise_fault("Seatbeltbtn " + button.path() + " has no Tween");
+  tween->Pause();
+  set_active(SeatBelt, true);
+  Seatbeltbtn->sprite = GreenSeat;
+  co_await lp::Wait{kBeltOverlay};
+  set_active(SeatBelt, false);
+}
+
+void GamePlayController::LetsStarted() {
+  start_sequence(engine_start(), "EngineStart");
+  set_active(Enginesound, true);
+}
+
+lp::Sequence GamePlayController::engine_start() {
+  co_await lp::Wait{kEngineStart};
+  set_active(GPMusic, true);
+  set_active(Enginesound, false);
+}
+
+}  // namespace lplate
