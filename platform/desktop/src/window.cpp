@@ -12,11 +12,10 @@ constexpr int kIconSize = 64;  // window managers scale it; 64 px is what most a
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
   std::unique_ptr<Window> w(new Window());
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     return nullptr;
   }
-  w->video_started_ = true;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   w->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -61,7 +60,6 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
 Window::~Window() {
   renderer_.reset();
   window_.reset();
-  if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::toggle_fullscreen() {

@@ -1,8 +1,10 @@
 // Window: the game's SDL window and renderer.
 //
-// Opening it starts SDL's video (and only that: sound comes with the audio
-// output, game controllers with driving input); closing it ends them again,
-// so a restarted game opens a fresh window.
+// Opening the first window starts SDL's video (and only that: sound comes
+// with the audio output, game controllers with driving input). Video stays
+// up until the process ends, and a restarted game opens a fresh window on
+// it: stopping it would unload the X11 and GL libraries, after which the
+// memory they keep could no longer be told from leaks of the game's own.
 #pragma once
 
 #include <SDL.h>
@@ -35,7 +37,6 @@ class Window {
 
  private:
   Window() = default;
-  bool video_started_ = false;
   WindowHandle window_;
   RendererHandle renderer_;
   bool vsync_ = false;

@@ -1,0 +1,70 @@
+// libFuzzer target: the input is an automation script, read with the
+// runner's own command table as `--script` reads it, with and without a
+// window. Beyond the sanitizers it checks what the runner relies on: a
+// refusal names a line of the script and says why, and every command read
+// names its spec and reads again from its own text to the same command.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/headless/src/command_table.h"
+#include "platform/headless/src/script_parser.h"
+#include "platform/headless/src/script_words.h"
+
+namespace lp::fuzz {
+namespace {
+
+[[noreturn]] void broken(const char* what, int line, const std::string& detail) {
+  std::fprintf(stderr, "script parser contract broken: %s (line %d: %s)\n", what, line,
+               detail.c_str());
+  std::abort();
+}
+
+int line_count(std::string_view text) {
+  int n = 0;
+  for (std::size_t pos = 0; pos < text.size(); ++n) {
+    const std::size_t end = text.find('\n', pos);
+    pos = end == std::string_view::npos ? text.size() : end + 1;
+  }
+  return n;
+}
+
+void check(std::string_view text, const CommandTable& table, bool windowed) {
+  Script script;
+  ParseError error;
+  if (!parse_script(text, table, ParseOptions{windowed}, script, error)) {
+    if (error.line < 1 || error.line > line_count(text))
+      broken("a refusal names a line of the script", error.line, error.what);
+    if (error.what.empty()) broken("a refusal says why", error.line, error.what);
+    return;
+  }
+  int last = 0;
+  for (const Command& c : script.commands) {
+    if (!c.spec) broken("a command has its spec", c.line, c.text);
+    if (c.line <= last) broken("commands keep the script's order", c.line, c.text);
+    last = c.line;
+    std::vector<Word> words;
+    std::string why;
+    Command again;
+    if (!split_words(c.text, words, why) || !parse_command(words, 0, table, again, why))
+      broken("a command reads again from its text", c.line, why);
+    if (again.spec != c.spec || again.args.size() != c.args.size())
+      broken("a command reads again to the same command", c.line, c.text);
+  }
+}
+
+}  // namespace
+}  // namespace lp::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // Built once: the table is immutable after construction, as in the runner.
+  static const lp::CommandTable table;
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  lp::fuzz::check(text, table, false);
+  lp::fuzz::check(text, table, true);
+  return 0;
+}

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# window_test.sh GAME SCRIPT OUTDIR [X Y AFTER]
+#
+# Plays SCRIPT in the game's window on a private X server (Xvfb, 1280x720,
+# on a free display), with the PNG screenshots it takes
+# written into OUTDIR (the script names them; they are checked in name
+# order). With X Y AFTER, once OUTDIR/AFTER exists the mouse clicks the
+# window at (X, Y) - reference pixels, which are window pixels at 1280x720.
+#
+# Passes when the script passes (exit 0) and every screenshot is a
+# 1280x720 picture that is not one flat colour and differs from the one
+# before it. Works as root and without any display of its own.
+set -euo pipefail
+
+game=$1 script=$2 out=$3
+click_x=${4:-} click_y=${5:-} click_after=${6:-}
+
+for tool in Xvfb xdotool identify compare; do
+  command -v "$tool" >/dev/null || { echo "window test: $tool is missing (scripts/install-deps.sh --test installs it)"; exit 1; }
+done
+
+rm -rf "$out"
+mkdir -p "$out"
+here=$(cd "$(dirname "$0")" && pwd)
+
+xvfb_pid=
+game_pid=
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# Xvfb picks a display number no other X server holds (-displayfd) and
+# writes it once it accepts connections, so tests may run side by side.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
+xvfb_pid=$!
+display=
+for _ in $(seq 200); do
+  if [ -s "$out/display" ]; then display=":$(head -n 1 "$out/display")"; break; fi
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.05
+done
+if [ -z "$display" ] || ! DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1; then
+  echo "window test: the X server did not start"
+  cat "$out/xvfb.log"
+  exit 1
+fi
+
+export DISPLAY=$display SDL_AUDIODRIVER=dummy
+# Leaks inside the system's X11, GL and D-Bus libraries are theirs, not the game's.
+export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+(cd "$out" && exec "$game" --script "$script") >"$out/game.log" 2>&1 &
+game_pid=$!
+
+if [ -n "$click_after" ]; then
+  for _ in $(seq 1200); do
+    [ -e "$out/$click_after" ] && break
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  if [ -e "$out/$click_after" ]; then
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^lplate$' | head -n 1)
+    xdotool mousemove --window "$window" "$click_x" "$click_y" click 1
+    echo "clicked ($click_x, $click_y) in window $window"
+  else
+    echo "window test: $click_after never appeared"
+  fi
+fi
+
+status=0
+wait "$game_pid" || status=$?
+game_pid=
+cat "$out/game.log"
+if [ "$status" -ne 0 ]; then
+  echo "window test: the game ended with status $status"
+  exit 1
+fi
+
+shots=("$out"/*.png)
+[ -e "${shots[0]}" ] || { echo "window test: the script saved no screenshot"; exit 1; }
+prev=
+for shot in "${shots[@]}"; do
+  read -r w h spread < <(identify -format '%w %h %[fx:standard_deviation]\n' "$shot")
+  if [ "$w" != 1280 ] || [ "$h" != 720 ]; then
+    echo "window test: $(basename "$shot") is ${w}x$h, not 1280x720"; exit 1
+  fi
+  if awk -v s="$spread" 'BEGIN { exit !(s < 0.01) }'; then
+    echo "window test: $(basename "$shot") is blank (one flat colour)"; exit 1
+  fi
+  if [ -n "$prev" ]; then
+    # compare prints the number of differing pixels and exits 1 when there are any.
+    differing=$(compare -metric AE "$prev" "$shot" null: 2>&1 || true)
+    if [ "$differing" = 0 ]; then
+      echo "window test: $(basename "$shot") is the same picture as $(basename "$prev")"; exit 1
+    fi
+    echo "$(basename "$shot"): $differing pixels differ from $(basename "$prev")"
+  fi
+  prev=$shot
+done
+echo "window test: ${#shots[@]} screenshots checked"
