@@ -17,7 +17,9 @@
 #include "platform/engine/scene_file.h"
 #include "platform/media/media_classes.h"
 #include "platform/physics/physics_scene.h"
+#include "platform/sdk/ads/ads_sdk.h"
 #include "platform/sdk/analytics/analytics_sdks.h"
+#include "platform/sdk/consent/consent_sdk.h"
 #include "platform/store/store.h"
 #include "platform/ui/widgets.h"
 #include "platform/vehicle/driving.h"
@@ -75,6 +77,8 @@ LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log) : lo
   }
   world_->add_service(device);
   lp::install_analytics(*world_, config.settings, config.data_dir);
+  lp::install_ads_sdk(*world_, config.settings);
+  lp::install_consent_sdk(*world_, config.settings, config.data_dir);
 
   std::vector<std::filesystem::path> files;
   const auto scenes = assets_dir() / "scenes";
@@ -108,6 +112,14 @@ void LplateSession::apply_setting(const std::string& key, const std::string& val
   }
   if (lp::is_analytics_setting(key)) {
     lp::apply_analytics_setting(*world_, key, value);
+    return;
+  }
+  if (lp::is_ads_setting(key)) {
+    lp::apply_ads_setting(*world_, key, value);
+    return;
+  }
+  if (lp::is_consent_setting(key)) {
+    lp::apply_consent_setting(*world_, key, value);
     return;
   }
   log_.warning("setting " + key + " is not known to this build");

@@ -20,6 +20,7 @@ std::vector<CommandSpec> link_commands();         // expect opened
 std::vector<CommandSpec> device_commands();       // device ram/platform/clock, expect vibrations
 std::vector<CommandSpec> effect_commands();       // expect particles, texoffset, trigger
 std::vector<CommandSpec> analytics_commands();    // analytics ..., expect analytics
+std::vector<CommandSpec> ads_commands();          // ads, ad, consent, app, expect banner ...
 // Commands of the language whose platform parts are not built yet: read and
 // checked like any other, they end the run with exit 2 when reached.
 std::vector<CommandSpec> pending_commands();

@@ -44,27 +44,7 @@ CommandSpec not_available(std::string name, std::string shape, bool starts_game)
 }
 
 std::vector<CommandSpec> pending_commands() {
-  const bool kSetting = false;  // may stand before the game starts
-  std::vector<CommandSpec> specs = {
-      // app and device
-      not_available("app background", ""),
-      not_available("app foreground", ""),
-      // simulated SDKs
-      not_available("ads init", "ok|fail", kSetting),
-      not_available("ads latency", "S", kSetting),
-      not_available("ads fill", "banner|interstitial|rewarded|rewardedinterstitial|appopen on|off",
-                    kSetting),
-      not_available("ads showfail", "on|off", kSetting),
-      not_available("ad close", ""),
-      not_available("ad reward", ""),
-      not_available("ad paid", "MICROS CURRENCY"),
-      not_available("consent status", "unknown|required|notrequired|obtained", kSetting),
-      not_available("consent update", "ok|error", kSetting),
-      not_available("consent form", "accept|dismiss|error", kSetting),
-      // expectations of those parts
-      not_available("expect banner", "SLOT shown|hidden|none"),
-      not_available("expect fullscreen", "none|interstitial|rewarded|rewardedinterstitial|appopen"),
-  };
+  std::vector<CommandSpec> specs;
   // Refused when the script is read unless the session has a window.
   CommandSpec screenshot = not_available("screenshot", "FILE");
   screenshot.run = run_screenshot;

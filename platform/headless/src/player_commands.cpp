@@ -52,6 +52,11 @@ std::string paths(const std::vector<Button*>& buttons) {
 
 Outcome run_press(RunContext& ctx, const Command& cmd) {
   World& world = ctx.world();
+  // A tap lands on the full-screen ad (or on nothing, in the background),
+  // never on the game's buttons below it.
+  if (world.covered()) {
+    return Outcome::failed("the game is covered (a full-screen ad, or the app in the background)");
+  }
   const std::string& cls = cmd.arg(0).text();
   const std::string& op = cmd.arg(0).member;
   std::string got;

@@ -66,7 +66,8 @@ class UserConsent {
   // Whether the status came from the file (a player who has run the game before).
   bool status_was_stored() const { return stored_; }
   std::optional<ConsentForm> form_on_screen() const;
-  // The player's answer to the form on screen; false if there is none.
+  // The player's answer to the form on screen; false if there is none (or
+  // it was answered already).
   bool answer_form(FormAnswer answer);
   // Raises what is due by now (the System calls it once a frame).
   void step();
@@ -76,9 +77,12 @@ class UserConsent {
     ConsentForm kind;
     Done done;
     std::uint64_t id;
+    bool answered = false;  // by the player; the app hears it in the next step
   };
   void post(Ticks due, std::function<void()> fn);
   void open_form(ConsentForm kind, Done done);
+  // The form leaves the screen with the player's answer; the app hears it now.
+  void finish_form(FormAnswer answer);
   void store();
 
   Clock clock_;

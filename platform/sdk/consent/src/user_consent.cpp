@@ -125,28 +125,37 @@ void UserConsent::open_form(ConsentForm kind, Done done) {
   post(clock_() + sim_.latency, [this, id] {
     // The player answers as the simulation says, unless the form was
     // answered by hand meanwhile.
-    if (form_ && form_->id == id && sim_.form != FormAnswer::kAsk) answer_form(sim_.form);
+    if (form_ && form_->id == id && !form_->answered && sim_.form != FormAnswer::kAsk) {
+      finish_form(sim_.form);
+    }
   });
 }
 
 bool UserConsent::answer_form(FormAnswer answer) {
-  if (!form_ || answer == FormAnswer::kAsk) return false;
-  Pending form = std::move(*form_);
-  form_.reset();
-  if (answer == FormAnswer::kAccept) set_status(ConsentStatus::kObtained);
-  post(clock_(), [answer, done = std::move(form.done)] {
-    if (answer == FormAnswer::kError) {
-      const FormError error{FormError::kInternalError, "The consent form could not be shown."};
-      raise(done, &error);
-    } else {
-      raise(done, nullptr);
-    }
+  if (!form_ || form_->answered || answer == FormAnswer::kAsk) return false;
+  // The player's tap comes between frames; the app hears of it on the main
+  // thread in the next step.
+  post(clock_(), [this, id = form_->id, answer] {
+    if (form_ && form_->id == id) finish_form(answer);
   });
+  form_->answered = true;
   return true;
 }
 
+void UserConsent::finish_form(FormAnswer answer) {
+  Pending form = std::move(*form_);
+  form_.reset();
+  if (answer == FormAnswer::kAccept) set_status(ConsentStatus::kObtained);
+  if (answer == FormAnswer::kError) {
+    const FormError error{FormError::kInternalError, "The consent form could not be shown."};
+    raise(form.done, &error);
+  } else {
+    raise(form.done, nullptr);
+  }
+}
+
 std::optional<ConsentForm> UserConsent::form_on_screen() const {
-  if (!form_) return std::nullopt;
+  if (!form_ || form_->answered) return std::nullopt;
   return form_->kind;
 }
 

@@ -1,0 +1,172 @@
+// AdmobManager: the app-open ad. At most one is held; it is loaded as soon
+// as the ads SDK has started, lives for TIMEOUT (4 h of the local clock),
+// is shown when the app returns to the foreground (and, optionally, once
+// while the start-up window is open) and is replaced after every show.
+#include <string>
+
+#include "ads/admob_manager.h"
+#include "ads/admob_manager_inl.h"
+#include "ads/ads_controller.h"
+#include "platform/device/device.h"
+#include "platform/engine/object.h"
+#include "platform/sdk/ads/full_screen_ad.h"
+
+namespace lplate {
+
+namespace {
+
+void show_backdrop() {
+  const auto& facade = AdsController::Instance;
+  if (facade && facade->alive()) facade->BlackBackgroundImage->set_active(true);
+}
+
+}  // namespace
+
+LocalDateTime AdmobManager::local_now() const {
+  return LocalDateTime::from(world().service<lp::Device>().clock().now());
+}
+
+void AdmobManager::LoadAppOpenAd() {
+  PrintStatus("Loading app open ad.", false);
+  if (lowRam) {
+    PrintStatus("LowRAM", false);
+    return;
+  }
+  if (!CanShowAppOpen) {
+    PrintStatus("CanShowAppOpen =false", false);
+    return;
+  }
+  // The held ad stays until the answer replaces it.
+  sdk().load(lp::AdKind::kAppOpen, _AppOpenAdId, lp::AdRequest{},
+             later("AppOpenAdLoaded",
+                   [](AdmobManager& m, std::shared_ptr<lp::FullScreenAd> ad,
+                      const lp::AdError* error) { m.OnAppOpenLoaded(std::move(ad), error); }));
+}
+
+void AdmobManager::OnAppOpenLoaded(std::shared_ptr<lp::FullScreenAd> ad, const lp::AdError* error) {
+  if (error) {
+    PrintStatus("App open ad failed to load an ad with error : " + error->description(), false);
+    return;
+  }
+  if (!ad) {
+    PrintStatus("Unexpected error: App open ad load event fired with  null ad and null error.",
+                false);
+    return;
+  }
+  PrintStatus("App open ad loaded ", false);
+  _appOpenAd = ad;
+  _expireTime = local_now() + TIMEOUT;
+  RegisterEventHandlers(ad);
+  if (CanShowAppOpenAtStartup) {
+    ShowAppOpenAdIfAvailable();
+    CanShowAppOpenAtStartup = false;  // one start-up show at most
+  }
+}
+
+void AdmobManager::ShowAppOpenAdIfAvailable() {
+  if (lowRam) {
+    PrintStatus("LowRAM", false);
+    return;
+  }
+  if (!CanShowAppOpen) {
+    PrintStatus("CanShowAppOpen =false", false);
+    return;
+  }
+  if (AnyFullScreenAdShowing_Admob()) {
+    PrintStatus("AnyFullScreenAdShowing == true", false);
+    return;
+  }
+  const LocalDateTime now = local_now();
+  if (now > _expireTime) {
+    // Too old (or never loaded, while the expiry is still the minimum):
+    // replaced, not shown.
+    DestroyAppOpenAd();
+    PrintStatus("DateTime.Now > _expireTime ", false);
+    LoadAppOpenAd();
+    return;
+  }
+  if (_appOpenAd && _appOpenAd->can_show() && now < _expireTime) {
+    show_backdrop();
+    // Set before the SDK opens it, so that a second return to the
+    // foreground or another format's show meanwhile is refused.
+    isShowingAppopen = true;
+    FullScreenAd_Shown.raise();
+    start_sequence(AppOpenAdShow_Co(), "AppOpenAdShow_Co");
+    PrintStatus("Showing app open ad.", false);
+    return;
+  }
+  isShowingAppopen = false;
+  LoadAppOpenAd();
+  PrintStatus("App open ad is not ready yet.", false);
+}
+
+lp::Sequence AdmobManager::AppOpenAdShow_Co() {
+  co_await lp::WaitRealtime{0.3};
+  if (!_appOpenAd || !_appOpenAd->can_show()) {
+    // The ad went (destroyed or used) during the wait: end the show as a
+    // failed one, so that the banners come back and nothing stays blocked.
+    isShowingAppopen = false;
+    FullScreenAd_Closed.raise();
+    LoadAppOpenAd();
+    PrintStatus("App open ad failed to open full screen content with error : ", false);
+    co_return;
+  }
+  _appOpenAd->show();
+}
+
+void AdmobManager::DestroyAppOpenAd() {
+  if (lowRam) {
+    PrintStatus("LowRAM", false);
+    return;
+  }
+  if (!_appOpenAd) return;
+  PrintStatus("Destroying app open ad.", false);
+  _appOpenAd->destroy();
+  _appOpenAd.reset();
+}
+
+void AdmobManager::OnAppStateChanged(lp::AppState state) {
+  if (lowRam) {
+    PrintStatus("LowRAM", false);
+    return;
+  }
+  PrintStatus("App State changed to : " + std::string(lp::app_state_name(state)), false);
+  if (state == lp::AppState::kForeground) ShowAppOpenAdIfAvailable();
+}
+
+void AdmobManager::RegisterEventHandlers(const std::shared_ptr<lp::FullScreenAd>& ad) {
+  ad->on_paid = later("AppOpenAdPaid", [](AdmobManager& m, const lp::AdValue& value) {
+    m.BusinessEvent(value, "AppOpen ", m._AppOpenAdId);
+    m.LogFirebaseEvent(
+        "adValue.CurrencyCode = " + value.currency_code,
+        ", adValue.Value = " + std::to_string(static_cast<std::int32_t>(value.value_micros)),
+        ", Formate = AppOpen, _AppOpen AdId = " + m._AppOpenAdId);
+  });
+  ad->on_impression = later("AppOpenAdImpression", [](AdmobManager& m) {
+    m.PrintStatus("App open ad recorded an impression.", false);
+  });
+  ad->on_clicked = later("AppOpenAdClicked",
+                         [](AdmobManager& m) { m.PrintStatus("App open ad was clicked.", false); });
+  ad->on_opened = later("AppOpenAdOpened", [](AdmobManager& m) {
+    m.isShowingAppopen = true;
+    show_backdrop();
+    m.PrintStatus("App open ad full screen content opened.", false);
+  });
+  ad->on_closed = later("AppOpenAdClosed", [](AdmobManager& m) {
+    m.isShowingAppopen = false;
+    m.FullScreenAd_Closed.raise();
+    m.LoadAppOpenAd();
+    m.PrintStatus("App open ad full screen content closed.", false);
+  });
+  ad->on_failed_to_show =
+      later("AppOpenAdFailedToShow", [](AdmobManager& m, const lp::AdError& error) {
+        m.isShowingAppopen = false;
+        m.FullScreenAd_Closed.raise();
+        m.LoadAppOpenAd();
+        m.PrintStatus(
+            "App open ad failed to open full screen content with error : " + error.description(),
+            false);
+      });
+}
+
+}  // namespace lplate

@@ -1,0 +1,272 @@
+// AdmobManager: the banner slots. Each slot is one banner view of its own
+// ad unit, size and position, loaded on its first show and kept for later
+// shows; every showing slot steps aside while a full-screen ad is up and
+// comes back 0.5 s of real time after it closes.
+//
+// Per slot: view V, loaded L (_bannerLoaded), wanted on screen S
+// (_bannerShowing), remembered for after a full-screen ad R
+// (_bannerShowingForAllADs). S and R are never both true once an
+// operation ends; S implies V; L implies V.
+#include <string>
+
+#include "ads/admob_manager.h"
+#include "ads/admob_manager_inl.h"
+#include "platform/sdk/ads/banner_view.h"
+
+namespace lplate {
+
+namespace {
+
+std::string bool_text(bool b) {
+  return b ? "True" : "False";
+}
+
+}  // namespace
+
+bool AdmobManager::CanShowBanner(int index) {
+  PrintStatus("_Banner Show called", false);
+  if (lowRam) {
+    PrintStatus("LowRAM", false);
+    return false;
+  }
+  if (_BannerAdUnit.empty()) {
+    PrintStatus("_BannerAdUnit is Null", false);
+    return false;
+  }
+  const std::string i = std::to_string(index);
+  if (index < 0 || index >= static_cast<int>(_bannerViews.size())) {
+    PrintStatus("_bannerViews " + i + " is Out of bound", false);
+    return false;
+  }
+  const auto slot = static_cast<std::size_t>(index);
+  if (trimmed_id(_BannerAdId[slot]).empty()) {
+    PrintStatus("_BannerAdId is IsNullOrWhiteSpace", false);
+    return false;
+  }
+  if (_bannerShowing[slot]) {
+    PrintStatus("_bannerShowing true _bannerShowing[index] is " + bool_text(true), false);
+    return false;
+  }
+  if (_bannerShowingForAllADs[slot]) {
+    PrintStatus("_bannerShowingForAllADs true_bannerShowingForAllADs[index] is " + bool_text(true),
+                false);
+    return false;
+  }
+  PrintStatus("_bannerViews " + i + " CanShowBanner is returned true", false);
+  return true;
+}
+
+bool AdmobManager::CanHideBanner(int index) {
+  if (lowRam) {
+    PrintStatus("LowRAM", false);
+    return false;
+  }
+  if (_BannerAdUnit.empty()) {
+    PrintStatus("_BannerAdUnit is Null", false);
+    return false;
+  }
+  const std::string i = std::to_string(index);
+  if (index < 0 || index >= static_cast<int>(_bannerViews.size())) {
+    PrintStatus("_bannerViews " + i + " is Out of bound", false);
+    return false;
+  }
+  const auto slot = static_cast<std::size_t>(index);
+  if (trimmed_id(_BannerAdId[slot]).empty()) {
+    PrintStatus("_BannerAdId is IsNullOrWhiteSpace", false);
+    return false;
+  }
+  if (_bannerShowing[slot]) {
+    PrintStatus("_bannerViews " + i + " CanHideBanner is returned true", false);
+    return true;
+  }
+  PrintStatus("_bannerShowing false _bannerShowing[index] is " + bool_text(false), false);
+  return false;
+}
+
+void AdmobManager::Show_BannerAd(int index) {
+  if (!CanShowBanner(index)) {
+    PrintStatus("CanShowBanner", false);
+    return;
+  }
+  const auto slot = static_cast<std::size_t>(index);
+  const auto& view = _bannerViews[slot];
+  if (view && _bannerLoaded[slot]) {
+    view->show();
+    _bannerShowing[slot] = true;
+    // Shown again from the slot's loaded view: the first appearance after a
+    // load reports nothing here.
+    const std::string& id = _BannerAdId[slot];
+    AdEvent(lp::AdAction::kShow, lp::AdType::kBanner, "ADMOB", " _BannerAdId " + id);
+    LogFirebaseEvent("Ad Action = Show", ", Ad Type = Banner ",
+                     ", Formate = Banner, Banner Ad Id = " + id);
+    return;
+  }
+  _bannerShowing[slot] = true;
+  LoadAndShow_BannerAd(index);
+}
+
+void AdmobManager::LoadAndShow_BannerAd(int index) {
+  PrintStatus("_Banner LoadAndShow called ", false);
+  if (lowRam) {
+    PrintStatus("LowRAM", false);
+    return;
+  }
+  const std::string i = std::to_string(index);
+  if (_BannerAdUnit.empty()) {
+    PrintStatus("_BannerAdUnit " + i + " is Null", false);
+    return;
+  }
+  if (index < 0 || index >= static_cast<int>(_bannerViews.size())) {
+    PrintStatus("Index for _bannerViews " + i + " is Out of Bound", false);
+    return;
+  }
+  const auto slot = static_cast<std::size_t>(index);
+  if (_bannerViews[slot]) {
+    Destroy_BannerAd(index);
+    // The view is gone by now, so nothing stands between the brackets.
+    PrintStatus("Destroying _bannerViews [] is not null", false);
+  }
+  _bannerAd& unit = *_BannerAdUnit[slot];
+  _bannerViews[slot] =
+      sdk().create_banner_view(_BannerAdId[slot], unit._AdSize(), unit._AdPosition, index);
+  _bannerShowing[slot] = true;
+  RegisterBannerEvents(index);
+  lp::AdRequest request;
+  if (unit.adSize == BannerAdSize::collapsible) {
+    request.add_extra("collapsible", "bottom");
+    request.add_extra("collapsible_request_id", _BannerAdId[slot]);
+  }
+  // The SDK puts the view on screen when it loads.
+  _bannerViews[slot]->load(request);
+}
+
+void AdmobManager::RegisterBannerEvents(int index) {
+  lp::BannerView& view = *_bannerViews[static_cast<std::size_t>(index)];
+  const std::string i = std::to_string(index);
+  // Each callback acts on its slot only while the slot still holds this
+  // view: a view replaced or destroyed meanwhile has nothing more to say.
+  std::weak_ptr<lp::BannerView> own = _bannerViews[static_cast<std::size_t>(index)];
+  auto mine = [own, index](const AdmobManager& m) {
+    const auto slot = static_cast<std::size_t>(index);
+    return slot < m._bannerViews.size() && m._bannerViews[slot] == own.lock();
+  };
+
+  view.on_loaded = later("BannerLoaded", [mine, index](AdmobManager& m) {
+    if (!mine(m)) return;
+    const auto slot = static_cast<std::size_t>(index);
+    m._bannerLoaded[slot] = true;
+    // Hidden while it was loading: it stays hidden.
+    if (!m._bannerShowing[slot]) m._bannerViews[slot]->hide();
+  });
+  view.on_load_failed =
+      later("BannerLoadFailed", [mine, index, i](AdmobManager& m, const lp::AdError& error) {
+        if (!mine(m)) return;
+        m._bannerLoaded[static_cast<std::size_t>(index)] = false;
+        m.PrintStatus(
+            "_bannerViews " + i + " Banner ad failed to load with error: " + error.message, false);
+      });
+  view.on_paid = later("BannerPaid", [mine, index](AdmobManager& m, const lp::AdValue& value) {
+    if (!mine(m)) return;
+    const std::string& id = m._BannerAdId[static_cast<std::size_t>(index)];
+    m.BusinessEvent(value, "Banner", id);
+    m.LogFirebaseEvent(
+        "adValue.CurrencyCode = " + value.currency_code,
+        ", adValue.Value = " + std::to_string(static_cast<std::int32_t>(value.value_micros)),
+        ", Formate = Banner, Banner Ad Id = " + id);
+  });
+  view.on_impression = [] {};
+  view.on_clicked = later("BannerClicked", [i](AdmobManager& m) {
+    m.PrintStatus("_bannerViews " + i + " Banner ad recorded a click.", false);
+  });
+  view.on_opened = later("BannerOpened", [i](AdmobManager& m) {
+    m.PrintStatus("_bannerViews " + i + " Banner view full screen content opened.", false);
+  });
+  view.on_closed = later("BannerClosed", [i](AdmobManager& m) {
+    m.PrintStatus("_bannerViews " + i + " Banner view full screen content closed.", false);
+  });
+}
+
+void AdmobManager::Hide_BannerAd(int index) {
+  PrintStatus("_Banner Hide called", false);
+  if (CanHideBanner(index)) {
+    const auto slot = static_cast<std::size_t>(index);
+    _bannerShowing[slot] = false;
+    _bannerShowingForAllADs[slot] = false;
+    PrintStatus("_bannerShowing[" + std::to_string(index) + "] is " + bool_text(false), false);
+    _bannerViews[slot]->hide();
+  } else {
+    // The gate is asked again for the line, so its reason shows twice.
+    PrintStatus(
+        "CanHideBanner[" + std::to_string(index) + "] is " + bool_text(CanHideBanner(index)),
+        false);
+  }
+}
+
+void AdmobManager::Hide_BannerAdForADs(int index) {
+  PrintStatus("_Banner Hide called", false);
+  if (CanHideBanner(index)) {
+    const auto slot = static_cast<std::size_t>(index);
+    _bannerShowing[slot] = false;  // R stays as the caller set it
+    _bannerViews[slot]->hide();
+  } else {
+    PrintStatus("CanHideBanner " + std::to_string(index) + " is " + bool_text(false), false);
+  }
+}
+
+void AdmobManager::HideActiveBanners() {
+  PrintStatus("HideActiveBanners", false);
+  // A full-screen ad within 0.5 s of another one's close: the pending
+  // restore is dropped, and the slots it would bring back stay remembered.
+  stop_sequence("ShowActiveBanners_Co");
+  if (!lists_built()) {
+    PrintStatus("_BannerAdId is null", false);
+    return;
+  }
+  for (std::size_t i = 0; i < _bannerShowing.size(); ++i) {
+    if (!_bannerShowing[i]) continue;
+    _bannerShowingForAllADs[i] = true;
+    Hide_BannerAdForADs(static_cast<int>(i));
+  }
+}
+
+void AdmobManager::ShowActiveBanners() {
+  start_sequence(ShowActiveBanners_Co(), "ShowActiveBanners_Co");
+}
+
+lp::Sequence AdmobManager::ShowActiveBanners_Co() {
+  co_await lp::WaitRealtime{0.5};
+  if (AnyFullScreenAdShowing()) {
+    PrintStatus("AnyFullScreenAdShowing returned False, means Full Screen Already Active", false);
+    co_return;
+  }
+  for (std::size_t i = 0; i < _bannerShowingForAllADs.size(); ++i) {
+    if (!_bannerShowingForAllADs[i]) continue;
+    _bannerShowingForAllADs[i] = false;
+    Show_BannerAd(static_cast<int>(i));
+  }
+}
+
+void AdmobManager::Destroy_BannerAd(int index) {
+  PrintStatus("_Banner Destroy Called", false);
+  if (lowRam) {
+    PrintStatus("LowRAM", false);
+    return;
+  }
+  const std::string i = std::to_string(index);
+  if (_BannerAdUnit.empty()) {
+    PrintStatus("_BannerAdUnit " + i + " is Null", false);
+    return;
+  }
+  if (index < 0 || index >= static_cast<int>(_bannerViews.size())) {
+    PrintStatus("_bannerViews " + i + " is Out of bound", false);
+    return;
+  }
+  const auto slot = static_cast<std::size_t>(index);
+  if (_bannerViews[slot]) _bannerViews[slot]->destroy();
+  _bannerViews[slot].reset();
+  _bannerLoaded[slot] = false;
+  _bannerShowing[slot] = false;
+  _bannerShowingForAllADs[slot] = false;
+}
+
+}  // namespace lplate
