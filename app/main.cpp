@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
   auto cl = lplate::parse_command_line(argc, argv, exit_code);
   if (!cl) return exit_code;
   if (cl->bench_frames > 0 && (cl->headless || !cl->script.empty())) {
-    std::fprintf(stderr, "lplate: --bench-frames draws in a window: not with --headless or --script\n");
+    std::fprintf(stderr,
+                 "lplate: --bench-frames draws in a window: not with --headless or --script\n");
     return 2;
   }
   const bool windowed = use_window(*cl);

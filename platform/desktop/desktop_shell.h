@@ -24,8 +24,9 @@ struct WindowOptions {
   bool vsync = true;
 };
 
-// Whether a window can open here (SDL's video starts: there is a display).
-// False with `why` set otherwise.
+// Whether a window can open here where a player sees it: SDL's video starts
+// on a display (not on its offscreen or dummy driver, unless SDL_VIDEODRIVER
+// names it). False with `why` set otherwise.
 bool desktop_available(std::string& why);
 
 // Sessions of `inner` shown in a window. Where the window cannot open, the

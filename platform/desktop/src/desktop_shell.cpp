@@ -39,11 +39,29 @@ double percentile(std::vector<double>& v, double share) {
 }  // namespace
 
 bool desktop_available(std::string& why) {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  auto set = [](const char* name) {
+    const char* v = SDL_getenv(name);
+    return v && *v;
+  };
+  // Asking SDL with no display at all only brings its drivers' complaints.
+  if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+    why = "DISPLAY and WAYLAND_DISPLAY are not set";
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     why = SDL_GetError();
     return false;
   }
+  // Without a display SDL falls back on drivers that draw into memory; a
+  // window there is seen by no one, unless SDL_VIDEODRIVER asked for it.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const bool unseen = driver == "offscreen" || driver == "dummy";
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (unseen && !(asked && *asked)) {
+    why = "only SDL's " + driver + " video driver is there";
+    return false;
+  }
   return true;
 }
 
