@@ -153,7 +153,8 @@ def level(i):
             finish((2, 0, 112), 0),
             route([(2, 0, 30), (2, 0, 80), (2, 0, 124)]),
         ]
-    return obj(f"Level{i}", children=[start, *content], active=False)
+    # Content first: child 0 of level 4's root is its crossing.
+    return obj(f"Level{i}", children=[*content, start], active=False)
 
 
 def demo_car(i, path_points):
@@ -165,7 +166,7 @@ def demo_car(i, path_points):
         comp("Tween", property="position", **{"from": [x0 + 2, 0, -20]}, to=[x0 + 2, 0, 0],
              duration=2.0, ease="inOutSine"),
         comp("MovePathScript", enabled=False, PathFollow=f"CutScenes/CutScene{i}/Path",
-             speed=5.0, pathName=f"demo{i}"),
+             speed=6.0, pathName=f"demo{i}"),
     ], [
         mesh("LeftLamp", "box", (0.3, 0.3, 0.2), "#ffb703ff", (-0.8, 0.3, -2.05)),
         mesh("RightLamp", "box", (0.3, 0.3, 0.2), "#ffb703ff", (0.8, 0.3, -2.05)),
