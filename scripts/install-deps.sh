@@ -12,6 +12,9 @@ packages=(
 if [ "${1:-}" = "--test" ]; then
   # Fuzzing needs clang's libFuzzer runtime.
   packages+=(clang libclang-rt-dev)
+  # The window tests: an X server without a display, mouse input sent to
+  # it, and a look at the screenshots.
+  packages+=(xvfb xdotool imagemagick)
 fi
 
 missing=()

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds lplate with AddressSanitizer and UndefinedBehaviorSanitizer and runs
-# every test: unit tests (GoogleTest) and scenario scripts, through CTest.
+# every test: unit tests (GoogleTest), scenario scripts and a minute of each
+# fuzz target, through CTest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --test
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLPLATE_SANITIZE=ON -DLPLATE_BENCH=OFF >/dev/null
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLPLATE_SANITIZE=ON -DLPLATE_BENCH=OFF -DLPLATE_FUZZ=ON >/dev/null
 cmake --build build/test
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/test --output-on-failure -j "$(nproc)" "$@"
