@@ -6,13 +6,15 @@
 //   ad close, ad reward, ad paid MICROS CURRENCY, ad click      (the player)
 //   consent answer accept|dismiss|error                         (the player)
 //   app background, app foreground
-//   expect banner SLOT shown|hidden|none, expect fullscreen KIND|none,
+//   expect banner SLOT shown|hidden|none, expect bannerrequest SLOT TEXT,
+//   expect fullscreen KIND|none,
 //   expect adloads FORMAT COUNT, expect adconfig TEXT, expect consent STATUS,
 //   expect consentform none|consent|privacy
 //
 // Settings may stand before the game starts and then hold from its first
 // frame (RunContext::setting); the rest acts on the running game's SDKs.
 #include <charconv>
+#include <optional>
 #include <string>
 
 #include "platform/engine/world.h"
@@ -180,17 +182,37 @@ Outcome run_app(RunContext& ctx, const Command&) {
 
 // --- expectations
 
+std::optional<int> slot_of(const std::string& text) {
+  int slot = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), slot);
+  if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+  return slot;
+}
+
 Check check_banner(RunContext& ctx, const Command& cmd) {
   MobileAds* ads = ads_of(ctx);
   if (!ads) return Check::fail("no ads SDK in this game");
-  int slot = 0;
   const std::string& text = cmd.arg(0).text();
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), slot);
-  if (ec != std::errc() || ptr != text.data() + text.size()) {
-    return Check::fail("SLOT must be a whole number, got " + quote(text));
-  }
-  const std::string got(banner_state_name(ads->banner_state(slot)));
+  const auto slot = slot_of(text);
+  if (!slot) return Check::fail("SLOT must be a whole number, got " + quote(text));
+  const std::string got(banner_state_name(ads->banner_state(*slot)));
   return Check::is(got == cmd.arg(1).text(), got);
+}
+
+Check check_bannerrequest(RunContext& ctx, const Command& cmd) {
+  MobileAds* ads = ads_of(ctx);
+  if (!ads) return Check::fail("no ads SDK in this game");
+  const std::string& text = cmd.arg(0).text();
+  const auto slot = slot_of(text);
+  if (!slot) return Check::fail("SLOT must be a whole number, got " + quote(text));
+  const auto request = ads->banner_request(*slot);
+  if (!request) return Check::fail("no banner view in slot " + text);
+  std::string got;
+  for (const auto& [key, value] : request->extras) {
+    if (!got.empty()) got += " ";
+    got += key + "=" + value;
+  }
+  return Check::is(got == cmd.arg(1).text(), quote(got));
 }
 
 Check check_fullscreen(RunContext& ctx, const Command& cmd) {
@@ -274,6 +296,7 @@ std::vector<CommandSpec> ads_commands() {
       {.name = "app background", .shape = "", .run = run_app<AppState::kBackground>},
       {.name = "app foreground", .shape = "", .run = run_app<AppState::kForeground>},
       expectation("banner", "SLOT shown|hidden|none", check_banner),
+      expectation("bannerrequest", "SLOT TEXT", check_bannerrequest),
       expectation("fullscreen", "none|interstitial|rewarded|rewardedinterstitial|appopen",
                   check_fullscreen),
       expectation("adloads", std::string(kFormats) + " COUNT", check_adloads),

@@ -123,6 +123,8 @@ class MobileAds {
   // --- what the screen shows and what was asked
   AdsScreen screen() const;
   BannerState banner_state(int slot) const;
+  // The request of the last load of the slot's view; nothing without a view.
+  std::optional<AdRequest> banner_request(int slot) const;
   // Load requests of each format since the start (banner loads included).
   int load_requests(AdKind kind) const;
 

@@ -241,6 +241,15 @@ BannerState MobileAds::banner_state(int slot) const {
   return BannerState::kNone;
 }
 
+std::optional<AdRequest> MobileAds::banner_request(int slot) const {
+  for (auto it = core_->banners.rbegin(); it != core_->banners.rend(); ++it) {
+    auto view = it->lock();
+    if (!view || view->destroyed() || view->slot() != slot) continue;
+    return view->last_request();
+  }
+  return std::nullopt;
+}
+
 int MobileAds::load_requests(AdKind kind) const {
   return core_->load_requests[static_cast<std::size_t>(kind)];
 }
