@@ -1,0 +1,54 @@
+// bench_suite: every figure of the game's performance in one run and one
+// table - levels headless, the engine frame as scenes grow, progress writes
+// against a whole-file rewrite, start-up. Runs pinned to one core, so the
+// figures are one core's; the header names how many the machine has and the
+// load on it, which lowers the wall-clock figures.
+//
+// Exit status 1 if a figure misses its goal.
+#include <sched.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "bench/suite/suite_figures.h"
+#include "bench/suite/suite_table.h"
+
+namespace {
+
+// Pins the process, helper threads and all, to the core it runs on now;
+// returns that core, -1 if it could not.
+int pin_to_one_core() {
+  const int cpu = sched_getcpu();
+  if (cpu < 0) return -1;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(cpu, &one);
+  return sched_setaffinity(0, sizeof one, &one) == 0 ? cpu : -1;
+}
+
+}  // namespace
+
+int main() {
+  const long cores = sysconf(_SC_NPROCESSORS_ONLN);
+  const int pinned = pin_to_one_core();
+  std::fprintf(stderr, "bench_suite: measuring (a minute or so)...\n");
+  lplate::bench::SuiteTable table;
+  lplate::bench::add_level_figures(table);
+  lplate::bench::add_engine_figures(table);
+  lplate::bench::add_store_figures(table);
+  lplate::bench::add_startup_figures(table);
+  double load[1] = {0.0};
+  const bool have_load = getloadavg(load, 1) == 1;
+  std::string header = "lplate benchmark suite: machine with " + std::to_string(cores) +
+                       " cores" +
+                       (have_load ? " (load " + lplate::bench::fixed(load[0], 1) + ")" : "") + "; " +
+                       (pinned >= 0 ? "run pinned to core " + std::to_string(pinned)
+                                    : std::string("could not pin to one core"));
+#ifndef NDEBUG
+  header += "; WARNING: not an optimised build";
+#endif
+  table.print(header);
+  return table.failures() == 0 ? 0 : 1;
+}

@@ -1,0 +1,93 @@
+// One engine frame as the scene grows: n objects, each with a component
+// updated every frame and one with a sequence that waits through the run.
+// The cost per component must stay flat from 1,000 to 10,000 (linear growth);
+// at 100 the frame's fixed work still shows.
+#include <chrono>
+#include <string>
+
+#include "bench/suite/suite_figures.h"
+#include "platform/engine/world.h"
+
+namespace lplate::bench {
+namespace {
+
+class Spinner : public lp::Component {
+ public:
+  static constexpr std::string_view kClassName = "Spinner";
+  static void describe(lp::ClassBuilder<Spinner>&) {}
+  void update() override { angle += time().delta_time() * 90.0f; }
+  float angle = 0.0f;
+};
+
+class Waiter : public lp::Component {
+ public:
+  static constexpr std::string_view kClassName = "Waiter";
+  static void describe(lp::ClassBuilder<Waiter>&) {}
+  void start() override { start_sequence(Loop()); }
+  lp::Sequence Loop() {
+    for (;;) co_await lp::Wait{3600.0};  // waits through the whole run
+  }
+};
+
+constexpr double kMinWallSeconds = 0.3;  // per size, after the warm-up
+
+// Microseconds per frame, the best of five batches (the least disturbed).
+double frame_us(int n) {
+  lp::Registry registry;
+  registry.add<Spinner>();
+  registry.add<Waiter>();
+  lp::Log log;
+  lp::World world(registry, log);
+  world.set_scene_builder([n](lp::World& w, int) {
+    for (int i = 0; i < n; ++i) {
+      lp::ObjectRef o = w.create_object("o" + std::to_string(i));
+      o->add_component<Spinner>();
+      o->add_component<Waiter>();
+    }
+    return true;
+  });
+  world.load_scene_now(0);
+  for (int i = 0; i < 10; ++i) world.step_frame(lp::kHeadlessFrame);
+  using Clock = std::chrono::steady_clock;
+  double best = 0.0;
+  for (int batch = 0; batch < 5; ++batch) {
+    long frames = 0;
+    const auto t0 = Clock::now();
+    double wall = 0.0;
+    while (wall < kMinWallSeconds / 5.0) {
+      for (int i = 0; i < 10; ++i) world.step_frame(lp::kHeadlessFrame);
+      frames += 10;
+      wall = std::chrono::duration<double>(Clock::now() - t0).count();
+    }
+    const double us = wall * 1e6 / static_cast<double>(frames);
+    if (batch == 0 || us < best) best = us;
+  }
+  return best;
+}
+
+}  // namespace
+
+void add_engine_figures(SuiteTable& table) {
+  table.section("Engine frame, n objects (component + sequence each)");
+  double per_item_1k = 0.0;
+  double per_item_10k = 0.0;
+  for (int n : {100, 1000, 10000}) {
+    const double us = frame_us(n);
+    const double ns_per_item = us * 1000.0 / n;
+    if (n == 1000) per_item_1k = ns_per_item;
+    if (n == 10000) per_item_10k = ns_per_item;
+    std::string goal;
+    Verdict verdict = Verdict::kInfo;
+    if (n == 1000) {
+      goal = "< 50 us";
+      verdict = us < 50.0 ? Verdict::kPass : Verdict::kFail;
+    }
+    table.add({"frame, n = " + std::to_string(n),
+               fixed(us, 1) + " us (" + fixed(ns_per_item, 1) + " ns per object)", goal, verdict});
+  }
+  const double growth = per_item_10k / per_item_1k;
+  table.add({"cost per object, n = 10,000 / n = 1,000", fixed(growth, 2) + "x",
+             "<= 1.5x (linear)", growth <= 1.5 ? Verdict::kPass : Verdict::kFail});
+}
+
+}  // namespace lplate::bench

@@ -1,0 +1,96 @@
+// The same sequence of single-key writes - the game's pattern: one key changes
+// (a coin count, an unlock) and must survive a kill at once - to the progress
+// store and to a whole-file rewrite of all keys, with 20 keys (a new player)
+// and 300 (a long-played one). Each write is timed alone.
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "bench/suite/scratch_dir.h"
+#include "bench/suite/suite_figures.h"
+#include "bench/suite/whole_file_prefs.h"
+#include "platform/engine/log.h"
+#include "platform/store/store.h"
+
+namespace lplate::bench {
+namespace {
+
+constexpr int kWrites = 500;  // timed writes per case
+
+std::vector<std::string> key_names(int count) {
+  std::vector<std::string> keys;
+  for (int i = 0; i < count; ++i) keys.push_back("level_" + std::to_string(i));
+  return keys;
+}
+
+template <class Write>
+std::vector<double> time_writes(const std::vector<std::string>& keys, Write write) {
+  using Clock = std::chrono::steady_clock;
+  for (std::size_t i = 0; i < keys.size(); ++i) write(keys[i], static_cast<int>(i));
+  std::vector<double> us;
+  us.reserve(kWrites);
+  for (int i = 0; i < kWrites; ++i) {
+    const std::string& key = keys[static_cast<std::size_t>(i * 7) % keys.size()];
+    const auto t0 = Clock::now();
+    write(key, i);
+    const auto t1 = Clock::now();
+    us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+  }
+  return us;
+}
+
+std::string median_p99(const Spread& s) { return fixed(s.median, 1) + " / " + fixed(s.p99, 1); }
+
+}  // namespace
+
+Spread spread(std::vector<double>& samples) {
+  if (samples.empty()) return {};
+  std::sort(samples.begin(), samples.end());
+  const auto at = [&](double q) {
+    return samples[std::min(samples.size() - 1,
+                            static_cast<std::size_t>(q * static_cast<double>(samples.size())))];
+  };
+  return {at(0.5), at(0.99)};
+}
+
+void add_store_figures(SuiteTable& table) {
+  table.section("Progress writes (" + std::to_string(kWrites) +
+                " single-key writes), median / p99 us");
+  for (int count : {20, 300}) {
+    const std::vector<std::string> keys = key_names(count);
+    ScratchDir dir("lp_suite_store");
+    lp::Log log;
+    log.set_keep_limit(16);
+    std::unique_ptr<lp::Store> store = lp::Store::open(dir.path(), log);
+    std::vector<double> store_us =
+        time_writes(keys, [&](const std::string& k, int v) { store->set_int(k, v); });
+    bool files_ok = true;
+    std::string file_error;
+    WholeFilePrefs renamed(dir.path() / "prefs_renamed.txt", false);
+    std::vector<double> renamed_us = time_writes(keys, [&](const std::string& k, int v) {
+      if (!renamed.set_int(k, v) && files_ok) files_ok = false, file_error = renamed.error();
+    });
+    WholeFilePrefs synced(dir.path() / "prefs_synced.txt", true);
+    std::vector<double> synced_us = time_writes(keys, [&](const std::string& k, int v) {
+      if (!synced.set_int(k, v) && files_ok) files_ok = false, file_error = synced.error();
+    });
+    const std::string n = std::to_string(count) + " keys";
+    const Spread s = spread(store_us);
+    const Spread r = spread(renamed_us);
+    const Spread f = spread(synced_us);
+    if (!files_ok) {
+      table.add({"whole-file rewrite, " + n, file_error, "", Verdict::kNotMeasured});
+      continue;
+    }
+    table.add({"progress store (SQLite WAL), " + n, median_p99(s), "", Verdict::kInfo});
+    table.add({"whole-file: write + rename, " + n, median_p99(r), "", Verdict::kInfo});
+    table.add({"whole-file: write + fsync + rename + fsync dir, " + n, median_p99(f), "",
+               Verdict::kInfo});
+    // The store's p99 against the whole-file form with the same kill safety.
+    table.add({"store p99 / whole-file (rename) p99, " + n, fixed(s.p99 / r.p99, 2) + "x",
+               "<= 1x", s.p99 <= r.p99 ? Verdict::kPass : Verdict::kFail});
+  }
+}
+
+}  // namespace lplate::bench

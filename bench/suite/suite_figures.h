@@ -1,0 +1,27 @@
+// The figures of the benchmark suite, each group adding its rows to the table.
+#pragma once
+
+#include <vector>
+
+#include "bench/suite/suite_table.h"
+
+namespace lplate::bench {
+
+// Every level of both modes driven by the autopilot through the real session,
+// and a level left to its 180 s countdown: game seconds per wall second.
+void add_level_figures(SuiteTable& table);
+// One engine frame with 100, 1,000 and 10,000 components and sequences.
+void add_engine_figures(SuiteTable& table);
+// The progress store against a whole-file rewrite of all keys on each write.
+void add_store_figures(SuiteTable& table);
+// Session construction to the first frame of the main menu, headless.
+void add_startup_figures(SuiteTable& table);
+
+// Median and 99th percentile of a set of samples (sorted in place).
+struct Spread {
+  double median = 0.0;
+  double p99 = 0.0;
+};
+Spread spread(std::vector<double>& samples);
+
+}  // namespace lplate::bench
