@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "frontend/main_menu_controller.h"
+#include "frontend/player_selection.h"
 
 namespace lplate {
 
@@ -12,6 +13,7 @@ void CarryOverProbe::describe(lp::ClassBuilder<CarryOverProbe>& c) {
   c.field("ModeNum", &CarryOverProbe::ModeNum);
   c.field("musicVolume", &CarryOverProbe::musicVolume);
   c.field("sfxVolume", &CarryOverProbe::sfxVolume);
+  c.field("currentCar", &CarryOverProbe::currentCar);
 }
 
 void CarryOverProbe::start() {
@@ -26,6 +28,9 @@ void CarryOverProbe::start() {
                   ModeNum + 1, static_cast<double>(musicVolume), static_cast<double>(sfxVolume));
     t->text = buf;
   }
+  // Last: a level reached without the car garage (only scripts do that)
+  // has the rest shown before this faults.
+  currentCar = playerSelection::carry_over().currentCar;
 }
 
 }  // namespace lplate

@@ -1,6 +1,6 @@
 // CarryOverProbe: shows, in a level scene, the carry-over state as that
-// scene reads it from the menu - the chosen level and mode and the two
-// volumes - once, in its start step. It stands in the placeholder level
+// scene reads it from the menu - the chosen level and mode, the two volumes
+// and the garage's current car - once, in its start step. It stands in the placeholder level
 // scenes until the level scenes are built, and lets the automation check
 // what a level scene receives (the menu controller it reads is no longer
 // live there).
@@ -23,6 +23,7 @@ class CarryOverProbe : public lp::Component {
   int ModeNum = 0;
   float musicVolume = 0.0f;
   float sfxVolume = 0.0f;
+  int currentCar = 0;
 
   void start() override;
 };

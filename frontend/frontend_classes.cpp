@@ -1,7 +1,12 @@
 #include "frontend/frontend_classes.h"
 
 #include "frontend/carry_over_probe.h"
+#include "frontend/characterselection.h"
+#include "frontend/loading_panel.h"
+#include "frontend/lock_system.h"
 #include "frontend/main_menu_controller.h"
+#include "frontend/menu_scene_controller.h"
+#include "frontend/player_selection.h"
 #include "frontend/scene_load.h"
 #include "frontend/splash.h"
 #include "platform/engine/registry.h"
@@ -13,6 +18,11 @@ void register_frontend(lp::Registry& registry) {
   registry.add<SceneLoad>();
   registry.add<MainMenuController>();
   registry.add<CarryOverProbe>();
+  registry.add<playerSelection>();
+  registry.add<Characterselection>();
+  registry.add<LockSystem>();
+  registry.add<LoadingPanel>();
+  registry.add<MenuSceneController>();
 }
 
 }  // namespace lplate

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes assets/scenes/menu.json, scene 1: the intro, the main menu and its
-panels, the garages' panels, the mode choice, both level maps, the loading
-panel, the menu's audio and its 3D scenery.
+panels, both garages with their 3D stages, the mode choice, both level maps
+with their lock system, the loading panel, the menu's audio and its 3D
+scenery.
 
 Every panel but the intro and the main menu starts inactive; the menu
 controller shows the intro (first visit of a run) or the main menu.
@@ -88,21 +89,276 @@ def quit_confirmation():
     ])
 
 
+# The garages. Each garage's component sits on its 3D stage under its panel
+# (so the stage shows exactly while the panel does) and counts the stage's
+# children in its arrow rule: one per item and four more, so that the next
+# arrow stops at the last item - car 3 of 8 children, driver 2 of 7.
+CAR_GARAGE = "Canvas/PlayerSelectionPanel"
+DRIVER_GARAGE = "Canvas/CharacterPanel"
+SHOWROOM = f"{CAR_GARAGE}/Showroom"
+DRIVER_STAGE = f"{DRIVER_GARAGE}/DriverStage"
+
+# The cars stand in a row in the garage room (x 52 to 68, away from the
+# street the menu camera shows); the garage camera glides between them.
+CAR_X = [54.6, 58.2, 61.8, 65.4]
+CAR_Z = 8.0
+CAMERA_POSE = {"y": 2.7, "z": 0.3, "rotation": [16, 0, 0]}
+# As the parking levels' cars (mode_one.py), in garage order.
+CARS = [("Hatchback", "#e63946ff"), ("Saloon", "#457b9dff"), ("Coupe", "#ffd166ff"),
+        ("Pickup", "#2a9d8fff")]
+DRIVERS = [("Learner", "#f4a261ff"), ("Instructor", "#1d3557ff"), ("Racer", "#e63946ff")]
+DRIVER_X = -60.0
+
+
+def garage_op(path, cls, op, *arg):
+    return [path, f"{cls}.{op}", *arg]
+
+
+def balance(name):
+    """The coin balance in the top right corner; the garage writes the text."""
+    return obj("Coins", [rect((480, 300), (240, 60)), comp("Image", sprite="coin_bar",
+                                                           color="#0b132bcc")], [
+        obj("CoinIcon", [rect((-85, 0), (40, 40)), comp("Image", sprite="coin",
+                                                        color="#ffd166ff")]),
+        text(name, " 0", (25, 0), (170, 50), font=34, color="#ffd166ff", align="left"),
+    ])
+
+
+def arrows(path, cls, op):
+    click = garage_op(path, cls, "ClickSound")
+    return [
+        button("PreviousButton", "", [click, garage_op(path, cls, op, -1)], (-560, 40), (90, 120),
+               sprite="arrow_left", color="#f1faeeff"),
+        button("NextButton", "", [click, garage_op(path, cls, op, 1)], (560, 40), (90, 120),
+               sprite="arrow_right", color="#f1faeeff"),
+    ]
+
+
+def price_tag(name):
+    """The price tag; the garage switches it and writes its text."""
+    return obj("PriceTag", [rect((0, -110), (260, 60)), comp("Image", sprite="price_card",
+                                                             color="#0b132bcc")],
+               [text(name, "Free", (0, 0), (240, 50), font=34, color="#ffd166ff")])
+
+
+def thumbnails(path, cls, items):
+    """One thumbnail button per item: its own Image is the highlight frame
+    (shown for the current item only), the picture and the name lie on it."""
+    width = 200
+    xs = [(i - (len(items) - 1) / 2) * (width + 20) for i in range(len(items))]
+    thumbs = []
+    for i, ((label, color), x) in enumerate(zip(items, xs)):
+        picture = obj("Picture", [rect((0, 0), (width - 12, 58)),
+                                  comp("Image", sprite="thumb_card", color=color)])
+        thumbs.append(button(f"Thumb{i}", label, [garage_op(path, cls, "ClickSound"),
+                                                  garage_op(path, cls, f"Car{i + 1}")],
+                             (x, -195), (width, 70), sprite="thumb_frame", color="#ffd166ff",
+                             font=26, extra_children=[picture], image_shown=(i == 0)))
+    return obj("Thumbnails", [full_rect()], thumbs)
+
+
+def indicators(count):
+    """Page dots under the title: a grey dot per item, the current one lit (S1, S2, ...)."""
+    xs = [(i - (count - 1) / 2) * 30 for i in range(count)]
+    dots = [obj(f"Dot{i}", [rect((x, 0), (16, 16)), comp("Image", sprite="dot",
+                                                         color="#f1faee55")])
+            for i, x in enumerate(xs)]
+    lit = [obj(f"S{i + 1}", [rect((x, 0), (18, 18)), comp("Image", sprite="dot",
+                                                          color="#ffd166ff")], active=(i == 0))
+           for i, x in enumerate(xs)]
+    return obj("Indicators", [rect((0, 250), (200, 24))], dots + lit)
+
+
+def pop_up(name, title, line):
+    return obj(name, [rect((0, 40), (560, 170)), comp("Image", sprite="popup", color="#0b132bf0")],
+               [text("Title", title, (0, 30), (520, 60), font=44, color="#ffd166ff"),
+                text("Line", line, (0, -35), (520, 40), font=26)], active=False)
+
+
+def garage_buy_button(path, cls):
+    """In the select button's place; item 0, shown first, is free."""
+    return button("BuyButton", "Buy", [garage_op(path, cls, "ClickSound"),
+                                       garage_op(path, cls, "BuyMethod")],
+                  (0, -285), (280, 64), color="#06d6a0ff", active=False)
+
+
+def wheel(name, x, z, size=0.72):
+    return obj(name, [comp("Mesh", shape="cylinder", size=[size, 0.3, size], color="#222222ff")],
+               position=[x, size / 2, z], rotation=[0, 0, 90])
+
+
+def car(i, name, color):
+    """Four distinct cars, nose towards the camera (-Z)."""
+    glass, light = "#a8dadcff", "#f1faeeff"
+    if i == 0:  # a short hatchback with an L-plate on its nose
+        length, width, body_h = 3.4, 1.7, 0.6
+        parts = [mesh("Body", "box", (width, body_h, length), color, (0, 0.62, 0)),
+                 mesh("Cabin", "box", (1.5, 0.55, 1.8), glass, (0, 1.2, 0.35)),
+                 mesh("LPlate", "box", (0.4, 0.4, 0.04), "#ffffffff", (0, 0.62, -1.72),
+                      children=[mesh("L", "box", (0.12, 0.3, 0.02), "#e63946ff",
+                                     (-0.05, 0, -0.03))])]
+    elif i == 1:  # a long saloon with a boot
+        length, width, body_h = 4.4, 1.8, 0.55
+        parts = [mesh("Body", "box", (width, body_h, length), color, (0, 0.6, 0)),
+                 mesh("Cabin", "box", (1.6, 0.5, 2.0), glass, (0, 1.12, 0.2))]
+    elif i == 2:  # a low coupe with a spoiler
+        length, width, body_h = 4.2, 1.9, 0.45
+        parts = [mesh("Body", "box", (width, body_h, length), color, (0, 0.5, 0)),
+                 mesh("Cabin", "box", (1.4, 0.35, 1.5), glass, (0, 0.9, 0.3)),
+                 mesh("Stripe", "box", (0.3, 0.02, length + 0.01), "#0b132bff", (0, 0.73, 0)),
+                 mesh("Spoiler", "box", (1.8, 0.08, 0.4), "#0b132bff", (0, 1.05, 1.9)),
+                 mesh("SpoilerPost", "box", (0.1, 0.3, 0.1), "#0b132bff", (0, 0.85, 1.9))]
+    else:  # a pickup: a tall cab in front, an open bed behind
+        length, width, body_h = 4.8, 1.9, 0.7
+        parts = [mesh("Body", "box", (width, body_h, length), color, (0, 0.72, 0)),
+                 mesh("Cab", "box", (1.8, 0.75, 1.6), glass, (0, 1.45, -0.6)),
+                 mesh("BedLeft", "box", (0.1, 0.35, 2.1), color, (-0.9, 1.25, 1.25)),
+                 mesh("BedRight", "box", (0.1, 0.35, 2.1), color, (0.9, 1.25, 1.25)),
+                 mesh("Tailgate", "box", (1.9, 0.35, 0.1), color, (0, 1.25, 2.35))]
+    half_w, axle = width / 2 - 0.1, length / 2 - 0.75
+    wheels = [wheel(f"Wheel{k}", sx * half_w, sz * axle)
+              for k, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])]
+    lights = [mesh(f"Light{k}", "quad", (0.32, 0.14, 1), light,
+                   (sx * (width / 2 - 0.3), 0.62 + body_h / 4, -length / 2 - 0.01))
+              for k, sx in enumerate([-1, 1])]
+    return obj(f"Car{i}", children=parts + wheels + lights,
+               position=[CAR_X[i], 0.16, CAR_Z], rotation=[0, -12 if i % 2 else 12, 0])
+
+
+def showroom():
+    """The car garage's stage: four cars, their stands and spotlights, the
+    camera poses and the garage camera (which starts at car 0's pose)."""
+    y, z, rot = CAMERA_POSE["y"], CAMERA_POSE["z"], CAMERA_POSE["rotation"]
+    stands = obj("Stands", children=[
+        mesh(f"Stand{i}", "cylinder", (3.3, 0.16, 3.3), "#ced4daff", (x, 0.08, CAR_Z))
+        for i, x in enumerate(CAR_X)])
+    lights = obj("Spotlights", children=[
+        mesh(f"Spot{i}", "cylinder", (0.9, 0.25, 0.9), "#fff3b0ff", (x, 6.2, CAR_Z))
+        for i, x in enumerate(CAR_X)])
+    poses = obj("Poses", children=[obj(f"Pose{i}", position=[x, y, z], rotation=rot)
+                                   for i, x in enumerate(CAR_X)])
+    cam = obj("GarageCamera", [comp("Camera", fov=50.0, depth=1, background="#343a40ff")],
+              position=[CAR_X[0], y, z], rotation=rot)
+    cars = [car(i, name, color) for i, (name, color) in enumerate(CARS)]
+    fields = {
+        "previousButton": f"{CAR_GARAGE}/PreviousButton",
+        "nextButton": f"{CAR_GARAGE}/NextButton",
+        "currentCar": 0,
+        "SelectButton": f"{CAR_GARAGE}/SelectButton",
+        "BuyButton": f"{CAR_GARAGE}/BuyButton",
+        "PopUpEnough": f"{CAR_GARAGE}/PopUpEnough",
+        "PopUpSuccess": f"{CAR_GARAGE}/PopUpSuccess",
+        "CarCoins": f"{CAR_GARAGE}/PriceTag/CarCoins",
+        "totalCoins": f"{CAR_GARAGE}/Coins/totalCoins",
+        "myCam": f"{SHOWROOM}/GarageCamera",
+        "Poses": [f"{SHOWROOM}/Poses/Pose{i}" for i in range(4)],
+        **{f"S{i + 1}": f"{CAR_GARAGE}/Indicators/S{i + 1}" for i in range(4)},
+        "Btns": [f"{CAR_GARAGE}/Thumbnails/Thumb{i}" for i in range(4)],
+    }
+    return obj("Showroom", [comp("playerSelection", **fields)],
+               cars + [stands, lights, poses, cam])
+
+
 def car_garage():
-    # The garage's own controls (arrows, thumbnails, buy) come with the garage.
+    cls = "playerSelection"
     return panel("PlayerSelectionPanel", [
         text("Title", "Car garage", (0, 300), (900, 70), font=52),
-        button("PlayerBack", "Back", [menu_op("PlayerBack")], (-500, 300), (200, 64)),
-        button("SelectButton", "Select", [menu_op("SelectButton")], (0, -280), (280, 72)),
+        indicators(4),
+        button("PlayerBack", "Back", [garage_op(SHOWROOM, cls, "Back"), menu_op("PlayerBack")],
+               (-500, 300), (200, 64)),
+        balance("totalCoins"),
+        *arrows(SHOWROOM, cls, "changeCar"),
+        price_tag("CarCoins"),
+        thumbnails(SHOWROOM, cls, CARS),
+        # Select confirms the car, then the menu moves on to the driver garage.
+        button("SelectButton", "Select", [garage_op(SHOWROOM, cls, "Next"),
+                                          menu_op("SelectButton")], (0, -285), (280, 64)),
+        garage_buy_button(SHOWROOM, cls),
+        pop_up("PopUpEnough", "Not enough coins", "Win levels to earn more."),
+        pop_up("PopUpSuccess", "Car unlocked!", "It is yours to drive."),
+        showroom(),
     ], color="#00000000")
 
 
+def driver_model(i, name, color):
+    """A driver standing on the podium: legs, body, arms, head and hair,
+    a cap or a helmet."""
+    skin = "#e0ac69ff"
+    legs = {0: "#264653ff", 1: "#6c757dff", 2: color}[i]
+    parts = [mesh("Legs", "box", (0.5, 0.9, 0.3), legs, (0, 0.45, 0)),
+             mesh("Body", "box", (0.7, 0.8, 0.36), color, (0, 1.3, 0)),
+             mesh("ArmLeft", "box", (0.18, 0.75, 0.22), color, (-0.45, 1.3, 0)),
+             mesh("ArmRight", "box", (0.18, 0.75, 0.22), color, (0.45, 1.3, 0)),
+             mesh("Head", "box", (0.4, 0.42, 0.4), skin, (0, 1.92, 0))]
+    if i == 0:  # a learner: an L-plate on the chest
+        parts += [mesh("Hair", "box", (0.44, 0.12, 0.44), "#7f5539ff", (0, 2.17, 0)),
+                  mesh("LPlate", "box", (0.26, 0.26, 0.03), "#ffffffff", (0, 1.35, -0.2),
+                       children=[mesh("L", "box", (0.08, 0.2, 0.02), "#e63946ff",
+                                      (-0.03, 0, -0.02))])]
+    elif i == 1:  # an instructor: white collar and a cap
+        parts += [mesh("Collar", "box", (0.3, 0.2, 0.03), "#f1faeeff", (0, 1.6, -0.2)),
+                  mesh("Cap", "box", (0.46, 0.14, 0.46), "#0b132bff", (0, 2.19, 0),
+                       children=[mesh("Peak", "box", (0.4, 0.04, 0.2), "#0b132bff",
+                                      (0, -0.05, -0.3))])]
+    else:  # a racer: a helmet with a visor
+        parts += [mesh("Helmet", "box", (0.5, 0.5, 0.5), "#f1faeeff", (0, 1.98, 0),
+                       children=[mesh("Visor", "box", (0.38, 0.16, 0.03), "#0b132bff",
+                                      (0, 0.02, -0.26))])]
+    return obj(f"player{i + 1}", children=parts, position=[DRIVER_X, 0.3, 6],
+               active=(i == 0))
+
+
+def driver_stage():
+    """The driver garage's stage: three drivers on one podium (only the
+    current one shown), the floor, the backdrop and the stage camera, which
+    draws over the garage camera."""
+    fields = {
+        "previousButton": f"{DRIVER_GARAGE}/PreviousButton",
+        "nextButton": f"{DRIVER_GARAGE}/NextButton",
+        "currentPlayer": 0,
+        "SelectButton": f"{DRIVER_GARAGE}/SelectButton",
+        "BuyButton": f"{DRIVER_GARAGE}/BuyButton",
+        "PopUpEnough": f"{DRIVER_GARAGE}/PopUpEnough",
+        "PopUpSuccess": f"{DRIVER_GARAGE}/PopUpSuccess",
+        "PlayerCoins": f"{DRIVER_GARAGE}/PriceTag/PlayerCoins",
+        "totalCoins": f"{DRIVER_GARAGE}/Coins/totalCoins",
+        **{f"player{i + 1}": f"{DRIVER_STAGE}/player{i + 1}" for i in range(3)},
+        **{f"S{i + 1}": f"{DRIVER_GARAGE}/Indicators/S{i + 1}" for i in range(3)},
+        "Btns": [f"{DRIVER_GARAGE}/Thumbnails/Thumb{i}" for i in range(3)],
+    }
+    models = [driver_model(i, name, color) for i, (name, color) in enumerate(DRIVERS)]
+    return obj("DriverStage", [comp("Characterselection", **fields)], models + [
+        mesh("Podium", "cylinder", (2.4, 0.3, 2.4), "#ced4daff", (DRIVER_X, 0.15, 6)),
+        mesh("Floor", "box", (30, 0.1, 20), "#495057ff", (DRIVER_X, 0.0, 4)),
+        mesh("Backdrop", "box", (30, 12, 0.3), "#5e548eff", (DRIVER_X, 6, 9)),
+        obj("DriverCamera", [comp("Camera", fov=45.0, depth=2, background="#343a40ff")],
+            position=[DRIVER_X, 2.2, -0.6], rotation=[9, 0, 0]),
+    ])
+
+
 def driver_garage():
-    # No operation leads on from here: the confirm control switches the panels itself.
+    cls = "Characterselection"
     return panel("CharacterPanel", [
         text("Title", "Driver garage", (0, 300), (900, 70), font=52),
-        button("Confirm", "Next", [CLICK, show("Canvas/CharacterPanel", False),
-                                   show("Canvas/ModePanel", True)], (0, -280), (280, 72)),
+        indicators(3),
+        # Back to the car garage, with its scenery.
+        button("Back", "Back", [garage_op(DRIVER_STAGE, cls, "ClickSound"),
+                                garage_op(DRIVER_STAGE, cls, "Back"), show(DRIVER_GARAGE, False),
+                                show(CAR_GARAGE, True), show("Grage", True)],
+               (-500, 300), (200, 64)),
+        balance("totalCoins"),
+        *arrows(DRIVER_STAGE, cls, "changePlayer"),
+        price_tag("PlayerCoins"),
+        thumbnails(DRIVER_STAGE, cls, DRIVERS),
+        # The confirm control: no menu operation leads on from here, so it
+        # clicks, confirms the driver and switches the panels itself.
+        button("SelectButton", "Next", [CLICK, garage_op(DRIVER_STAGE, cls, "Next"),
+                                        show(DRIVER_GARAGE, False), show("Canvas/ModePanel", True)],
+               (0, -285), (280, 64)),
+        garage_buy_button(DRIVER_STAGE, cls),
+        pop_up("PopUpEnough", "Not enough coins", "Win levels to earn more."),
+        pop_up("PopUpSuccess", "Driver unlocked!", "Ready for the road."),
+        driver_stage(),
     ], color="#00000000")
 
 
@@ -117,13 +373,17 @@ def mode_choice():
 
 def level_button(i, x, y, mark_inside):
     """Level i's slot: the slot carries the button (and, on the parking map,
-    the unlock mark beside it); only level 1 is open before any is won."""
-    mark = obj("Open", [rect((60, 45), (40, 40)), comp("Image", sprite="level_open",
+    the unlock mark beside it) and the bob that marks the newest unlocked
+    level, off until the lock system switches it on. Only level 1 is open
+    before any is won; the lock system opens the rest."""
+    mark = obj("Open", [rect((60, 45), (40, 40)), comp("Image", sprite="level_open_check",
                                                        color="#06d6a0ff")], active=False)
     b = button(f"level{i}", str(i), [menu_op("LevelSelection", f"level{i}")], (0, 0),
                (180, 140), sprite="level_button", color="#457b9dff", interactable=(i == 1),
                font=48, extra_children=[mark] if mark_inside else ())
-    return obj(f"Slot{i}", [rect((x, y), (180, 140))], [b] if mark_inside else [b, mark])
+    bob = comp("Tween", enabled=False, property="uiPosition", **{"from": [x, y, 0]},
+               to=[x, y + 12, 0], duration=0.45, loop="yoyo", ease="inOutSine", autoPlay=True)
+    return obj(f"Slot{i}", [rect((x, y), (180, 140)), bob], [b] if mark_inside else [b, mark])
 
 
 def parking_map():
@@ -147,10 +407,37 @@ def traffic_school_map():
 
 
 def loading():
+    # The count starts when the menu shows the panel.
+    counter = comp("LoadingPanel", LoadText="Canvas/LoadingPanel/LoadText", Value=0)
     return panel("LoadingPanel", [
         text("Title", "Loading", (0, 60), (900, 80), font=56),
         text("LoadText", "0", (0, -30), (300, 80), font=56, color="#ffd166ff"),
-    ], color="#0b132bff")
+        text("Percent", "%", (95, -30), (60, 80), font=40, color="#ffd166ff"),
+    ], color="#0b132bff", components=[counter])
+
+
+def fades():
+    """The fade overlays of the menu's scenery fade (MenuSceneController)."""
+    return [obj(name, [full_rect(), comp("Image", sprite="plain", color=color)], active=False)
+            for name, color in (("FadeIN", "#000000ff"), ("FadeOut", "#00000088"))]
+
+
+def lock_system():
+    """Opens both maps as far as the progress store says, at the menu's start."""
+    parking = "Canvas/LevelPanel/Levels"
+    school = "Canvas/LevelPanel2/Levels"
+    return obj("LockSystem", [comp(
+        "LockSystem",
+        LevelButton=[f"{parking}/Slot{i}/level{i}" for i in range(1, 11)],
+        PNGs=[f"{parking}/Slot{i}/Open" for i in range(1, 11)],
+        level2Btn=[f"{school}/Slot{i}/level{i}" for i in range(1, 6)])])
+
+
+def menu_scene_controller():
+    # Nothing starts its fade; it is here with its objects bound.
+    return obj("MenuSceneController", [comp("MenuSceneController", FadeIN="Canvas/FadeIN",
+                                            FadeOut="Canvas/FadeOut", Scene="Scenes",
+                                            Scene2="Grage")])
 
 
 def menu_scenery():
@@ -172,13 +459,16 @@ def menu_scenery():
 
 
 def garage_scenery():
-    wall, floor = "#adb5bdff", "#495057ff"
+    """The garage room the cars of the car garage stand in, at x 52 to 68,
+    out of the menu camera's view."""
+    wall, floor, x = "#adb5bdff", "#495057ff", 60
     return obj("Grage", children=[
-        mesh("Floor", "box", (16, 0.1, 16), floor, (0, 0.05, 6)),
-        mesh("BackWall", "box", (16, 7, 0.3), wall, (0, 3.5, 14)),
-        mesh("LeftWall", "box", (0.3, 7, 16), wall, (-8, 3.5, 6)),
-        mesh("RightWall", "box", (0.3, 7, 16), wall, (8, 3.5, 6)),
-        mesh("Turntable", "cylinder", (6, 0.2, 6), "#ced4daff", (0, 0.2, 6)),
+        mesh("Floor", "box", (16, 0.1, 16), floor, (x, 0.05, 6)),
+        mesh("BackWall", "box", (16, 7, 0.3), wall, (x, 3.5, 14)),
+        mesh("LeftWall", "box", (0.3, 7, 16), wall, (x - 8, 3.5, 6)),
+        mesh("RightWall", "box", (0.3, 7, 16), wall, (x + 8, 3.5, 6)),
+        *[mesh(f"Lamp{i}", "box", (2.5, 0.1, 0.4), "#fff3b0ff", (lx, 6.4, 7))
+          for i, lx in enumerate((x - 4, x, x + 4))],
     ], active=False)
 
 
@@ -217,7 +507,7 @@ def controller():
 def main():
     canvas = obj("Canvas", [full_rect()], [
         intro(), main_menu(), settings(), quit_confirmation(), car_garage(), driver_garage(),
-        mode_choice(), parking_map(), traffic_school_map(), loading(),
+        mode_choice(), parking_map(), traffic_school_map(), loading(), *fades(),
     ])
     sounds = obj("Audio", children=[
         audio("MenuMusic", "menu_music", loop=True, play_on_awake=True, length=30.0),
@@ -227,8 +517,8 @@ def main():
     ])
     camera = obj("MenuCamera", [comp("Camera", fov=55.0, background="#8ecae6ff")],
                  position=[0, 2.4, -8], rotation=[8, 0, 0])
-    write_scene("menu.json", "menu", [controller(), camera, menu_scenery(), garage_scenery(),
-                                      sounds, canvas])
+    write_scene("menu.json", "menu", [controller(), lock_system(), menu_scene_controller(),
+                                      camera, menu_scenery(), garage_scenery(), sounds, canvas])
 
 
 if __name__ == "__main__":

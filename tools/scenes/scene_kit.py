@@ -44,10 +44,10 @@ def full_rect():
     return {"type": "Rect", **FULL}
 
 
-def panel(name, children, color="#1d3557e6", active=False):
-    """A panel filling the screen, with a backdrop."""
-    return obj(name, [full_rect(), comp("Image", sprite="panel", color=color)], children,
-               active=active)
+def panel(name, children, color="#1d3557e6", active=False, components=()):
+    """A panel filling the screen, with a backdrop; `components` go after it."""
+    return obj(name, [full_rect(), comp("Image", sprite="panel", color=color), *components],
+               children, active=active)
 
 
 def text(name, content, position=(0, 0), size=(600, 60), font=36, color="#f1faeeff",
@@ -58,14 +58,20 @@ def text(name, content, position=(0, 0), size=(600, 60), font=36, color="#f1faee
 
 
 def button(name, label, calls, position=(0, 0), size=(280, 72), sprite="button",
-           color="#457b9dff", interactable=True, font=32, extra_children=()):
+           color="#457b9dff", interactable=True, font=32, extra_children=(), active=True,
+           image_shown=True, components=()):
     """A button with a label; `calls` are click bindings, in order:
-    [path, "Class.operation"] or [path, "Class.operation", argument]."""
-    components = [rect(position, size), comp("Image", sprite=sprite, color=color),
-                  comp("Button", interactable=interactable, onClick=[list(c) for c in calls])]
+    [path, "Class.operation"] or [path, "Class.operation", argument].
+    image_shown=False leaves its own Image's display off; `components` go after it."""
+    image = comp("Image", sprite=sprite, color=color)
+    if not image_shown:
+        image["shown"] = False
+    own = [rect(position, size), image,
+           comp("Button", interactable=interactable, onClick=[list(c) for c in calls]),
+           *components]
     label_obj = obj("Label", [full_rect(),
                               comp("Text", text=label, fontSize=font, color="#f1faeeff")])
-    return obj(name, components, [*extra_children, label_obj])
+    return obj(name, own, [*extra_children, label_obj], active=active)
 
 
 def slider(name, position, size=(520, 40), value=0.5):

@@ -205,6 +205,22 @@ Check check_enabled(RunContext& ctx, const Command& cmd) {
   return Check::fail("object " + o->path() + " has no " + cls);
 }
 
+// World position, each axis within a millimetre: positions come out of
+// float arithmetic, far from the scale of the 1e-4 that numbers compare at.
+Check check_position(RunContext& ctx, const Command& cmd) {
+  constexpr double kPositionTolerance = 1e-3;
+  std::string got;
+  Object* o = find_object(ctx, *cmd.arg(0).ref, got);
+  if (!o) return Check::fail(got);
+  const glm::vec3 p = o->position();
+  bool held = true;
+  for (int axis = 0; axis < 3; ++axis) {
+    held = held &&
+           near(p[axis], cmd.arg(static_cast<std::size_t>(axis) + 1).number, kPositionTolerance);
+  }
+  return Check::is(held, number_text(p.x) + " " + number_text(p.y) + " " + number_text(p.z));
+}
+
 Check check_quit(RunContext& ctx, const Command&) {
   return Check::is(ctx.quit() || ctx.session().quit_requested(), "the game is running");
 }
@@ -230,6 +246,7 @@ std::vector<CommandSpec> expectation_commands() {
       expectation("log", "LINE [COUNT]", check_log),
       expectation("nolog", "LINE", check_nolog),
       expectation("enabled", "REF CLASS true|false", check_enabled),
+      expectation("position", "REF V V V", check_position),
       expectation("quit", "", check_quit),
   };
 }
