@@ -7,7 +7,8 @@
 // event delivery, banner views, loads of the full-screen formats and the
 // app-state listeners. Every answer and ad event is raised on the main
 // thread from step(), in the first frame at or after it is due; one raised
-// meanwhile waits for the next step. Loads before initialise, or after a
+// meanwhile waits for the next step. The player's close of a full-screen ad
+// and an earned reward are raised at once, when they happen. Loads before initialise, or after a
 // failed one, fail with an internal error; loads while it is under way are
 // answered once it has finished.
 //

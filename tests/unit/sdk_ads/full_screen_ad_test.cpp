@@ -52,8 +52,7 @@ TEST_F(FullScreenAdTest, AShownAdCoversTheGameUntilThePlayerClosesIt) {
   EXPECT_TRUE(covered_);  // it stays until closed
   EXPECT_TRUE(ads_.close_full_screen());
   EXPECT_FALSE(covered_);
-  step();
-  EXPECT_EQ(events_.back(), "closed");
+  EXPECT_EQ(events_.back(), "closed");  // at once, before any other code of the app runs
   EXPECT_FALSE(ads_.close_full_screen());
 }
 
@@ -104,7 +103,6 @@ TEST_F(FullScreenAdTest, TheRewardComesOnceWhenTheTimerRunsOutOrThePlayerEarnsIt
   auto early = load(AdKind::kRewardedInterstitial);
   early->show([&](const Reward&) { ++rewards; });
   EXPECT_TRUE(ads_.earn_reward());
-  step();
   EXPECT_EQ(rewards, 2);
   EXPECT_TRUE(ads_.screen().full_screen->reward_earned);
 }

@@ -57,9 +57,10 @@ bool FullScreenAd::earn_reward() {
   if (!core || destroyed_ || reward_earned_ || !is_rewarded(kind_)) return false;
   if (core->full_screen().get() != this) return false;
   reward_earned_ = true;
-  core->post_now([self = shared_from_this(), reward = core->sim.reward] {
-    if (!self->destroyed_) raise_callback(self->on_reward_, reward);
-  });
+  // At once, as the player's tap or the end of the video happens: a close
+  // that follows it must find the reward paid.
+  auto self = shared_from_this();
+  raise_callback(on_reward_, core->sim.reward);
   return true;
 }
 
@@ -68,7 +69,9 @@ void FullScreenAd::closed_by_player() {
   if (!core || core->full_screen().get() != this) return;
   auto self = shared_from_this();
   core->set_full_screen(nullptr);
-  core->post_now([self] { self->raise(&FullScreenAd::on_closed); });
+  // At once: the app hears of the close before anything else of it runs,
+  // as a phone's SDK reports the dismissal.
+  raise(&FullScreenAd::on_closed);
 }
 
 void FullScreenAd::tap() {
