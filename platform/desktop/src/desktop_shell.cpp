@@ -115,21 +115,29 @@ int bench_windowed(const SessionFactory& inner, const SessionConfig& config, Log
   }
   session->frame(kHeadlessFrame);
   const double first_ms = ms_between(t0, SDL_GetPerformanceCounter());
-  std::map<int, std::vector<double>> by_scene;
+  struct Samples {
+    std::vector<double> frame, step, draw, present;
+  };
+  std::map<int, Samples> by_scene;
   for (int i = 1; i < frames && session->running(); ++i) {
     const int scene = session->world().scene_index();
     const Uint64 a = SDL_GetPerformanceCounter();
     session->frame(kHeadlessFrame);
-    by_scene[scene].push_back(ms_between(a, SDL_GetPerformanceCounter()));
+    Samples& s = by_scene[scene];
+    s.frame.push_back(ms_between(a, SDL_GetPerformanceCounter()));
+    s.step.push_back(session->last_frame().step);
+    s.draw.push_back(session->last_frame().draw);
+    s.present.push_back(session->last_frame().present);
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   out << "first drawn frame: " << first_ms << " ms (window, game start, first frame)\n";
-  for (auto& [scene, times] : by_scene) {
-    const std::size_t n = times.size();
-    const double median = percentile(times, 0.5), p99 = percentile(times, 0.99);
+  for (auto& [scene, s] : by_scene) {
+    const std::size_t n = s.frame.size();
+    const double median = percentile(s.frame, 0.5), p99 = percentile(s.frame, 0.99);
     out << "scene " << scene << ": " << n << " frames, median " << median << " ms, p99 " << p99
-        << " ms\n";
+        << " ms (medians: step " << percentile(s.step, 0.5) << ", draw " << percentile(s.draw, 0.5)
+        << ", present " << percentile(s.present, 0.5) << " ms)\n";
   }
   out << "peak RSS: " << static_cast<double>(usage.ru_maxrss) / 1024.0 << " MiB" << std::endl;
   return session->running() ? 0 : 1;

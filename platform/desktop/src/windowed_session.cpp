@@ -100,10 +100,17 @@ void WindowedSession::draw() {
 }
 
 void WindowedSession::frame(Ticks real_dt) {
+  const Uint64 t0 = SDL_GetPerformanceCounter();
   pump_events();
   inner_->frame(real_dt);
+  const Uint64 t1 = SDL_GetPerformanceCounter();
   draw();
+  const Uint64 t2 = SDL_GetPerformanceCounter();
   SDL_RenderPresent(window_->renderer());
+  const Uint64 t3 = SDL_GetPerformanceCounter();
+  const double ms = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+  last_frame_ = {static_cast<double>(t1 - t0) * ms, static_cast<double>(t2 - t1) * ms,
+                 static_cast<double>(t3 - t2) * ms};
 }
 
 bool WindowedSession::save_screenshot(const std::filesystem::path& file) {

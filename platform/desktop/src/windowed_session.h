@@ -31,6 +31,12 @@ class WindowedSession final : public GameSession {
 
   // The player closed the window.
   bool closed() const { return closed_; }
+  // Where the last frame's time went, in milliseconds: input and the game's
+  // step; building the picture (the 3D view, the UI); handing it to the display.
+  struct FrameTimes {
+    double step = 0, draw = 0, present = 0;
+  };
+  const FrameTimes& last_frame() const { return last_frame_; }
   const Window& window() const { return *window_; }
 
  private:
@@ -51,6 +57,7 @@ class WindowedSession final : public GameSession {
   PointerInput pointer_;
   Letterbox box_;
   bool closed_ = false;
+  FrameTimes last_frame_;
 };
 
 }  // namespace lp
