@@ -152,7 +152,7 @@ def thumbnails(path, cls, items):
                                   comp("Image", sprite="thumb_card", color=color)])
         thumbs.append(button(f"Thumb{i}", label, [garage_op(path, cls, "ClickSound"),
                                                   garage_op(path, cls, f"Car{i + 1}")],
-                             (x, -195), (width, 70), sprite="thumb_frame", color="#ffd166ff",
+                             (x, -195), (width, 70), sprite="thumb_frame", color="#f1faeeff",
                              font=26, extra_children=[picture], image_shown=(i == 0)))
     return obj("Thumbnails", [full_rect()], thumbs)
 
