@@ -226,9 +226,10 @@ TEST(RunScript, StopsWithExitTwoAndOneLine) {
       {"expect scene 0\nwiat 1\n", "2: unknown command \"wiat\"", false},
       {"expect scene 0\napp background\nexpect scene 0\n",
        "2: app background is not available yet", true},
-      {"wait until particles path:Canvas 1 within 2\n", "1: expect particles is not available yet",
-       true},
-      {"device clock 2024-01-31T23:59:00\n", "1: device clock is not available yet", false},
+      {"device clock tomorrow\n",
+       "1: device clock: CLOCK must be a local time YYYY-MM-DDTHH:MM:SS, got \"tomorrow\" "
+       "(usage: device clock CLOCK)",
+       false},
       {"screenshot shot.png\n", "1: screenshot needs a window: run without --headless", false},
       {"expect scene 0\nwait 2\nexpect scene 2\n",
        "2: scene 2 failed to load: scene 2: no such scene", true, 2},
