@@ -1,0 +1,261 @@
+// The rule checks of the traffic-school car: each tag's branch, its message,
+// its coins and their timing, and what stays armed.
+#include <gtest/gtest.h>
+
+#include "tests/unit/levels_mode_two/traffic_fixture.h"
+
+namespace lplate::test {
+namespace {
+
+struct TurnCase {
+  lp::Indicator indicator;
+  bool followed;
+};
+
+class TurnRule : public ::testing::TestWithParam<TurnCase> {};
+
+TEST_P(TurnRule, OnlyTheLeftIndicatorPaysAndOnlyOnTheCounter) {
+  TrafficFixture f;
+  f.enter_level();
+  f.driving().set_indicator(GetParam().indicator);
+  f.enter("Course/Turn");
+  EXPECT_TRUE(f.warning());
+  EXPECT_TRUE(f.visible("Canvas/Warning/Sign1"));
+  EXPECT_EQ(f.message(), GetParam().followed ? "Left Turn Rule Followed 50 Coins +"
+                                             : "Left Turn Rule Not Followed 50 Coin -");
+  EXPECT_EQ(f.vibrations(), GetParam().followed ? 1 : 0);
+  f.frames(149);  // 2.4833 s
+  EXPECT_TRUE(f.warning());
+  f.frames(1);  // 2.5 s: the panel (which carries the text) goes off either way
+  EXPECT_FALSE(f.warning());
+  EXPECT_EQ(f.bursts(), GetParam().followed ? 1 : 0);
+  f.frames(29);
+  EXPECT_EQ(f.counter(), 0);
+  f.frames(1);  // 3.0 s
+  EXPECT_EQ(f.counter(), GetParam().followed ? 50 : 0);
+  EXPECT_EQ(f.coins(), 0);
+  // The volume stays armed: another entry shows the message again.
+  f.enter("Course/Turn");
+  EXPECT_TRUE(f.warning());
+  f.seconds(3.1);
+  EXPECT_EQ(f.counter(), GetParam().followed ? 100 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Indicators, TurnRule,
+                         ::testing::Values(TurnCase{lp::Indicator::kOff, false},
+                                           TurnCase{lp::Indicator::kRight, false},
+                                           TurnCase{lp::Indicator::kLeft, true},
+                                           TurnCase{lp::Indicator::kAll, false}));
+
+struct BrakeCase {
+  float brake;
+  bool pays;
+};
+
+class StopLine : public ::testing::TestWithParam<BrakeCase> {};
+
+TEST_P(StopLine, PaysOnlyAtExactlyFullBrake) {
+  TrafficFixture f;
+  f.enter_level();
+  f.driving().hold_brake(GetParam().brake);
+  f.frames(1);
+  f.stay("Course/Break");
+  EXPECT_EQ(f.active("Course/Break"), !GetParam().pays);
+  if (!GetParam().pays) {
+    EXPECT_FALSE(f.warning());
+    f.seconds(1.0);
+    EXPECT_EQ(f.counter(), 0);
+    return;
+  }
+  EXPECT_EQ(f.message(), "Stop Sign Followed  Followed 50 Coin +");
+  EXPECT_EQ(f.bursts(), 1);
+  f.frames(29);
+  EXPECT_EQ(f.counter(), 0);
+  f.frames(1);  // 0.5 s
+  EXPECT_EQ(f.counter(), 50);
+  EXPECT_EQ(f.obj("Canvas/LevelCoins")->get_component<lp::Text>()->text, "50");
+  f.frames(89);
+  EXPECT_TRUE(f.warning());
+  f.frames(1);  // 1.5 s more
+  EXPECT_FALSE(f.warning());
+  EXPECT_EQ(f.coins(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, StopLine,
+                         ::testing::Values(BrakeCase{0.0f, false}, BrakeCase{0.99f, false},
+                                           BrakeCase{1.0f, true}));
+
+TEST(RuleChecks, LeavingAStopLineUnbrakedSaysNotFollowedAndPaysNothing) {
+  TrafficFixture f;
+  f.enter_level();
+  f.leave("Course/Break");
+  EXPECT_FALSE(f.active("Course/Break"));
+  EXPECT_EQ(f.message(), "Stop Sign not Followed  Followed 50 Coin -");
+  EXPECT_TRUE(f.warning());
+  f.frames(89);
+  EXPECT_TRUE(f.warning());
+  f.frames(1);
+  EXPECT_FALSE(f.warning());
+  f.seconds(1.0);
+  EXPECT_EQ(f.counter(), 0);
+  EXPECT_EQ(f.bursts(), 0);
+}
+
+TEST(RuleChecks, ZebraStartsBothWalkersOnTheFirstContactOnly) {
+  TrafficFixture f;
+  f.enter_level();
+  f.enter("Course/Zebra");
+  EXPECT_EQ(f.obj("Course/Zebra")->tag(), "Untagged");
+  auto* first = f.obj("Course/Zebra/Walker1")->get_component<lp::Animator>();
+  auto* second = f.obj("Course/Zebra/Walker2")->get_component<lp::Animator>();
+  EXPECT_EQ(first->last_state(), "Walk");
+  EXPECT_EQ(second->last_state(), "Walk");
+  f.seconds(1.0);
+  const lp::Ticks walked = first->state_time();
+  f.enter("Course/Zebra");  // disarmed: the walkers walk on from where they are
+  f.frames(1);
+  EXPECT_GT(first->state_time(), walked);
+  EXPECT_FALSE(f.warning());
+}
+
+TEST(RuleChecks, DeathFreezesAtOnceAndFailsThreeSecondsLater) {
+  TrafficFixture f;
+  f.enter_level();
+  f.enter("Course/Death");
+  EXPECT_TRUE(f.frozen());
+  EXPECT_EQ(f.obj("Course/Death")->get_component<lp::Animator>()->last_state(), "Death");
+  f.frames(179);
+  EXPECT_FALSE(f.visible("Canvas/FailPanel"));
+  f.frames(1);
+  EXPECT_TRUE(f.visible("Canvas/FailPanel"));
+  EXPECT_EQ(f.take_calls(), (std::vector<std::string>{"Show_BannerAd 1", "Show_BannerAd 2",
+                                                      "ShowInterstitialAd 0"}));
+}
+
+TEST(RuleChecks, FinishSnapsStoresTheCoinsAfterOneSecondAndFinishesAfterFiveAndAHalf) {
+  TrafficFixture f(2);
+  f.enter_level();
+  f.store->set_int("Coin", 100);
+  f.enter("Course/Finish");
+  EXPECT_TRUE(f.frozen());
+  const lp::Object& pose = *f.obj("Course/Finish/Pose");
+  EXPECT_EQ(f.car().position(), pose.position());
+  EXPECT_FLOAT_EQ(glm::dot(f.car().rotation(), pose.rotation()), 1.0f);
+  f.frames(59);
+  EXPECT_EQ(f.coins(), 100);
+  EXPECT_FALSE(f.visible("Car/Dancing"));
+  f.frames(1);  // 1 s
+  EXPECT_EQ(f.coins(), 350);
+  EXPECT_TRUE(f.visible("Car/Dancing"));
+  EXPECT_TRUE(f.visible("Scene/FinishMusic"));
+  EXPECT_FALSE(f.visible("Canvas/Controls"));
+  EXPECT_FALSE(f.active("Course/Finish"));
+  EXPECT_TRUE(f.visible("Car/FinishCam"));
+  f.frames(269);
+  EXPECT_FALSE(f.visible("Canvas/CompletePanel"));
+  f.frames(1);  // 5.5 s
+  EXPECT_TRUE(f.visible("Canvas/CompletePanel"));
+  EXPECT_EQ(f.store->get_int("levels2"), 3);
+  EXPECT_EQ(f.counter(), 0);
+}
+
+TEST(RuleChecks, DoubleLineShowsItsMessageOnEveryEntryAndLeavingHidesTheText) {
+  TrafficFixture f(5);
+  f.enter_level();
+  for (int entry = 0; entry < 2; ++entry) {
+    f.enter("Course/Line");
+    EXPECT_TRUE(f.warning());
+    EXPECT_TRUE(f.visible("Canvas/Warning/Sign5"));
+    EXPECT_EQ(f.message(), "Don not Cross the Double Line");
+    f.leave("Course/Line");
+    EXPECT_FALSE(f.warning());  // the panel carries the text
+  }
+  EXPECT_TRUE(f.active("Course/Line"));
+  EXPECT_EQ(f.counter(), 0);
+}
+
+TEST(RuleChecks, TrafficLightsShowInsideAndPayHalfASecondAfterLeaving) {
+  TrafficFixture f(3);
+  f.enter_level();
+  f.stay("Course/Signal");
+  EXPECT_TRUE(f.visible("Scene/TrafficLights"));
+  EXPECT_FALSE(f.warning());
+  f.leave("Course/Signal");
+  EXPECT_FALSE(f.visible("Scene/TrafficLights"));
+  EXPECT_EQ(f.message(), "Traffic Rules Followed 50 Coin +");
+  EXPECT_EQ(f.bursts(), 1);
+  f.frames(29);
+  EXPECT_EQ(f.counter(), 0);
+  f.frames(1);
+  EXPECT_EQ(f.counter(), 50);
+  f.frames(119);
+  EXPECT_TRUE(f.warning());
+  f.frames(1);
+  EXPECT_FALSE(f.warning());
+  EXPECT_TRUE(f.active("Course/Signal"));
+}
+
+TEST(RuleChecks, CheckpointPlaysItsSoundAndEffectForTwoSeconds) {
+  TrafficFixture f;
+  f.enter_level();
+  f.enter("Course/Check");
+  EXPECT_FALSE(f.active("Course/Check"));
+  EXPECT_TRUE(f.game().CheckSound->playing());
+  EXPECT_TRUE(f.visible("Canvas/CheckParticle"));
+  f.frames(119);
+  EXPECT_TRUE(f.visible("Canvas/CheckParticle"));
+  f.frames(1);
+  EXPECT_FALSE(f.visible("Canvas/CheckParticle"));
+}
+
+TEST(RuleChecks, AVolumeRetaggedDuringTheWaitGetsTheRulesAfterTheBranch) {
+  TrafficFixture f;
+  f.enter_level();
+  f.driving().set_indicator(lp::Indicator::kRight);
+  f.enter("Course/Turn");
+  f.obj("Course/Turn")->set_tag("Line");
+  f.seconds(2.5);
+  // After the turn's branch the tests go on from "Zebra": "Line" now matches.
+  EXPECT_EQ(f.message(), "Don not Cross the Double Line");
+  EXPECT_TRUE(f.warning());
+
+  // Before the finish's branch comes nothing: a volume retagged "Death"
+  // during a finish is not tested for it again.
+  f.obj("Course/Turn")->set_tag("Turn");
+  f.enter("Course/Finish");
+  f.obj("Course/Finish")->set_tag("Death");
+  f.seconds(6.0);
+  EXPECT_FALSE(f.visible("Canvas/FailPanel"));
+}
+
+TEST(RuleChecks, UntaggedVolumesAndOtherContactsDoNothing) {
+  TrafficFixture f;
+  f.enter_level();
+  f.enter("Course/Plain");
+  f.stay("Course/Plain");
+  f.leave("Course/Plain");
+  f.stay("Course/Turn");
+  f.leave("Course/Turn");
+  f.leave("Course/Zebra");
+  f.seconds(3.0);
+  EXPECT_FALSE(f.warning());
+  EXPECT_EQ(f.obj("Course/Zebra")->tag(), "Zebra");
+  EXPECT_EQ(f.counter(), 0);
+}
+
+TEST(RuleChecks, WithoutACoinCounterTheRewardEndsAtTheBurstAndTheLevelGoesOn) {
+  TrafficFixture f(3);
+  f.enter_level();
+  CoinParticles::Instance.reset();
+  f.leave("Course/Signal");
+  EXPECT_FALSE(f.visible("Scene/TrafficLights"));
+  EXPECT_EQ(f.message(), "Traffic Rules Followed 50 Coin +");
+  f.seconds(3.0);
+  EXPECT_TRUE(f.warning());  // the step that hides it never came
+  EXPECT_EQ(f.log.count("DrivingPlayerController.LeaveCheck: no CoinParticles.Instance"), 1);
+  f.enter("Course/Line");
+  EXPECT_EQ(f.message(), "Don not Cross the Double Line");
+}
+
+}  // namespace
+}  // namespace lplate::test

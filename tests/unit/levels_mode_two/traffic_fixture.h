@@ -1,0 +1,273 @@
+// A traffic-school level built in code: the ad object of the splash scene
+// (with a recording ad manager) in scene 0, and in scene 3 the controller
+// with its HUD objects, the car with its rule checks and coin counter, one
+// trigger volume of each tag, a cutscene root with its demonstration car
+// and path, and the typewriter. The menu's carry-over is set by the test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frontend/main_menu_controller.h"
+#include "levels/coin_particles.h"
+#include "levels/cut_scene_animator_controller.h"
+#include "levels/cut_scene_controller.h"
+#include "levels/driving_player_controller.h"
+#include "levels/editor_path.h"
+#include "levels/game_play_controller.h"
+#include "levels/level_load.h"
+#include "levels/levels_classes.h"
+#include "levels/move_path_script.h"
+#include "levels/type_writer_effect.h"
+#include "platform/device/device.h"
+#include "platform/device/device_classes.h"
+#include "platform/media/animator.h"
+#include "platform/media/audio_source.h"
+#include "platform/media/media_classes.h"
+#include "platform/media/particle_burst.h"
+#include "platform/media/tween.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/physics_scene.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/vehicle/driving.h"
+#include "platform/vehicle/vehicle_controller.h"
+#include "tests/unit/ads/recording_ad_manager.h"
+
+namespace lplate::test {
+
+struct TrafficFixture : AdsFixture {
+  static constexpr int kLevels = 5;
+
+  explicit TrafficFixture(int level = 1) {
+    lp::register_media(registry);
+    lp::register_physics(registry);
+    lp::register_vehicle(registry);
+    lp::register_device(registry);
+    register_levels(registry);
+    lp::install_physics(*world);
+    lp::install_driving(*world);
+    world->add_service(std::make_shared<lp::Device>());
+    MainMenuController::Intance = std::make_shared<MainMenuController>();
+    MainMenuController::Intance->leveslNo = level;
+    MainMenuController::Intance->ModeNum = 1;
+    world->set_scene_builder([this](lp::World& w, int index) {
+      if (index == 0) build_ad_object(w);
+      if (index == 3) build_level(w);
+      return true;
+    });
+  }
+  ~TrafficFixture() {
+    world.reset();
+    registry.reset_class_refs();
+    MainMenuController::Intance.reset();
+  }
+
+  // Boots through the splash's ad object into scene 3 and runs `frames_after`
+  // frames there (1: every start step and the deferred setup).
+  void enter_level(int frames_after = 1) {
+    boot();
+    world->load_scene(3);
+    frames(1 + frames_after);
+    ASSERT_EQ(world->scene_index(), 3);
+    manager().set_ready(AdFormat::kInterstitial, true);
+    manager().calls.clear();
+  }
+
+  lp::ObjectRef obj(const std::string& path) const {
+    lp::ObjectRef o = world->find_path(path);
+    EXPECT_TRUE(o) << path;
+    return o;
+  }
+  bool visible(const std::string& path) const { return obj(path)->active_in_hierarchy(); }
+  bool active(const std::string& path) const { return obj(path)->active_self(); }
+  GamePlayController& game() const { return *GamePlayController::Instance; }
+  DrivingPlayerController& driver() const { return *DrivingPlayerController::Instance; }
+  lp::Object& car() const { return driver().owner(); }
+  bool frozen() const { return car().get_component<lp::Rigidbody>()->kinematic; }
+  lp::Driving& driving() const { return world->service<lp::Driving>(); }
+  int counter() const { return CoinParticles::Instance->CoinValue; }
+  int coins() const { return store->get_int("Coin"); }
+  std::string message() const { return game().Instructiontxt->text; }
+  bool warning() const { return visible("Canvas/Warning"); }
+  int vibrations() const { return world->service<lp::Device>().vibrations(); }
+  int bursts() const {
+    return obj("Canvas/CoinBurst")->get_component<lp::ParticleBurst>()->times_played();
+  }
+
+  void enter(const std::string& v) { driver().on_trigger_enter(obj(v)); }
+  void stay(const std::string& v) { driver().on_trigger_stay(obj(v)); }
+  void leave(const std::string& v) { driver().on_trigger_exit(obj(v)); }
+  std::vector<std::string> take_calls() {
+    auto out = manager().calls;
+    manager().calls.clear();
+    return out;
+  }
+
+ private:
+  static lp::ObjectRef make(lp::World& w, const std::string& name, lp::ObjectRef parent,
+                            bool active = true) {
+    lp::ObjectRef o = w.create_object(name, parent);
+    o->set_active(active);
+    return o;
+  }
+  static lp::ObjectRef volume(lp::World& w, const std::string& name, const std::string& tag,
+                              lp::ObjectRef parent, glm::vec3 at) {
+    lp::ObjectRef o = make(w, name, parent);
+    o->set_tag(tag);
+    o->set_position(at);
+    auto& box = o->add_component<lp::BoxCollider>();
+    box.is_trigger = true;
+    box.size = {2.0f, 1.0f, 2.0f};
+    return o;
+  }
+  static lp::Animator& animator(lp::ObjectRef o, const std::string& state) {
+    auto& a = o->add_component<lp::Animator>();
+    lp::AnimationClip c;
+    c.state = state;
+    c.length = 2.0f;
+    a.states.push_back(c);
+    return a;
+  }
+
+  void build_level(lp::World& w) {
+    lp::ObjectRef root = make(w, "Scene", {});
+    lp::ObjectRef ui = make(w, "Canvas", {});
+    lp::ObjectRef course = make(w, "Course", {});
+
+    // The controller and what it switches.
+    auto& g = root->add_component<GamePlayController>();
+    g.CompletePanel = make(w, "CompletePanel", ui, false);
+    g.FailPanel = make(w, "FailPanel", ui, false);
+    g.PausePanel = make(w, "PausePanel", ui, false);
+    g.ENV = make(w, "Env", root, false);
+    lp::ObjectRef warning = make(w, "Warning", ui, false);
+    warning->add_component<lp::Text>();
+    g.Instructiontxt = warning->get_shared<lp::Text>();
+    g.stamentWaning = warning;
+    for (int i = 1; i <= kLevels; ++i) {
+      g.Signals.push_back(make(w, "Sign" + std::to_string(i), warning, false));
+    }
+    g.RccCamera = make(w, "RccCamera", root);
+    g.TrafficLights = make(w, "TrafficLights", root, false);
+    g.GPMusic = make(w, "GPMusic", root, false);
+    g.FinishMusic = make(w, "FinishMusic", root, false);
+    g.Controlls = make(w, "Controls", ui);
+    g.CheckParticle = make(w, "CheckParticle", ui, false);
+    g.EngineBtn = make(w, "EngineBtn", ui, false);
+    lp::ObjectRef check_sound = make(w, "CheckSound", root);
+    check_sound->add_component<lp::AudioSource>().playOnAwake = false;
+    g.CheckSound = check_sound->get_shared<lp::AudioSource>();
+    g.SeatBelt = make(w, "SeatBelt", ui, false);
+    lp::ObjectRef belt = make(w, "SeatBeltBtn", ui);
+    belt->add_component<lp::Image>().sprite = {"seatbelt_red"};
+    auto& tween = belt->add_component<lp::Tween>();
+    tween.property = lp::TweenProperty::kScale;
+    tween.from = glm::vec3(1.0f);
+    tween.to = glm::vec3(1.2f);
+    tween.loop = lp::TweenLoop::kYoyo;
+    tween.autoPlay = true;
+    g.Seatbeltbtn = belt->get_shared<lp::Image>();
+    g.GreenSeat = {"seatbelt_green"};
+    g.Enginesound = make(w, "EngineSound", root, false);
+
+    // The HUD's coin counter and its burst.
+    lp::ObjectRef coin_text = make(w, "LevelCoins", ui);
+    coin_text->add_component<lp::Text>().text = "0";
+    lp::ObjectRef burst = make(w, "CoinBurst", ui);
+    burst->add_component<lp::ParticleBurst>().effect = "coins";
+
+    // Five level roots with their start markers.
+    lp::ObjectRef levels = make(w, "Levels", root);
+    auto& setup = root->add_component<LevelLoad>();
+    for (int i = 1; i <= kLevels; ++i) {
+      lp::ObjectRef level = make(w, "Level" + std::to_string(i), levels);
+      make(w, "First", level, false);
+      setup.levels.push_back(level);
+      lp::ObjectRef m = make(w, "Start" + std::to_string(i), level);
+      m->set_position({20.0f * static_cast<float>(i), 0.0f, -30.0f});
+      m->set_rotation(lp::euler_degrees({0.0f, 90.0f, 0.0f}));
+      setup.CarPosition.push_back(m);
+    }
+    lp::ObjectRef level_num = make(w, "LevelNum", ui);
+    level_num->add_component<lp::Text>();
+    setup.LevelNum = level_num->get_shared<lp::Text>();
+
+    // The car.
+    lp::ObjectRef car = make(w, "Car", {});
+    car->set_position({0.0f, 0.0f, -60.0f});
+    car->add_component<lp::Rigidbody>().mass = 1200.0f;
+    car->add_component<lp::BoxCollider>().size = {1.8f, 1.2f, 4.0f};
+    car->add_component<lp::VehicleController>();
+    auto& d = car->add_component<DrivingPlayerController>();
+    d.FinishCam = make(w, "FinishCam", car, false);
+    d.DancingObj = make(w, "Dancing", car, false);
+    d.HeadLights = make(w, "HeadLights", car, false);
+    auto& cp = car->add_component<CoinParticles>();
+    cp.Coins = coin_text->get_shared<lp::Text>();
+    cp.CoinParticle = burst->get_shared<lp::ParticleBurst>();
+
+    // One volume of each tag, far from the car and from each other.
+    animator(volume(w, "Death", "Death", course, {100, 0, 0}), "Death");
+    volume(w, "Turn", "Turn", course, {110, 0, 0});
+    lp::ObjectRef zebra = volume(w, "Zebra", "Zebra", course, {120, 0, 0});
+    animator(make(w, "Walker1", zebra), "Walk");
+    animator(make(w, "Walker2", zebra), "Walk");
+    lp::ObjectRef finish = volume(w, "Finish", "Finish", course, {130, 0, 0});
+    lp::ObjectRef pose = make(w, "Pose", finish);
+    pose->set_position({132.0f, 0.0f, 3.0f});
+    pose->set_rotation(lp::euler_degrees({0.0f, -90.0f, 0.0f}));
+    volume(w, "Line", "Line", course, {140, 0, 0});
+    volume(w, "Check", "Check", course, {150, 0, 0});
+    volume(w, "Break", "Break", course, {160, 0, 0});
+    volume(w, "Signal", "Signal", course, {170, 0, 0});
+    volume(w, "Plain", "Untagged", course, {180, 0, 0});
+
+    // Cutscenes: five roots; the fourth holds two walkers as children 0 and 1.
+    lp::ObjectRef scenes = make(w, "CutScenes", {});
+    auto& cs = root->add_component<CutSceneController>();
+    cs.Statement = make(w, "Statement", ui, false);
+    for (int i = 1; i <= kLevels; ++i) {
+      cs.Signals.push_back(make(w, "Sign" + std::to_string(i), cs.Statement, false));
+      lp::ObjectRef s = make(w, "CutScene" + std::to_string(i), scenes, false);
+      if (i == 4) {
+        animator(make(w, "Walker1", s), "Walk");
+        animator(make(w, "Walker2", s), "Walk");
+      }
+      auto& a = s->add_component<CutSceneAnimatorController>();
+      a.RccCamera = g.RccCamera;
+      a.Cam1 = make(w, "Cam1", s);
+      a.Cam2 = make(w, "Cam2", s, false);
+      lp::ObjectRef demo = make(w, "DemoCar", s, false);
+      demo->set_position({500.0f, 0.0f, 0.0f});
+      demo->add_component<lp::Rigidbody>();
+      auto& t = demo->add_component<lp::Tween>();
+      t.property = lp::TweenProperty::kScale;
+      t.from = t.to = glm::vec3(1.0f);
+      make(w, "Lamp0", demo, false);
+      make(w, "Lamp1", demo, false);
+      lp::ObjectRef path = make(w, "Path", s);
+      auto& p = path->add_component<EditorPath>();
+      for (int k = 0; k < 3; ++k) {
+        lp::ObjectRef wp = make(w, "W" + std::to_string(k), path);
+        wp->set_position({500.0f, 0.0f, 10.0f * static_cast<float>(k + 1)});
+        p.path_objs.push_back(wp);
+      }
+      auto& follower = demo->add_component<MovePathScript>();
+      follower.PathFollow = path->get_shared<EditorPath>();
+      follower.speed = 5.0f;
+      follower.set_enabled(false);
+      a.Player = demo;
+      cs.Scenes.push_back(s);
+    }
+
+    lp::ObjectRef typer = make(w, "Typewriter", ui);
+    typer->add_component<lp::Text>();
+    auto& tw = typer->add_component<TypeWriterEffect>();
+    tw.LevelStatement = {"Twenty characters!!!", "b", "c", "d", "e"};
+  }
+};
+
+}  // namespace lplate::test
