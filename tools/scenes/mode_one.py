@@ -366,6 +366,39 @@ def respawn_volume(name, p, yaw, width):
                tag="Respawn", position=at(p), rotation=facing(yaw))
 
 
+def seg_distance(p, a, b):
+    ab = sub(b, a)
+    t = max(0.0, min(1.0, ((p[0] - a[0]) * ab[0] + (p[1] - a[1]) * ab[1]) / (length(ab) ** 2)))
+    return length(sub(p, add(a, mul(ab, t))))
+
+
+def parked_rows(line, row):
+    """Parked cars, for the look only, nose to the kerb along both sides of the longer
+    legs, wherever they keep clear of every lane of the level and of the perimeter."""
+    legs = list(zip(line.points, line.points[1:])) + list(zip(row.points, row.points[1:]))
+    widths = line.widths + row.widths
+    cars = []
+    for i in range(len(line.points) - 1):
+        d = line.direction(i)
+        s = line.starts[i] + 4.0
+        while s < line.starts[i + 1] - 4.0:
+            for side in (1, -1):
+                p = line.point(s, side * (line.widths[i] / 2 + KERB_THICK + 0.4 + 2.3))
+                clear = all(seg_distance(p, a, b) >= w / 2 + KERB_THICK + 2.6
+                            for (a, b), w in zip(legs, widths))
+                inside = abs(p[0]) < 47 and -16 < p[1] < 95 and not (abs(p[0]) < 8 and
+                                                                    p[1] < 4)
+                if clear and inside:
+                    k = len(cars)
+                    cars.append(mesh(f"Car{k}", "box", (PARKED_WIDTH, 1.2, PARKED_LENGTH - 0.4),
+                                     PARKED[k % len(PARKED)], (p[0], 0.6, p[1]),
+                                     rotation=(0, r2(yaw_of(d) + 90), 0),
+                                     children=[mesh("Cabin", "box", (1.6, 0.5, 2.0), "#dee2e6ff",
+                                                    (0, 0.8, -0.2))]))
+            s += 3.0
+    return obj("ParkedRows", children=cars)
+
+
 def finish_bay(line, bay, name_prefix):
     """The parking row at the end of the last lane: parked cars both sides of the free
     bay, its painted outline, the "Finish" volume and the back kerb."""
@@ -463,6 +496,7 @@ def level_root(index, spec):
                                      (0.15, 1, 2.0), color="#f1faee99", y=0.015))
             s += 5.0
     children.append(obj("Markings", children=dashes))
+    children.append(parked_rows(line, row))
 
     hits = []
     blocks = [(line.on_leg(leg, f, 12.0), side, depth)
