@@ -345,12 +345,14 @@ def floor_mark(name, p, yaw, size, color=LINE, y=0.02):
                position=at(p, y), rotation=facing(yaw))
 
 
-def arrow_volume(name, p, yaw, width, forward):
-    """A guide arrow across the lane: a chevron strip running towards the bay and the
-    "Arrow" volume that reports once. The strip's texture runs along its local X, so the
-    strip is turned a quarter to the lane."""
-    mover = "MovingArrows" if forward else "ArrowsMOvement"
-    strip_yaw = yaw - 90 if forward else yaw + 90
+def arrow_volume(name, p, yaw, width, moving):
+    """A guide arrow across the lane: a chevron strip pointing towards the bay and the
+    "Arrow" volume that reports once. The chevrons point along the strip's local X, so the
+    strip is turned a quarter to the lane. Strips alternate between the two scrolling
+    behaviours; ArrowsMOvement runs its chevrons the way they point, MovingArrows the
+    other way."""
+    mover = "MovingArrows" if moving else "ArrowsMOvement"
+    strip_yaw = yaw - 90
     return obj(name, [comp("Mesh", shape="box", size=[4.0, 0.03, 1.6], color=KERB,
                            texture="arrows"),
                       comp("Material", offset=[0, 0, 0]), comp(mover),
