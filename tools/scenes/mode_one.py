@@ -69,7 +69,8 @@ CARS = [
 DRIVE_KEYS = ["mass", "engineForce", "maxSpeed", "reverseSpeed", "brakeForce", "steerAngle",
               "steerRate", "gripLow", "gripHigh", "handbrakeGrip", "wheelBase"]
 
-# The ten levels. path: the centreline from the start to the bay's opening;
+# The ten levels. start: inside the car park or behind the barrier (then `aim`:
+# the stop line); path: the centreline from the start to the bay's opening;
 # width: lane width per leg (m); bay: the free bay's width (m). Everything
 # along the way stands on a leg, at a fraction of its length:
 #   cones:    (leg, at, offset)        a traffic cone, offset m to the right (- left)
@@ -401,7 +402,7 @@ def parked_rows(line, row):
     return obj("ParkedRows", children=cars)
 
 
-def finish_bay(line, bay, name_prefix):
+def finish_bay(line, bay):
     """The parking row at the end of the last lane: parked cars both sides of the free
     bay, its painted outline, the "Finish" volume and the back kerb."""
     d = line.direction(len(line.points) - 2)
@@ -412,11 +413,11 @@ def finish_bay(line, bay, name_prefix):
     side_off = bay / 2 + 0.3 + PARKED_WIDTH / 2
     for k, sx in enumerate((-1, 1)):
         c = add(add(opening, mul(d, 0.4 + PARKED_LENGTH / 2)), mul(r, sx * side_off))
-        out.append(parked_car(f"{name_prefix}Parked{k}", c, yaw, PARKED[k]))
+        out.append(parked_car(f"Parked{k}", c, yaw, PARKED[k]))
     for k, sx in enumerate((-1, 1)):
         c = add(add(opening, mul(d, BAY_DEPTH / 2)), mul(r, sx * bay / 2))
-        out.append(floor_mark(f"{name_prefix}BayLine{k}", c, yaw, (0.15, 1, BAY_DEPTH)))
-    out.append(floor_mark(f"{name_prefix}BayBack", add(opening, mul(d, BAY_DEPTH - 0.2)), yaw,
+        out.append(floor_mark(f"BayLine{k}", c, yaw, (0.15, 1, BAY_DEPTH)))
+    out.append(floor_mark("BayBack", add(opening, mul(d, BAY_DEPTH - 0.2)), yaw,
                           (bay, 1, 0.15)))
     fin = add(opening, mul(d, 6.2))
     # Child 0 holds the two markers switched off as the car settles in the bay.
@@ -512,7 +513,7 @@ def level_root(index, spec):
         w = line.width(s)
         hits.append(block(f"Block{k}", line.point(s, side * (w / 2 - depth / 2)),
                           line.heading(s), depth))
-    bay_objects, end = finish_bay(line, spec["bay"], "")
+    bay_objects, end = finish_bay(line, spec["bay"])
     children.append(obj("Obstacles", children=hits))
     children += bay_objects
 
