@@ -6,8 +6,9 @@
 //     writes "A" = i and then "B" = i for i = base+1, base+2, ..., so a kill
 //     leaves either A = B (between steps) or A = B + 1 (between the two
 //     writes of a step), never anything else;
-//   - nothing committed is lost: each run starts from what the last kill
-//     left (base), so A never falls below it.
+//   - nothing committed is lost: each run starts again from the last whole
+//     step the previous kill left (its B), so A never falls below the A that
+//     inspection saw.
 // Exit status 0 when every kill passed, 1 otherwise, with one line per fault.
 #include <fcntl.h>
 #include <signal.h>
@@ -112,7 +113,7 @@ int main(int argc, char** argv) {
 
   std::mt19937 rng(12345);  // reproducible kill moments
   std::uniform_int_distribution<int> delay_ms(80, 500);
-  int faults = 0, base = 0;
+  int faults = 0, base = 0, last_a = 0;
   for (int k = 0; k < kills; ++k) {
     write_script(script, base);
     const pid_t pid = fork();
@@ -135,14 +136,15 @@ int main(int argc, char** argv) {
     }
     const Found f = inspect(dir / "data" / "progress.db");
     const bool prefix = f.a == f.b || f.a == f.b + 1;
-    if (!f.ok || !prefix || f.a < base) {
+    if (!f.ok || !prefix || f.a < last_a) {
       const char* what = !f.ok     ? f.error.c_str()
                          : !prefix ? "values of no prefix of the writes"
                                    : "a committed write was lost";
-      std::printf("kill %d: %s (A=%d B=%d, earlier A=%d)\n", k, what, f.a, f.b, base);
+      std::printf("kill %d: %s (A=%d B=%d, earlier A=%d)\n", k, what, f.a, f.b, last_a);
       ++faults;
     }
-    base = std::max(base, f.a);
+    last_a = std::max(last_a, f.a);
+    base = std::max(base, f.b);
   }
   fs::remove_all(dir);
   std::printf("%d kills, %d passed, %d failed, %d steps written in all\n", kills, kills - faults,
