@@ -32,25 +32,34 @@ SDL_Texture* SpriteCache::stripes(std::string_view pattern) {
 }
 
 void SpriteCache::draw(std::string_view name, const ScreenRect& dst, const Color& color,
-                       float scale, bool square) {
+                       float scale, bool square, const Turn& turn) {
   if (dst.w <= 0.0f || dst.h <= 0.0f || color.a <= 0.0f) return;
   const Sprite& s = get(name, false);
   SDL_Texture* tex = s.texture.get();
   if (!tex) return;
   SDL_SetTextureColorMod(tex, to_byte(color.r), to_byte(color.g), to_byte(color.b));
   SDL_SetTextureAlphaMod(tex, to_byte(color.a));
+  // Every piece turns about the one pivot, so the pieces stay together.
+  auto copy = [&](const SDL_Rect* src, const SDL_FRect& d) {
+    if (turn.angle == 0.0f) {
+      SDL_RenderCopyF(renderer_, tex, src, &d);
+      return;
+    }
+    const SDL_FPoint centre{turn.pivot.x - d.x, turn.pivot.y - d.y};
+    SDL_RenderCopyExF(renderer_, tex, src, &d, turn.angle, &centre, SDL_FLIP_NONE);
+  };
 
   switch (s.fit) {
     case SpriteFit::kStretch: {
       const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
-      SDL_RenderCopyF(renderer_, tex, nullptr, &d);
+      copy(nullptr, d);
       return;
     }
     case SpriteFit::kContain: {
       const float k = std::min(dst.w / static_cast<float>(s.w), dst.h / static_cast<float>(s.h));
       const float w = static_cast<float>(s.w) * k, h = static_cast<float>(s.h) * k;
       const SDL_FRect d{dst.x + (dst.w - w) * 0.5f, dst.y + (dst.h - h) * 0.5f, w, h};
-      SDL_RenderCopyF(renderer_, tex, nullptr, &d);
+      copy(nullptr, d);
       return;
     }
     case SpriteFit::kNineSlice:
@@ -58,7 +67,7 @@ void SpriteCache::draw(std::string_view name, const ScreenRect& dst, const Color
         // The middle of the sprite, stretched: its colour without the corners.
         const SDL_Rect src{s.border, s.border, s.w - 2 * s.border, s.h - 2 * s.border};
         const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
-        SDL_RenderCopyF(renderer_, tex, &src, &d);
+        copy(&src, d);
         return;
       }
       break;
@@ -76,7 +85,7 @@ void SpriteCache::draw(std::string_view name, const ScreenRect& dst, const Color
       const SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
       const SDL_FRect d{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
       if (src.w <= 0 || src.h <= 0 || d.w <= 0.0f || d.h <= 0.0f) continue;
-      SDL_RenderCopyF(renderer_, tex, &src, &d);
+      copy(&src, d);
     }
   }
 }

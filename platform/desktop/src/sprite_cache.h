@@ -10,6 +10,7 @@
 
 #include "platform/desktop/src/sdl_handles.h"
 #include "platform/desktop/src/sprite_art.h"
+#include "platform/desktop/src/ui_transform.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/ui_codecs.h"
 
@@ -22,9 +23,9 @@ class SpriteCache {
   // Draws sprite `name` into `dst` (output pixels) tinted by `color`;
   // `scale` is output pixels per reference pixel (for nine-slice corners).
   // `square` draws a nine-sliced sprite without its rounded corners (a
-  // panel that fills the screen is a backdrop).
+  // panel that fills the screen is a backdrop); `turn` turns it.
   void draw(std::string_view name, const ScreenRect& dst, const Color& color, float scale,
-            bool square = false);
+            bool square = false, const Turn& turn = {});
   // The stripe texture a Mesh's `texture` names (nullptr if SDL refused it).
   SDL_Texture* stripes(std::string_view pattern);
 

@@ -91,7 +91,15 @@ const TextRenderer::Entry* TextRenderer::rendered(const std::string& text, int s
   return &it->second;
 }
 
-void TextRenderer::blit(const Entry& e, float x, float y, const Color& color) {
+void TextRenderer::blit(const Entry& e, float x, float y, const Color& color, const Turn& turn) {
+  auto copy = [&](const SDL_FRect& d) {
+    if (turn.angle == 0.0f) {
+      SDL_RenderCopyF(renderer_, e.texture.get(), nullptr, &d);
+      return;
+    }
+    const SDL_FPoint centre{turn.pivot.x - d.x, turn.pivot.y - d.y};
+    SDL_RenderCopyExF(renderer_, e.texture.get(), nullptr, &d, turn.angle, &centre, SDL_FLIP_NONE);
+  };
   const float luma = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
   const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(e.w),
                       static_cast<float>(e.h)};
@@ -101,15 +109,15 @@ void TextRenderer::blit(const Entry& e, float x, float y, const Color& color) {
     SDL_SetTextureColorMod(e.texture.get(), 0, 0, 0);
     SDL_SetTextureAlphaMod(e.texture.get(), to_byte(color.a * 0.35f));
     const SDL_FRect shadow{dst.x, dst.y + off, dst.w, dst.h};
-    SDL_RenderCopyF(renderer_, e.texture.get(), nullptr, &shadow);
+    copy(shadow);
   }
   SDL_SetTextureColorMod(e.texture.get(), to_byte(color.r), to_byte(color.g), to_byte(color.b));
   SDL_SetTextureAlphaMod(e.texture.get(), to_byte(color.a));
-  SDL_RenderCopyF(renderer_, e.texture.get(), nullptr, &dst);
+  copy(dst);
 }
 
 void TextRenderer::draw_in_box(const std::string& text, float pixel_size, const Color& color,
-                               TextAlign align, const ScreenRect& box) {
+                               TextAlign align, const ScreenRect& box, const Turn& turn) {
   if (!available() || text.empty() || color.a <= 0.0f) return;
   const int size = std::clamp(static_cast<int>(std::lround(pixel_size)), kMinPixels, kMaxPixels);
   const int wrap = std::max(0, static_cast<int>(box.w));
@@ -118,7 +126,7 @@ void TextRenderer::draw_in_box(const std::string& text, float pixel_size, const 
   float x = box.x + (box.w - static_cast<float>(e->w)) * 0.5f;
   if (align == TextAlign::kLeft) x = box.x;
   if (align == TextAlign::kRight) x = box.x + box.w - static_cast<float>(e->w);
-  blit(*e, x, box.y + (box.h - static_cast<float>(e->h)) * 0.5f, color);
+  blit(*e, x, box.y + (box.h - static_cast<float>(e->h)) * 0.5f, color, turn);
 }
 
 void TextRenderer::draw_centered(const std::string& text, float pixel_size, const Color& color,

@@ -17,6 +17,7 @@
 #include <unordered_map>
 
 #include "platform/desktop/src/sdl_handles.h"
+#include "platform/desktop/src/ui_transform.h"
 #include "platform/engine/log.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/ui_codecs.h"
@@ -41,7 +42,7 @@ class TextRenderer {
   // `text` in `box` (output pixels): wrapped at the box's width, aligned
   // across it, centred down it; lines may run past a box too small for them.
   void draw_in_box(const std::string& text, float pixel_size, const Color& color, TextAlign align,
-                   const ScreenRect& box);
+                   const ScreenRect& box, const Turn& turn = {});
   // One line (or several, centred) centred on a point, for 3D text.
   void draw_centered(const std::string& text, float pixel_size, const Color& color,
                      glm::vec2 center);
@@ -58,7 +59,7 @@ class TextRenderer {
   };
   const Entry* rendered(const std::string& text, int size, int wrap, TextAlign align);
   TTF_Font* font(int size);
-  void blit(const Entry& e, float x, float y, const Color& color);
+  void blit(const Entry& e, float x, float y, const Color& color, const Turn& turn = {});
 
   SDL_Renderer* renderer_;
   Log& log_;

@@ -18,6 +18,8 @@ const T* enabled_component(const Object& o) {
   return nullptr;
 }
 
+// How far a held button sinks, reference pixels.
+constexpr float kPressedDrop = 2.0f;
 // Slider parts, in reference pixels.
 constexpr float kTrackHeight = 12.0f;
 constexpr float kKnobDiameter = 36.0f;
@@ -42,11 +44,11 @@ void UiDrawer::draw(const World& world, const Letterbox& box, const PointerInput
   box_ = box;
   pointer_ = &pointer;
   for (const ObjectRef& r : world.roots()) {
-    if (const Object* o = r.get()) visit(*o, Look{});
+    if (const Object* o = r.get()) visit(*o, Look{}, UiTransform{});
   }
 }
 
-void UiDrawer::visit(const Object& o, Look look) {
+void UiDrawer::visit(const Object& o, Look look, UiTransform transform) {
   if (!o.active_in_hierarchy()) return;
   const Rect* rect = enabled_component<Rect>(o);
   if (const Button* b = enabled_component<Button>(o)) {
@@ -55,28 +57,36 @@ void UiDrawer::visit(const Object& o, Look look) {
       look.alpha *= 0.55f;
     } else if (pointer_->held_button() == b && pointer_->held_inside()) {
       look.shade *= 0.8f;
-      look.drop += 2.0f;
+      transform = UiTransform::shift({0.0f, kPressedDrop}).after(transform);
     } else if (!pointer_->held_button() && pointer_->hovered_button() == b) {
       look.lighten = 0.08f;
     }
   }
   if (rect) {
-    ScreenRect r = rect->screen_rect();
-    r.y += look.drop;
+    const ScreenRect laid = rect->screen_rect();
+    const glm::vec2 pivot(laid.x + rect->pivot.x * laid.w,
+                          laid.y + (1.0f - rect->pivot.y) * laid.h);
+    const glm::vec3 scale = o.local_scale();
+    transform = transform.after(
+        UiTransform::about(pivot, to_euler_degrees(o.local_rotation()).z, {scale.x, scale.y}));
+    glm::vec2 pivot_at;
+    const ScreenRect r = placed_rect(laid, pivot, transform, pivot_at);
     const ScreenRect out = box_.to_output(r);
+    const Turn turn{transform.angle(), box_.to_output(pivot_at)};
     if (const Image* image = enabled_component<Image>(o); image && image->shown) {
       const bool fills_screen = r.x <= 0.0f && r.y <= 0.0f && r.x + r.w >= kReferenceWidth &&
                                 r.y + r.h >= kReferenceHeight;
-      sprites_.draw(image->sprite.name, out, apply(look, image->color), box_.scale, fills_screen);
+      sprites_.draw(image->sprite.name, out, apply(look, image->color), box_.scale, fills_screen,
+                    turn);
     }
     if (const Slider* s = enabled_component<Slider>(o)) draw_slider(*s, out, look);
     if (const Text* t = enabled_component<Text>(o)) {
       text_.draw_in_box(t->text, t->font_size * box_.scale, apply(look, t->color),
-                        parse_text_align(t->align), out);
+                        parse_text_align(t->align), out, turn);
     }
   }
   for (const ObjectRef& c : o.children()) {
-    if (const Object* child = c.get()) visit(*child, look);
+    if (const Object* child = c.get()) visit(*child, look, transform);
   }
 }
 

@@ -5,7 +5,8 @@
 // Buttons answer the pointer the way phone games' buttons do: a held button
 // sinks and darkens, one under the pointer lightens a little, and one that
 // is not interactable fades and greys. The look applies to the button's
-// whole subtree (its icon and label move with it).
+// whole subtree (its icon and label move with it). Objects' rotations about
+// Z and their scales turn and size what they draw (ui_transform.h).
 #pragma once
 
 #include <SDL.h>
@@ -14,6 +15,7 @@
 #include "platform/desktop/src/pointer_input.h"
 #include "platform/desktop/src/sprite_cache.h"
 #include "platform/desktop/src/text_renderer.h"
+#include "platform/desktop/src/ui_transform.h"
 
 namespace lp {
 
@@ -33,9 +35,8 @@ class UiDrawer {
     float shade = 1.0f;    // multiplies colours (pressed)
     float lighten = 0.0f;  // mixes colours toward white (hovered)
     float grey = 0.0f;     // mixes colours toward grey (not interactable)
-    float drop = 0.0f;     // reference pixels the subtree is moved down
   };
-  void visit(const Object& o, Look look);
+  void visit(const Object& o, Look look, UiTransform transform);
   Color apply(const Look& look, Color c) const;
   void draw_slider(const Slider& s, const ScreenRect& r, const Look& look);
 

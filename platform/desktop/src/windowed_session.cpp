@@ -75,19 +75,27 @@ void WindowedSession::draw() {
   window_->output_size(ow, oh);
   box_ = Letterbox::fit(ow, oh);
 
-  SDL_RenderSetClipRect(r, nullptr);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);  // the letterbox bars
-  SDL_RenderClear(r);
   const SDL_Rect picture{
       static_cast<int>(std::lround(box_.x)), static_cast<int>(std::lround(box_.y)),
       static_cast<int>(std::lround(box_.w)), static_cast<int>(std::lround(box_.h))};
-  SDL_RenderSetClipRect(r, &picture);
-
   const World& w = inner_->world();
   const Camera* camera = drawn_camera(w);
   const Color bg = camera ? camera->background : kNoCameraBackground;
+  SDL_RenderSetClipRect(r, nullptr);
+  // One pass over the window where the picture fills it; bars, then the
+  // picture's backdrop, where it does not. (A software GL draws every pass.)
+  const bool bars = picture.x > 0 || picture.y > 0 || picture.w < ow || picture.h < oh;
+  if (bars) {
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+  }
+  SDL_RenderSetClipRect(r, &picture);
   SDL_SetRenderDrawColor(r, to_byte(bg.r), to_byte(bg.g), to_byte(bg.b), 255);
-  SDL_RenderFillRect(r, &picture);
+  if (bars) {
+    SDL_RenderFillRect(r, &picture);
+  } else {
+    SDL_RenderClear(r);
+  }
   if (camera) {
     painter_.paint(w, *camera, {box_.x, box_.y, box_.w, box_.h});
     scene_drawer_.draw(painter_);
