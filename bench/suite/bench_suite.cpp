@@ -41,9 +41,9 @@ int main() {
   lplate::bench::add_startup_figures(table);
   double load[1] = {0.0};
   const bool have_load = getloadavg(load, 1) == 1;
-  std::string header = "lplate benchmark suite: machine with " + std::to_string(cores) +
-                       " cores" +
-                       (have_load ? " (load " + lplate::bench::fixed(load[0], 1) + ")" : "") + "; " +
+  std::string header = "lplate benchmark suite: machine with " + std::to_string(cores) + " cores" +
+                       (have_load ? " (load " + lplate::bench::fixed(load[0], 1) + ")" : "") +
+                       "; " +
                        (pinned >= 0 ? "run pinned to core " + std::to_string(pinned)
                                     : std::string("could not pin to one core"));
 #ifndef NDEBUG

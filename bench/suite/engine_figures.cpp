@@ -86,8 +86,8 @@ void add_engine_figures(SuiteTable& table) {
                fixed(us, 1) + " us (" + fixed(ns_per_item, 1) + " ns per object)", goal, verdict});
   }
   const double growth = per_item_10k / per_item_1k;
-  table.add({"cost per object, n = 10,000 / n = 1,000", fixed(growth, 2) + "x",
-             "<= 1.5x (linear)", growth <= 1.5 ? Verdict::kPass : Verdict::kFail});
+  table.add({"cost per object, n = 10,000 / n = 1,000", fixed(growth, 2) + "x", "<= 1.5x (linear)",
+             growth <= 1.5 ? Verdict::kPass : Verdict::kFail});
 }
 
 }  // namespace lplate::bench

@@ -25,10 +25,10 @@
 namespace lplate::bench {
 namespace {
 
-constexpr double kGoal = 500.0;           // x real time
-constexpr double kCapSeconds = 190.0;     // past the countdown and its 2.1 s fail delay
-constexpr double kCutsceneCap = 40.0;     // s of game time for a cutscene to end
-constexpr double kEngineStart = 1.2;     // s from the engine button to driving off
+constexpr double kGoal = 500.0;        // x real time
+constexpr double kCapSeconds = 190.0;  // past the countdown and its 2.1 s fail delay
+constexpr double kCutsceneCap = 40.0;  // s of game time for a cutscene to end
+constexpr double kEngineStart = 1.2;   // s from the engine button to driving off
 constexpr int kParkingLevels = 10;
 constexpr int kTrafficLevels = 5;
 
@@ -37,7 +37,7 @@ struct LevelRun {
   double game_seconds = 0.0;
   double wall_seconds = 0.0;
   double cpu_seconds = 0.0;  // of the whole process, all its threads
-  std::string outcome;  // "completed", "failed", "still running"
+  std::string outcome;       // "completed", "failed", "still running"
 };
 
 double process_cpu_seconds() {

@@ -20,16 +20,16 @@ void add_startup_figures(SuiteTable& table) {
     const bool menu = run.reach_menu();
     const auto t1 = std::chrono::steady_clock::now();
     if (!menu) {
-      table.add({"session to first menu frame", "the main menu never came", "",
-                 Verdict::kNotMeasured});
+      table.add(
+          {"session to first menu frame", "the main menu never came", "", Verdict::kNotMeasured});
       return;
     }
     ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
   }
   const double first = ms.front();
   const Spread s = spread(ms);
-  table.add({"session to first menu frame, first run", fixed(first, 1) + " ms", "",
-             Verdict::kInfo});
+  table.add(
+      {"session to first menu frame, first run", fixed(first, 1) + " ms", "", Verdict::kInfo});
   table.add({"session to first menu frame, median of " + std::to_string(kRuns),
              fixed(s.median, 1) + " ms", "< 1000 ms",
              s.median < 1000.0 ? Verdict::kPass : Verdict::kFail});

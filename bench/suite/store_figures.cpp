@@ -40,7 +40,9 @@ std::vector<double> time_writes(const std::vector<std::string>& keys, Write writ
   return us;
 }
 
-std::string median_p99(const Spread& s) { return fixed(s.median, 1) + " / " + fixed(s.p99, 1); }
+std::string median_p99(const Spread& s) {
+  return fixed(s.median, 1) + " / " + fixed(s.p99, 1);
+}
 
 }  // namespace
 
@@ -88,8 +90,8 @@ void add_store_figures(SuiteTable& table) {
     table.add({"whole-file: write + fsync + rename + fsync dir, " + n, median_p99(f), "",
                Verdict::kInfo});
     // The store's p99 against the whole-file form with the same kill safety.
-    table.add({"store p99 / whole-file (rename) p99, " + n, fixed(s.p99 / r.p99, 2) + "x",
-               "<= 1x", s.p99 <= r.p99 ? Verdict::kPass : Verdict::kFail});
+    table.add({"store p99 / whole-file (rename) p99, " + n, fixed(s.p99 / r.p99, 2) + "x", "<= 1x",
+               s.p99 <= r.p99 ? Verdict::kPass : Verdict::kFail});
   }
 }
 

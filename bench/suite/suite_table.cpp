@@ -63,10 +63,8 @@ void SuiteTable::print(const std::string& header) const {
 }
 
 int SuiteTable::failures() const {
-  return static_cast<int>(
-      std::count_if(rows_.begin(), rows_.end(), [](const SuiteRow& r) {
-        return r.verdict == Verdict::kFail;
-      }));
+  return static_cast<int>(std::count_if(
+      rows_.begin(), rows_.end(), [](const SuiteRow& r) { return r.verdict == Verdict::kFail; }));
 }
 
 }  // namespace lplate::bench
