@@ -105,9 +105,9 @@ void TextRenderer::blit(const Entry& e, float x, float y, const Color& color, co
                       static_cast<float>(e.h)};
   if (luma > 0.5f) {
     // Light text gets a soft drop shadow, so that it reads on any backdrop.
-    const float off = std::max(1.0f, std::round(static_cast<float>(e.h) * 0.04f));
+    const float off = std::max(1.0f, std::round(static_cast<float>(e.h) * 0.05f));
     SDL_SetTextureColorMod(e.texture.get(), 0, 0, 0);
-    SDL_SetTextureAlphaMod(e.texture.get(), to_byte(color.a * 0.35f));
+    SDL_SetTextureAlphaMod(e.texture.get(), to_byte(color.a * 0.45f));
     const SDL_FRect shadow{dst.x, dst.y + off, dst.w, dst.h};
     copy(shadow);
   }
