@@ -15,7 +15,8 @@
 // file.
 //
 // A file that does not load - bad JSON, a wrong type, an unknown class or
-// field, a path that names no object or several - fails with ONE error line
+// field, a path that names no object or several, objects nested more than
+// 128 deep - fails with ONE error line
 // "<file>: <JSON pointer>: expected <what>, got <what>" and nothing of the
 // scene is left in the world.
 #pragma once

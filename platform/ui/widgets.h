@@ -59,11 +59,16 @@ class Button : public Component {
   std::vector<ClickBinding> onClick;
 
   // A click as the player makes it; false if the button cannot be clicked now.
+  // A binding that clicks this button again while its click runs (directly
+  // or through other buttons) is refused with an error line.
   bool click();
   void Click();  // the same, as an operation a binding or the runner can name
   // Whether a binding calls that class's operation (with that argument when
   // `arg` is not empty).
   bool calls(std::string_view class_name, std::string_view op, const OpArg* arg) const;
+
+ private:
+  bool clicking_ = false;  // inside click(): its bindings are running
 };
 
 // A slider between min and max; `value` is what the player dragged it to.

@@ -130,7 +130,7 @@ class Builder {
     }
     const json& objs = doc["objects"];
     for (std::size_t i = 0; i < objs.size(); ++i) {
-      create(objs[i], "/objects/" + std::to_string(i), {});
+      create(objs[i], "/objects/" + std::to_string(i), {}, 1);
     }
     for (const auto& p : pending_) bind(p);
   }
@@ -166,6 +166,10 @@ class Builder {
   }
 
  private:
+  // Scenes nest objects a dozen deep; the loader and the engine's tree walks
+  // recurse per level, so a file nested thousands deep would run out of stack.
+  static constexpr int kMaxDepth = 128;
+
   struct Pending {
     Component* component;
     const json* node;
@@ -179,8 +183,13 @@ class Builder {
     return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
   }
 
-  ObjectRef create(const json& j, const std::string& pointer, ObjectRef parent) {
+  // `depth` counts from 1 for a root object.
+  ObjectRef create(const json& j, const std::string& pointer, ObjectRef parent, int depth) {
     if (!j.is_object()) fail_at(pointer, "an object", j);
+    if (depth > kMaxDepth) {
+      throw SceneError{pointer, "expected objects nested at most " + std::to_string(kMaxDepth) +
+                                    " deep, got deeper"};
+    }
     if (!j.contains("name") || !j["name"].is_string())
       fail_at(pointer + "/name", "a string", j.value("name", json()));
     const std::string name = j["name"].get<std::string>();
@@ -212,7 +221,8 @@ class Builder {
           add_component(o, v[i], p + "/" + std::to_string(i));
       } else if (key == "children") {
         if (!v.is_array()) fail_at(p, "an array of objects", v);
-        for (std::size_t i = 0; i < v.size(); ++i) create(v[i], p + "/" + std::to_string(i), ref);
+        for (std::size_t i = 0; i < v.size(); ++i)
+          create(v[i], p + "/" + std::to_string(i), ref, depth + 1);
       } else {
         throw SceneError{p,
                          "expected name, tag, active, position, rotation, scale, components or "
@@ -267,19 +277,56 @@ ObjectRef JsonSource::as_object() const {
   return b_.resolve(j_.get<std::string>(), pointer_, j_);
 }
 
+// Where parsing stops, for faults nlohmann raises without a position: a
+// number too large for a double (1e999) comes as out_of_range, not as a
+// parse_error with its byte offset. Builds nothing; run only after a failure.
+class ErrorOffset final : public nlohmann::json_sax<json> {
+ public:
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t position, const std::string&, const json::exception&) override {
+    byte = position;
+    return false;
+  }
+  std::size_t byte = 0;
+};
+
+// The line (from 1) of a byte offset into the text.
+std::size_t line_at(std::string_view text, std::size_t byte) {
+  return 1 + static_cast<std::size_t>(
+                 std::count(text.begin(), text.begin() + std::min(byte, text.size()), '\n'));
+}
+
 }  // namespace
 
 bool load_scene_text(World& world, std::string_view text, const std::string& name) {
   Builder builder(world);
   try {
-    json doc = json::parse(text.begin(), text.end());
+    json doc;
+    try {
+      doc = json::parse(text.begin(), text.end());
+    } catch (const json::out_of_range&) {
+      ErrorOffset where;
+      json::sax_parse(text.begin(), text.end(), &where);
+      world.log().error(name + ": line " + std::to_string(line_at(text, where.byte)) +
+                        ": expected valid JSON, got a number out of range");
+      return false;
+    }
     builder.build(doc);
     return true;
   } catch (const json::parse_error& e) {
     // e.byte is the offset of the fault; show it as a line number.
-    std::size_t line = 1 + static_cast<std::size_t>(std::count(
-                               text.begin(), text.begin() + std::min(e.byte, text.size()), '\n'));
-    world.log().error(name + ": line " + std::to_string(line) +
+    world.log().error(name + ": line " + std::to_string(line_at(text, e.byte)) +
                       ": expected valid JSON, got a syntax error");
   } catch (const SceneError& e) {
     world.log().error(name + ": " + (e.pointer.empty() ? "/" : e.pointer) + ": " + e.message);

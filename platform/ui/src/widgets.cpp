@@ -120,6 +120,15 @@ void Button::Click() {
 
 bool Button::click() {
   if (!interactable || !is_active_and_enabled()) return false;
+  if (clicking_) {
+    log().error("Button " + owner().path() + ": a click binding clicks this button again");
+    return false;
+  }
+  clicking_ = true;
+  struct Done {
+    bool& clicking;
+    ~Done() { clicking = false; }
+  } done{clicking_};
   const auto bindings = onClick;  // a call may change the button
   for (const ClickBinding& b : bindings) {
     Object* target = b.target.get();

@@ -91,6 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
             "components or children, got unknown key \"colour\""},
         BadCase{"syntax", "{\"objects\": [\n{\"name\": }]}",
                 "test.json: line 2: expected valid JSON, got a syntax error"},
+        // Found by fuzzing: nlohmann raises this one as out_of_range, which
+        // once escaped the loader and ended the game.
+        BadCase{"number beyond double",
+                "{\"objects\": [\n{\"name\": \"A\", \"position\": [1e999, 0, 0]}]}",
+                "test.json: line 2: expected valid JSON, got a number out of range"},
         BadCase{
             "int overflow",
             R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 4294967296}]}]})",
@@ -100,6 +105,31 @@ INSTANTIATE_TEST_SUITE_P(
       for (char& c : n) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
       return n;
     });
+
+// Objects nested `depth` deep, each the only child of the one above.
+std::string nested(int depth) {
+  std::string text = R"({"objects": [)";
+  for (int i = 0; i < depth; ++i) text += R"({"name": "A", "children": [)";
+  for (int i = 0; i < depth; ++i) text += "]}";
+  return text + "]}";
+}
+
+// A file nested thousands deep once ran the loader out of stack.
+TEST(SceneFile, NestingIsLimitedTo128Objects) {
+  {
+    Fixture f;
+    EXPECT_TRUE(load(f, nested(128)));
+    EXPECT_EQ(f.world->object_count(), 128u);
+  }
+  Fixture f;
+  EXPECT_FALSE(load(f, nested(5000)));
+  std::string pointer = "/objects/0";
+  for (int i = 1; i < 129; ++i) pointer += "/children/0";
+  ASSERT_EQ(f.log.lines().size(), 1u);
+  EXPECT_EQ(f.log.lines()[0].text,
+            "test.json: " + pointer + ": expected objects nested at most 128 deep, got deeper");
+  EXPECT_EQ(f.world->object_count(), 0u);
+}
 
 }  // namespace
 }  // namespace lp::test
