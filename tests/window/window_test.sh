@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# window_test.sh GAME SCRIPT OUTDIR [X Y AFTER]
+# window_test.sh GAME SCRIPT OUTDIR [X Y AFTER]...
 #
 # Plays SCRIPT in the game's window on a private X server (Xvfb, 1280x720,
 # on a free display), with the PNG screenshots it takes
 # written into OUTDIR (the script names them; they are checked in name
-# order). With X Y AFTER, once OUTDIR/AFTER exists the mouse clicks the
-# window at (X, Y) - reference pixels, which are window pixels at 1280x720.
+# order). For each X Y AFTER, in turn, once OUTDIR/AFTER exists the mouse
+# clicks the window at (X, Y) - reference pixels, which are window pixels
+# at 1280x720.
 #
 # Passes when the script passes (exit 0) and every screenshot is a
 # 1280x720 picture that is not one flat colour and differs from the one
@@ -13,7 +14,8 @@
 set -euo pipefail
 
 game=$1 script=$2 out=$3
-click_x=${4:-} click_y=${5:-} click_after=${6:-}
+shift 3
+clicks=("$@")
 
 for tool in Xvfb xdotool identify compare; do
   command -v "$tool" >/dev/null || { echo "window test: $tool is missing (scripts/install-deps.sh --test installs it)"; exit 1; }
@@ -54,20 +56,21 @@ export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
 (cd "$out" && exec "$game" --script "$script") >"$out/game.log" 2>&1 &
 game_pid=$!
 
-if [ -n "$click_after" ]; then
+for ((i = 0; i + 2 < ${#clicks[@]}; i += 3)); do
+  x=${clicks[i]} y=${clicks[i + 1]} after=${clicks[i + 2]}
   for _ in $(seq 1200); do
-    [ -e "$out/$click_after" ] && break
+    [ -e "$out/$after" ] && break
     kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.05
   done
-  if [ -e "$out/$click_after" ]; then
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^lplate$' | head -n 1)
-    xdotool mousemove --window "$window" "$click_x" "$click_y" click 1
-    echo "clicked ($click_x, $click_y) in window $window"
-  else
-    echo "window test: $click_after never appeared"
+  if [ ! -e "$out/$after" ]; then
+    echo "window test: $after never appeared"
+    break
   fi
-fi
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^lplate$' | head -n 1)
+  xdotool mousemove --window "$window" "$x" "$y" click 1
+  echo "clicked ($x, $y) in window $window after $after"
+done
 
 status=0
 wait "$game_pid" || status=$?
