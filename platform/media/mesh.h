@@ -10,9 +10,11 @@
 //   arrow     a flat arrow pointing +Z, size.x wide, size.z long, size.y thick
 // Planes and quads have one side, as game engines draw them.
 //
-// `texture` names a stripe pattern the shell draws across the shape's
-// faces, repeating once per local unit along X ("arrows": chevrons for the
-// scrolling arrow strips). Empty: plain colour.
+// `texture` names a stripe pattern the shell draws over the top of a plane
+// or box, or the front of a quad, repeating once per local unit along X
+// ("arrows": chevrons pointing +X, for the arrow strips); the horizontal
+// texture offset of the object's material, where it has one, scrolls it.
+// Empty: plain colour.
 #pragma once
 
 #include <glm/vec3.hpp>
