@@ -224,8 +224,8 @@ struct StopCase {
 TEST(RunScript, StopsWithExitTwoAndOneLine) {
   const std::vector<StopCase> cases = {
       {"expect scene 0\nwiat 1\n", "2: unknown command \"wiat\"", false},
-      {"expect scene 0\napp background\nexpect scene 0\n",
-       "2: app background is not available yet", true},
+      {"expect scene 0\nads paid 12\nexpect scene 0\n",
+       "2: ads paid: expected MICROS CURRENCY or off", true},
       {"device clock tomorrow\n",
        "1: device clock: CLOCK must be a local time YYYY-MM-DDTHH:MM:SS, got \"tomorrow\" "
        "(usage: device clock CLOCK)",
