@@ -42,21 +42,34 @@ SpriteArt render(std::string look, int w, int h, const Shape& shape, bool unit) 
   art.height = h;
   art.rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
   constexpr int kSamples = 4;
+  auto sample = [&](int x, int y, int sx, int sy) {
+    glm::vec2 p(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples,
+                static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples);
+    if (unit) {
+      p = {p.x / static_cast<float>(w) * 2.0f - 1.0f, p.y / static_cast<float>(h) * 2.0f - 1.0f};
+    }
+    return shape(p);
+  };
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       float alpha = 0.0f;
       glm::vec3 rgb(0.0f);
-      for (int sy = 0; sy < kSamples; ++sy) {
-        for (int sx = 0; sx < kSamples; ++sx) {
-          glm::vec2 p(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples,
-                      static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples);
-          if (unit) {
-            p = {p.x / static_cast<float>(w) * 2.0f - 1.0f,
-                 p.y / static_cast<float>(h) * 2.0f - 1.0f};
+      // The four corner samples first: where they agree the pixel is taken
+      // as even (inside or outside a shape, not on an edge), which spares
+      // three quarters of the work on most pixels.
+      const Ink c00 = sample(x, y, 0, 0), c30 = sample(x, y, 3, 0);
+      const Ink c03 = sample(x, y, 0, 3), c33 = sample(x, y, 3, 3);
+      auto same = [](const Ink& a, const Ink& b) { return a.alpha == b.alpha && a.rgb == b.rgb; };
+      if (same(c00, c30) && same(c00, c03) && same(c00, c33)) {
+        alpha = c00.alpha * kSamples * kSamples;
+        rgb = alpha * c00.rgb;
+      } else {
+        for (int sy = 0; sy < kSamples; ++sy) {
+          for (int sx = 0; sx < kSamples; ++sx) {
+            const Ink ink = sample(x, y, sx, sy);
+            alpha += ink.alpha;
+            rgb += ink.alpha * ink.rgb;
           }
-          const Ink ink = shape(p);
-          alpha += ink.alpha;
-          rgb += ink.alpha * ink.rgb;
         }
       }
       const float n = kSamples * kSamples;
