@@ -10,8 +10,6 @@ std::optional<CommandLine> parse_command_line(int argc, char** argv, int& exit_c
   app.add_flag("--headless", cl.headless, "Run without a window");
   app.add_option("--script", cl.script, "Run an automation script (- reads standard input)");
   app.add_option("--data-dir", cl.data_dir, "Where the progress store lives");
-  app.add_option("--seconds", cl.seconds, "Headless play without a script: how long to play")
-      ->check(CLI::PositiveNumber);
   app.add_flag("--verbose", cl.verbose, "Echo every log line to the terminal");
   app.add_option("--bench-frames", cl.bench_frames,
                  "Draw this many frames in a window as fast as possible and print frame times")

@@ -10,7 +10,6 @@ struct CommandLine {
   bool headless = false;
   std::string script;     // --script FILE ("-" reads standard input)
   std::string data_dir;   // --data-dir DIR; empty: the default for the mode
-  double seconds = 30.0;  // --seconds: how long headless play runs without a script
   bool verbose = false;   // --verbose: echo every log line to stderr
   int bench_frames = 0;   // --bench-frames N: time N frames in a window, print the figures
 };

@@ -243,7 +243,9 @@ void Animator::fire_events(const AnimationClip& c, Ticks from_excl, Ticks to_inc
       // A copy: the operation may add or remove components.
       const auto components = o->components();
       for (const auto& comp : components) {
-        if (!comp->alive() || comp->class_info().ops_named(e.function).empty()) continue;
+        // Only the components whose operation takes this event's argument:
+        // an AudioSource's Play() beside this Animator's Play(state).
+        if (!comp->alive() || !comp->class_info().op(e.function, arg_kind(e.arg))) continue;
         received = true;
         world().call_op(*comp, e.function, e.arg);
       }
