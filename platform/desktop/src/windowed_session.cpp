@@ -26,7 +26,13 @@ WindowedSession::WindowedSession(std::unique_ptr<GameSession> inner, std::unique
       sprites_(window_->renderer()),
       text_(window_->renderer(), log),
       scene_drawer_(window_->renderer(), sprites_, text_),
-      ui_drawer_(window_->renderer(), sprites_, text_) {}
+      ui_drawer_(window_->renderer(), sprites_, text_) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(window_->renderer(), &info) == 0) {
+    log_.info(std::string("window: drawn with SDL's ") + info.name + " renderer" +
+              (window_->vsync() ? ", in step with the display" : ""));
+  }
+}
 
 glm::vec2 WindowedSession::to_reference(int x, int y) const {
   const float k = window_->pixels_per_point();
