@@ -35,10 +35,11 @@ int main() {
   const int pinned = pin_to_one_core();
   std::fprintf(stderr, "bench_suite: measuring (a minute or so)...\n");
   lplate::bench::SuiteTable table;
+  // Start-up first, so that its first run is the process's first game.
+  lplate::bench::add_startup_figures(table);
   lplate::bench::add_level_figures(table);
   lplate::bench::add_engine_figures(table);
   lplate::bench::add_store_figures(table);
-  lplate::bench::add_startup_figures(table);
   double load[1] = {0.0};
   const bool have_load = getloadavg(load, 1) == 1;
   std::string header = "lplate benchmark suite: machine with " + std::to_string(cores) + " cores" +

@@ -142,6 +142,9 @@ void add_row(SuiteTable& table, const std::string& figure, const LevelRun& r) {
 
 void add_level_figures(SuiteTable& table) {
   table.section("Levels headless, game time / CPU time");
+  // One level unmeasured first: the process's first-time costs (code paged
+  // in, the allocator's pools growing) are no level's.
+  run_level(0, 1, true);
   double game = 0.0;
   double cpu = 0.0;
   bool parking_present = false;

@@ -34,7 +34,9 @@ void SuiteTable::print(const std::string& header) const {
   std::size_t w_value = 5;
   std::size_t w_goal = 4;
   for (const SuiteRow& r : rows_) {
-    w_figure = std::max(w_figure, r.figure.size());
+    const bool section = r.value.empty() && r.goal.empty();
+    w_figure = std::max(w_figure, r.figure.size() + (section ? 1 : 0));  // its ':'
+
     w_value = std::max(w_value, r.value.size());
     w_goal = std::max(w_goal, r.goal.size());
   }
