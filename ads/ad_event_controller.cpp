@@ -30,21 +30,7 @@ void AdEventController::on_disable() {
 void AdEventController::Run(const std::vector<lp::ClickBinding>& actions) {
   const auto bindings = actions;  // an action may change this component
   for (const lp::ClickBinding& b : bindings) {
-    lp::Object* target = b.target.get();
-    if (!target) {
-      log().error("AdEventController: action target is missing");
-      continue;
-    }
-    if (b.class_name == "Object") {
-      target->set_active(std::get<bool>(b.arg));
-      continue;
-    }
-    for (const auto& comp : target->components()) {
-      if (comp->class_info().name == b.class_name) {
-        world().call_op(*comp, b.op, b.arg);
-        break;
-      }
-    }
+    if (!lp::run_binding(world(), b)) log().error("AdEventController: action target is missing");
   }
 }
 

@@ -41,6 +41,11 @@ struct ClickBinding {
   OpArg arg;
 };
 
+// Runs one binding as a click does: SetActive on the target, or the named
+// operation on the first component of that class there. False when the
+// target is missing (nothing runs).
+bool run_binding(World& world, const ClickBinding& binding);
+
 template <>
 struct FieldCodec<ClickBinding> {
   // {"target": "Canvas/Menu", "call": "MainMenuController.Play", "arg": 3}

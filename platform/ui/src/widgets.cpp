@@ -131,20 +131,23 @@ bool Button::click() {
   } done{clicking_};
   const auto bindings = onClick;  // a call may change the button
   for (const ClickBinding& b : bindings) {
-    Object* target = b.target.get();
-    if (!target) {
+    if (!run_binding(world(), b))
       log().error("Button " + owner().path() + ": click target is missing");
-      continue;
-    }
-    if (b.class_name == "Object") {
-      target->set_active(std::get<bool>(b.arg));
-      continue;
-    }
-    for (const auto& comp : target->components()) {
-      if (comp->class_info().name == b.class_name) {
-        world().call_op(*comp, b.op, b.arg);
-        break;
-      }
+  }
+  return true;
+}
+
+bool run_binding(World& world, const ClickBinding& b) {
+  Object* target = b.target.get();
+  if (!target) return false;
+  if (b.class_name == "Object") {
+    target->set_active(std::get<bool>(b.arg));
+    return true;
+  }
+  for (const auto& comp : target->components()) {
+    if (comp->class_info().name == b.class_name) {
+      world.call_op(*comp, b.op, b.arg);
+      break;
     }
   }
   return true;
