@@ -34,6 +34,10 @@ class FieldSource {
   [[noreturn]] virtual void fail(const std::string& expected) const = 0;
 };
 
+// An operation's argument as a scene file gives it (a binding, a keyframe
+// event): the JSON kind picks the argument kind.
+OpArg read_op_arg(const FieldSource& s);
+
 // Raised by FieldCodec::set for a value of the wrong kind.
 [[noreturn]] void wrong_kind(const char* expected, const Value& got);
 

@@ -8,6 +8,23 @@ void wrong_kind(const char* expected, const Value& got) {
   raise_fault(std::string("expected ") + expected + ", got " + got.to_string());
 }
 
+OpArg read_op_arg(const FieldSource& s) {
+  switch (s.kind()) {
+    case FieldSource::Kind::kBool:
+      return s.as_bool();
+    case FieldSource::Kind::kInt:
+      return s.as_int();
+    case FieldSource::Kind::kFloat:
+      return s.as_float();
+    case FieldSource::Kind::kString:
+      return s.as_string();
+    default:
+      break;
+  }
+  s.fail("an int, float, string or bool argument");
+  return {};  // not reached: fail() throws
+}
+
 const FieldInfo* ClassInfo::field(std::string_view n) const {
   for (const auto& f : fields) {
     if (f.name == n) return &f;

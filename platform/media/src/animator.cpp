@@ -35,23 +35,6 @@ void sort_events(AnimationClip& c) {
       [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
 }
 
-OpArg read_arg(const FieldSource& s) {
-  switch (s.kind()) {
-    case FieldSource::Kind::kInt:
-      return s.as_int();
-    case FieldSource::Kind::kFloat:
-      return s.as_float();
-    case FieldSource::Kind::kString:
-      return s.as_string();
-    case FieldSource::Kind::kBool:
-      return s.as_bool();
-    default:
-      break;
-  }
-  s.fail("an int, float, string or bool argument");
-  return {};  // not reached: fail() raises
-}
-
 OpArg arg_of(const Value& v) {
   if (auto p = v.as<int>()) return *p;
   if (auto p = v.as<float>()) return *p;
@@ -101,7 +84,7 @@ void FieldCodec<AnimationClip>::read(AnimationClip& f, const FieldSource& s) {
       ev.time = e->at(0)->as_float();
       ev.function = e->at(1)->as_string();
       if (ev.function.empty()) e->at(1)->fail("an operation name");
-      if (e->size() == 3) ev.arg = read_arg(*e->at(2));
+      if (e->size() == 3) ev.arg = read_op_arg(*e->at(2));
       c.events.push_back(std::move(ev));
     }
     sort_events(c);

@@ -35,33 +35,11 @@ void FieldCodec<Color>::set(Color& f, const Value& v) {
   f = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
 }
 
-namespace {
-
-// A FieldSource for one key of a binding object is not available through
-// the interface, so bindings are written as arrays:
+// Bindings are written as arrays:
 //   ["Canvas/Menu", "MainMenuController.Play"]            no argument
 //   ["Canvas/Menu", "MainMenuController.LevelSelection", "level3"]
 //   ["Canvas/ModePanel", "Object.SetActive", true]
 // The argument's JSON kind picks the operation's argument kind.
-OpArg read_arg(const FieldSource& s) {
-  switch (s.kind()) {
-    case FieldSource::Kind::kBool:
-      return s.as_bool();
-    case FieldSource::Kind::kInt:
-      return s.as_int();
-    case FieldSource::Kind::kFloat:
-      return s.as_float();
-    case FieldSource::Kind::kString:
-      return s.as_string();
-    default:
-      break;
-  }
-  s.fail("an int, float, string or bool argument");
-  return {};  // not reached: fail() throws
-}
-
-}  // namespace
-
 void FieldCodec<ClickBinding>::read(ClickBinding& f, const FieldSource& s) {
   const std::size_t n = s.size();
   if (n < 2 || n > 3)
@@ -73,7 +51,7 @@ void FieldCodec<ClickBinding>::read(ClickBinding& f, const FieldSource& s) {
     s.at(1)->fail("\"Class.operation\"");
   f.class_name = call.substr(0, dot);
   f.op = call.substr(dot + 1);
-  f.arg = n == 3 ? read_arg(*s.at(2)) : OpArg{};
+  f.arg = n == 3 ? read_op_arg(*s.at(2)) : OpArg{};
   if (!f.target) s.at(0)->fail("the path of the object the click reaches");
   if (f.class_name == "Object") {
     if (f.op != "SetActive" || arg_kind(f.arg) != ArgKind::kBool)
