@@ -1,9 +1,12 @@
 #include "platform/desktop/src/pointer_input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/world.h"
 #include "platform/ui/rect.h"
+#include "platform/vehicle/drive_button.h"
+#include "platform/vehicle/steering_wheel.h"
 
 namespace lp {
 
@@ -13,7 +16,10 @@ bool catches_pointer(const Object& o) {
   for (const auto& c : o.components()) {
     if (!c->alive() || !c->enabled()) continue;
     if (const auto* image = dynamic_cast<const Image*>(c.get()); image && image->shown) return true;
-    if (dynamic_cast<const Button*>(c.get()) || dynamic_cast<const Slider*>(c.get())) return true;
+    if (dynamic_cast<const Button*>(c.get()) || dynamic_cast<const Slider*>(c.get()) ||
+        dynamic_cast<const DriveButton*>(c.get()) || dynamic_cast<const SteeringWheel*>(c.get())) {
+      return true;
+    }
   }
   return false;
 }
@@ -48,7 +54,9 @@ UiHit hit_test(const World& world, glm::vec2 point) {
   for (Object* o = hit.element; o; o = o->parent().get()) {
     hit.button = enabled_component<Button>(*o);
     hit.slider = enabled_component<Slider>(*o);
-    if (hit.button || hit.slider) break;
+    hit.drive_button = enabled_component<DriveButton>(*o);
+    hit.wheel = enabled_component<SteeringWheel>(*o);
+    if (hit.button || hit.slider || hit.drive_button || hit.wheel) break;
   }
   return hit;
 }
@@ -67,7 +75,56 @@ void PointerInput::press(const World& world, glm::vec2 point) {
   } else if (hit.button && hit.button->interactable) {
     held_ = shared_of(hit.button);
     held_inside_ = true;
+  } else if (hit.drive_button) {
+    drive_button_ = shared_of(hit.drive_button);
+    hit.drive_button->pressed = true;
+  } else if (hit.wheel) {
+    wheel_ = shared_of(hit.wheel);
+    hit.wheel->held = true;
+    if (const Rect* rect = hit.wheel->owner().get_component<Rect>()) {
+      const ScreenRect r = rect->screen_rect();
+      wheel_pointer_deg_ = pointer_bearing({r.x + r.w / 2, r.y + r.h / 2}, point);
+    }
   }
+}
+
+float pointer_bearing(glm::vec2 centre, glm::vec2 point) {
+  const glm::vec2 d = point - centre;
+  return std::atan2(d.y, d.x) * 180.0f / 3.14159265f;
+}
+
+float bearing_turn(float from, float to) {
+  float d = std::fmod(to - from, 360.0f);
+  if (d > 180.0f) d -= 360.0f;
+  if (d < -180.0f) d += 360.0f;
+  return d;
+}
+
+void PointerInput::turn(glm::vec2 point) {
+  SteeringWheel* w = wheel_.get();
+  const Rect* rect = w ? w->owner().get_component<Rect>() : nullptr;
+  if (!w || !rect || !w->is_active_and_enabled()) {
+    wheel_ = {};
+    return;
+  }
+  const ScreenRect r = rect->screen_rect();
+  const glm::vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+  // Near the hub the bearing jumps with every pixel: wait for the pointer
+  // to come out a little (a tenth of the wheel's size).
+  const glm::vec2 d = point - centre;
+  if (std::hypot(d.x, d.y) < 0.1f * std::min(r.w, r.h)) return;
+  const float bearing = pointer_bearing(centre, point);
+  const float lock = std::max(0.0f, w->maxAngle);
+  const float angle = std::isnan(w->angle) ? 0.0f : w->angle;
+  w->angle = std::clamp(angle + bearing_turn(wheel_pointer_deg_, bearing), -lock, lock);
+  wheel_pointer_deg_ = bearing;
+}
+
+void PointerInput::let_go_of_drive_controls() {
+  if (DriveButton* b = drive_button_.get()) b->pressed = false;
+  if (SteeringWheel* w = wheel_.get()) w->held = false;
+  drive_button_ = {};
+  wheel_ = {};
 }
 
 void PointerInput::drag(const World&, glm::vec2 point) {
@@ -81,6 +138,11 @@ void PointerInput::drag(const World&, glm::vec2 point) {
 }
 
 void PointerInput::move(const World& world, glm::vec2 point) {
+  if (wheel_) {
+    turn(point);
+    return;
+  }
+  if (drive_button_) return;
   if (dragged_) {
     drag(world, point);
     return;
@@ -94,6 +156,8 @@ void PointerInput::move(const World& world, glm::vec2 point) {
 }
 
 void PointerInput::release(const World& world, glm::vec2 point) {
+  if (wheel_) turn(point);
+  let_go_of_drive_controls();
   if (dragged_) {
     drag(world, point);
     dragged_ = {};
@@ -109,6 +173,7 @@ void PointerInput::release(const World& world, glm::vec2 point) {
 }
 
 void PointerInput::cancel() {
+  let_go_of_drive_controls();
   held_ = {};
   held_inside_ = false;
   dragged_ = {};

@@ -10,7 +10,9 @@
 // A button is clicked when the pointer is pressed and released on it, and
 // the click goes through Button::click(), the path the automation's
 // `press` takes. A slider follows the pointer from the press until the
-// release.
+// release. A DriveButton (a pedal, an arrow) is pressed for as long as the
+// pointer holds it; a SteeringWheel is held and turns with the pointer
+// going round its centre, up to its full lock either way.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -21,8 +23,10 @@
 
 namespace lp {
 
-class World;
+class DriveButton;
 class Object;
+class SteeringWheel;
+class World;
 
 // What the pointer is over: the element hit and the control that takes it
 // (neither set when nothing is hit).
@@ -30,6 +34,8 @@ struct UiHit {
   Object* element = nullptr;
   Button* button = nullptr;
   Slider* slider = nullptr;
+  DriveButton* drive_button = nullptr;
+  SteeringWheel* wheel = nullptr;
 };
 UiHit hit_test(const World& world, glm::vec2 point);
 
@@ -49,12 +55,23 @@ class PointerInput {
 
  private:
   void drag(const World& world, glm::vec2 point);
+  void turn(glm::vec2 point);
+  void let_go_of_drive_controls();
 
   Ref<Button> held_;
   bool held_inside_ = false;
   Ref<Slider> dragged_;
   Ref<Button> hovered_;
+  Ref<DriveButton> drive_button_;
+  Ref<SteeringWheel> wheel_;
+  float wheel_pointer_deg_ = 0.0f;  // the pointer's bearing from the wheel's centre, last seen
 };
+
+// The bearing of `point` from `centre` in degrees, clockwise from the right
+// (screen y grows down), and the turn from bearing `from` to `to` taken the
+// short way round (-180 .. 180).
+float pointer_bearing(glm::vec2 centre, glm::vec2 point);
+float bearing_turn(float from, float to);
 
 // The slider value for a pointer at `x` (reference pixels) on a slider
 // whose Rect spans `rect`: min at the left edge, max at the right.

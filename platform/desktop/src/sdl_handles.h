@@ -15,6 +15,7 @@ struct SdlDeleter {
   void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
   void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+  void operator()(SDL_GameController* c) const { SDL_GameControllerClose(c); }
 };
 
 using WindowHandle = std::unique_ptr<SDL_Window, SdlDeleter>;
@@ -22,6 +23,7 @@ using RendererHandle = std::unique_ptr<SDL_Renderer, SdlDeleter>;
 using TextureHandle = std::unique_ptr<SDL_Texture, SdlDeleter>;
 using SurfaceHandle = std::unique_ptr<SDL_Surface, SdlDeleter>;
 using FontHandle = std::unique_ptr<TTF_Font, SdlDeleter>;
+using GameControllerHandle = std::unique_ptr<SDL_GameController, SdlDeleter>;
 
 // A texture made from RGBA bytes (R, G, B, A in memory order), blended and
 // smoothly scaled; nullptr if SDL refuses.

@@ -3,15 +3,24 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/desktop/src/back_key.h"
 #include "platform/desktop/src/png_writer.h"
+#include "platform/device/device.h"
 #include "platform/engine/world.h"
 #include "platform/media/camera.h"
+#include "platform/sdk/ads/mobile_ads.h"
+#include "platform/vehicle/driving.h"
 
 namespace lp {
 
 namespace {
 // What shows behind the UI where no camera is on: a deep blue.
 constexpr Color kNoCameraBackground{0.07f, 0.11f, 0.19f, 1.0f};
+// A phone's short vibration as controller rumble: both motors, about a
+// quarter of a second (the length of a phone's default buzz).
+constexpr Uint16 kRumbleLow = 0x8000;
+constexpr Uint16 kRumbleHigh = 0xC000;
+constexpr Uint32 kRumbleMs = 250;
 
 Uint8 to_byte(float v) {
   return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -32,6 +41,72 @@ WindowedSession::WindowedSession(std::unique_ptr<GameSession> inner, std::unique
     log_.info(std::string("window: drawn with SDL's ") + info.name + " renderer" +
               (window_->vsync() ? ", in step with the display" : ""));
   }
+  // Controllers plugged in already arrive as device-added events.
+  if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER) && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    log_.info(std::string("window: no game controllers (") + SDL_GetError() + ")");
+  }
+  if (const Device* device = inner_->world().find_service<Device>()) {
+    vibrations_seen_ = device->vibrations();
+  }
+}
+
+void WindowedSession::drive(DriveAction action, bool down) {
+  if (action == DriveAction::kPause) {
+    if (down) back();
+    return;
+  }
+  if (Driving* driving = inner_->world().find_service<Driving>()) {
+    player_.action(action, down, *driving);
+  }
+}
+
+void WindowedSession::back() {
+  World& w = inner_->world();
+  // Over a full-screen ad the back key is its close control, as on a phone.
+  if (MobileAds* ads = w.find_service<MobileAds>()) {
+    const AdsScreen screen = ads->screen();
+    if (screen.full_screen) {
+      if (screen.full_screen->close_control) ads->close_full_screen();
+      return;
+    }
+  }
+  press_back(w);
+}
+
+void WindowedSession::set_background(bool background) {
+  if (background) {
+    pointer_.cancel();
+    if (Driving* driving = inner_->world().find_service<Driving>()) player_.release_all(*driving);
+  }
+  if (MobileAds* ads = inner_->world().find_service<MobileAds>()) {
+    ads->set_app_state(background ? AppState::kBackground : AppState::kForeground);
+  }
+}
+
+void WindowedSession::open_controller(int device_index) {
+  if (!SDL_IsGameController(device_index)) return;
+  GameControllerHandle pad(SDL_GameControllerOpen(device_index));
+  if (!pad) {
+    log_.warning(std::string("window: the game controller does not open (") + SDL_GetError() +
+                 ")");
+    return;
+  }
+  const char* name = SDL_GameControllerName(pad.get());
+  log_.info(std::string("window: game controller ") + (name ? name : "(unnamed)"));
+  controllers_.push_back(std::move(pad));
+}
+
+void WindowedSession::rumble_on_vibration() {
+  const Device* device = inner_->world().find_service<Device>();
+  if (!device) return;
+  const int now = device->vibrations();
+  if (now > vibrations_seen_) {
+    // Controllers without motors refuse; nothing to tell the player.
+    for (const auto& pad : controllers_) {
+      SDL_GameControllerRumble(pad.get(), kRumbleLow, kRumbleHigh, kRumbleMs);
+    }
+  }
+  vibrations_seen_ = now;
 }
 
 glm::vec2 WindowedSession::to_reference(int x, int y) const {
@@ -48,10 +123,39 @@ void WindowedSession::pump_events() {
         closed_ = true;
         break;
       case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window_->toggle_fullscreen();
-        // Driving keys (arrows or WASD, space for the handbrake) and game
-        // controllers reach the car-physics input here once it takes a player's input.
+      case SDL_KEYUP:
+        if (e.key.repeat) break;
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) window_->toggle_fullscreen();
+        drive(drive_action_for_key(e.key.keysym.sym), e.type == SDL_KEYDOWN);
         break;
+      case SDL_CONTROLLERDEVICEADDED:
+        open_controller(e.cdevice.which);
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        std::erase_if(controllers_, [&](const GameControllerHandle& pad) {
+          return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad.get())) ==
+                 e.cdevice.which;
+        });
+        if (Driving* driving = w.find_service<Driving>()) player_.release_all(*driving);
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+        drive(drive_action_for_pad_button(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
+        break;
+      case SDL_CONTROLLERAXISMOTION: {
+        const auto axis = static_cast<SDL_GameControllerAxis>(e.caxis.axis);
+        Driving* driving = w.find_service<Driving>();
+        if (!driving) break;
+        if (axis == SDL_CONTROLLER_AXIS_LEFTX) {
+          player_.axis(PadAxis::kSteer, pad_axis_value(PadAxis::kSteer, e.caxis.value), *driving);
+        } else if (axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
+          player_.axis(PadAxis::kThrottle, pad_axis_value(PadAxis::kThrottle, e.caxis.value),
+                       *driving);
+        } else if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) {
+          player_.axis(PadAxis::kBrake, pad_axis_value(PadAxis::kBrake, e.caxis.value), *driving);
+        }
+        break;
+      }
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT)
           pointer_.press(w, to_reference(e.button.x, e.button.y));
@@ -64,11 +168,32 @@ void WindowedSession::pump_events() {
       case SDL_MOUSEMOTION:
         pointer_.move(w, to_reference(e.motion.x, e.motion.y));
         break;
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pointer_.cancel();
-        // The app going to the background (minimised) is the platform's
-        // app-state change; it reaches the game here once the SDKs listen for it.
+      case SDL_WINDOWEVENT: {
+        // Losing focus or being minimised is the app going to the background
+        // on a phone; it comes back when the window is focused and shown again.
+        const bool was_background = !focused_ || minimised_;
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused_ = false;
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused_ = true;
+            break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            minimised_ = true;
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+          case SDL_WINDOWEVENT_SHOWN:
+            minimised_ = false;
+            break;
+          default:
+            break;
+        }
+        const bool background = !focused_ || minimised_;
+        if (background != was_background) set_background(background);
         break;
+      }
       default:
         break;
     }
@@ -117,6 +242,7 @@ void WindowedSession::frame(Ticks real_dt) {
   const Uint64 t0 = SDL_GetPerformanceCounter();
   pump_events();
   inner_->frame(real_dt);
+  rumble_on_vibration();
   const Uint64 t1 = SDL_GetPerformanceCounter();
   draw();
   const Uint64 t2 = SDL_GetPerformanceCounter();

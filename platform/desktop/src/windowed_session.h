@@ -2,7 +2,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "platform/desktop/src/player_input.h"
 #include "platform/desktop/src/pointer_input.h"
 #include "platform/desktop/src/scene_drawer.h"
 #include "platform/desktop/src/scene_painter.h"
@@ -43,6 +45,11 @@ class WindowedSession final : public GameSession {
   void pump_events();
   void draw();
   glm::vec2 to_reference(int x, int y) const;
+  void drive(DriveAction action, bool down);
+  void back();
+  void set_background(bool background);
+  void open_controller(int device_index);
+  void rumble_on_vibration();
 
   // Declared in this order so that the textures go before the renderer
   // that made them, and the window before the game.
@@ -58,6 +65,11 @@ class WindowedSession final : public GameSession {
   Letterbox box_;
   bool closed_ = false;
   FrameTimes last_frame_;
+  PlayerInput player_;
+  std::vector<GameControllerHandle> controllers_;
+  int vibrations_seen_ = 0;  // the device's vibration count at the last rumble check
+  bool focused_ = true;
+  bool minimised_ = false;
 };
 
 }  // namespace lp
