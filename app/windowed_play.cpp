@@ -19,6 +19,8 @@ int windowed_play(const CommandLine& cl) {
       cl.data_dir.empty() ? lp::default_data_dir() : std::filesystem::path(cl.data_dir);
   // A player at a desktop means links open in the browser.
   config.settings["device.links"] = "open";
+  // The player answers the consent form by hand, in the window.
+  config.settings["consent.form"] = "ask";
   const lp::WindowOptions window;
   if (cl.bench_frames > 0) {
     return lp::bench_windowed(lplate_session_factory(), config, log, window, cl.bench_frames,

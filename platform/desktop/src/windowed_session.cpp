@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/desktop/src/ads_overlay.h"
 #include "platform/desktop/src/back_key.h"
 #include "platform/desktop/src/png_writer.h"
 #include "platform/device/device.h"
@@ -35,7 +36,8 @@ WindowedSession::WindowedSession(std::unique_ptr<GameSession> inner, std::unique
       sprites_(window_->renderer()),
       text_(window_->renderer(), log),
       scene_drawer_(window_->renderer(), sprites_, text_),
-      ui_drawer_(window_->renderer(), sprites_, text_) {
+      ui_drawer_(window_->renderer(), sprites_, text_),
+      ads_overlay_(window_->renderer(), text_) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(window_->renderer(), &info) == 0) {
     log_.info(std::string("window: drawn with SDL's ") + info.name + " renderer" +
@@ -157,8 +159,15 @@ void WindowedSession::pump_events() {
         break;
       }
       case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT)
-          pointer_.press(w, to_reference(e.button.x, e.button.y));
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          const glm::vec2 at = to_reference(e.button.x, e.button.y);
+          // The SDKs' screen lies over the game's: what it takes the UI never sees.
+          if (AdsOverlay::press(w, at)) {
+            pointer_.cancel();
+          } else {
+            pointer_.press(w, at);
+          }
+        }
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT) {
@@ -232,8 +241,7 @@ void WindowedSession::draw() {
     scene_drawer_.draw(painter_);
   }
   ui_drawer_.draw(w, box_, pointer_);
-  // The simulated SDKs' ads (banners in their slots, full-screen ads with a
-  // close control, the consent form) are drawn here, above the UI.
+  ads_overlay_.draw(w, box_);
   SDL_RenderSetClipRect(r, nullptr);
   text_.end_frame();
 }

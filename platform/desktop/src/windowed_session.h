@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/desktop/src/ads_overlay.h"
 #include "platform/desktop/src/player_input.h"
 #include "platform/desktop/src/pointer_input.h"
 #include "platform/desktop/src/scene_drawer.h"
@@ -61,6 +62,7 @@ class WindowedSession final : public GameSession {
   ScenePainter painter_;
   SceneDrawer scene_drawer_;
   UiDrawer ui_drawer_;
+  AdsOverlay ads_overlay_;
   PointerInput pointer_;
   Letterbox box_;
   bool closed_ = false;

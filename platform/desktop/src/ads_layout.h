@@ -1,0 +1,56 @@
+// AdsLayout: where the simulated SDKs' on-screen state sits on the
+// reference screen (1280x720), and what a click there means.
+//
+// The reference screen stands for a landscape phone about 853 dp wide (1.5
+// reference pixels a dp, as a 480 dp tall screen), so banners take their
+// dp sizes from that width.
+// Drawing order, bottom to top: banners, the full-screen ad, the consent
+// form; a click goes to the topmost of them, and while a full-screen ad or
+// the form is up nothing beneath takes it.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/sdk/ads/ads_screen.h"
+#include "platform/sdk/consent/consent_types.h"
+#include "platform/ui/rect.h"
+
+namespace lp {
+
+inline constexpr float kReferencePerDp = 1.5f;
+inline constexpr int kScreenWidthDp = 853;
+
+struct BannerBox {
+  BannerOnScreen banner;
+  ScreenRect rect;
+};
+
+struct AdsLayout {
+  std::vector<BannerBox> banners;
+  std::optional<FullScreenOnScreen> full_screen;
+  ScreenRect full_screen_rect;  // the whole screen
+  std::optional<ScreenRect> close;  // the full-screen ad's close control, when it has one
+  std::optional<ConsentForm> form;
+  ScreenRect form_panel, accept, dismiss;
+};
+
+AdsLayout layout_ads(const AdsScreen& screen, std::optional<ConsentForm> form);
+
+// A banner's rect for its position and size on the reference screen.
+ScreenRect banner_rect(const BannerOnScreen& banner);
+
+enum class AdsClick {
+  kNone,        // nothing of the SDKs there: the game takes it
+  kBlocked,     // on the form's panel or a covering ad's edge: nothing happens
+  kBanner,      // the ad is tapped (it opens the advertiser's page)
+  kFullScreen,  // the full-screen ad is tapped
+  kClose,       // the full-screen ad's close control
+  kAccept,      // the consent form: consent
+  kDismiss,     // the consent form: do not consent
+};
+AdsClick ads_click_at(const AdsLayout& layout, glm::vec2 point);
+
+}  // namespace lp
