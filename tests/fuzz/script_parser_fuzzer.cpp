@@ -2,7 +2,7 @@
 // runner's own command table as `--script` reads it, with and without a
 // window. Beyond the sanitizers it checks what the runner relies on: a
 // refusal names a line of the script and says why, and every command read
-// names its spec and reads again from its own text to the same command.
+// names its entry and reads again from its own text to the same command.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -44,7 +44,7 @@ void check(std::string_view text, const CommandTable& table, bool windowed) {
   }
   int last = 0;
   for (const Command& c : script.commands) {
-    if (!c.spec) broken("a command has its spec", c.line, c.text);
+    if (!c.entry) broken("a command has its entry", c.line, c.text);
     if (c.line <= last) broken("commands keep the script's order", c.line, c.text);
     last = c.line;
     std::vector<Word> words;
@@ -52,7 +52,7 @@ void check(std::string_view text, const CommandTable& table, bool windowed) {
     Command again;
     if (!split_words(c.text, words, why) || !parse_command(words, 0, table, again, why))
       broken("a command reads again from its text", c.line, why);
-    if (again.spec != c.spec || again.args.size() != c.args.size())
+    if (again.entry != c.entry || again.args.size() != c.args.size())
       broken("a command reads again to the same command", c.line, c.text);
   }
 }

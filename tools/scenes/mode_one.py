@@ -462,16 +462,16 @@ def route_points(line, blocks, end):
     return pts
 
 
-def level_root(index, spec):
+def level_root(index, plan):
     n = index + 1
-    line = Centreline(spec["path"], spec["width"])
+    line = Centreline(plan["path"], plan["width"])
     children = []
-    behind = 4.6 if spec["start"] == START_INSIDE else 3.6
+    behind = 4.6 if plan["start"] == START_INSIDE else 3.6
     # Lanes: kerbs to the bay's opening, then the parking row, wider by two parked cars.
     children += kerb_boxes("Kerb", line, behind, 0.0)
     d = line.direction(len(line.points) - 2)
     row = Centreline([line.points[-1], add(line.points[-1], mul(d, BAY_DEPTH))],
-                     [spec["bay"] + 2 * (0.3 + PARKED_WIDTH + 0.2)])
+                     [plan["bay"] + 2 * (0.3 + PARKED_WIDTH + 0.2)])
     children += kerb_boxes("Row", row, 0.0, 0.0, color=WALL)
     # Close the steps where the lane meets the row, and the row's back.
     for k, (side, pts) in enumerate(kerb_lines(row, 0.0, 0.0)):
@@ -503,27 +503,27 @@ def level_root(index, spec):
 
     hits = []
     blocks = [(line.on_leg(leg, f, 12.0), side, depth)
-              for leg, f, side, depth in spec.get("blocks", [])]
-    for k, (leg, f, off) in enumerate(spec.get("cones", [])):
+              for leg, f, side, depth in plan.get("blocks", [])]
+    for k, (leg, f, off) in enumerate(plan.get("cones", [])):
         hits.append(cone(f"Cone{k}", line.point(line.on_leg(leg, f, 5.0), off)))
-    for k, (leg, f, off) in enumerate(spec.get("pillars", [])):
+    for k, (leg, f, off) in enumerate(plan.get("pillars", [])):
         s = line.on_leg(leg, f, 7.0)
         hits.append(pillar(f"Pillar{k}", line.point(s, off), line.heading(s)))
     for k, (s, side, depth) in enumerate(blocks):
         w = line.width(s)
         hits.append(block(f"Block{k}", line.point(s, side * (w / 2 - depth / 2)),
                           line.heading(s), depth))
-    bay_objects, end = finish_bay(line, spec["bay"])
+    bay_objects, end = finish_bay(line, plan["bay"])
     children.append(obj("Obstacles", children=hits))
     children += bay_objects
 
     children.append(obj("Arrows", children=[
         arrow_volume(f"Arrow{k}", line.point(s), line.heading(s), line.width(s), k % 2 == 0)
-        for k, s in enumerate(line.on_leg(leg, f) for leg, f in spec["arrows"])]))
+        for k, s in enumerate(line.on_leg(leg, f) for leg, f in plan["arrows"])]))
     children.append(obj("Respawns", children=[
         respawn_volume(f"Respawn{k}", line.point(s), line.heading(s), line.width(s))
-        for k, s in enumerate(line.on_leg(leg, f) for leg, f in spec["respawns"])]))
-    if spec.get("aim"):
+        for k, s in enumerate(line.on_leg(leg, f) for leg, f in plan["respawns"])]))
+    if plan.get("aim"):
         # The stop line before the barrier: the car waits there while the arm lifts.
         children.append(obj("Aim", [collider([line.widths[0] - 0.3, 1.0, 1.0], trigger=True)],
                             [mesh("StopLine", "plane", (line.widths[0], 1, 0.4), LINE,
@@ -532,7 +532,7 @@ def level_root(index, spec):
     waypoints = route_points(line, blocks, end)
     children.append(obj("Route", children=[obj(f"P{k}", position=at(p))
                                            for k, p in enumerate(waypoints)], tag="Route"))
-    sign = obj("Sign", [comp("Text3D", text=f"LEVEL {n}: {spec['title'].upper()}", size=0.45,
+    sign = obj("Sign", [comp("Text3D", text=f"LEVEL {n}: {plan['title'].upper()}", size=0.45,
                              color="#ffffffff")],
                position=at(add(add(line.points[0], mul(start_dir, 16.0)),
                                mul(right_of(start_dir), 1.5)), 4.2),
@@ -541,25 +541,25 @@ def level_root(index, spec):
     return obj(f"Level{n}", children=children, active=False)
 
 
-def start_pose(spec):
-    line = Centreline(spec["path"], spec["width"])
+def start_pose(plan):
+    line = Centreline(plan["path"], plan["width"])
     return line.points[0], line.heading(0)
 
 
 # --- The cars -----------------------------------------------------------------
 
-def car(index, spec):
-    w, l, h = spec["width"], spec["length"], spec["height"]
+def car(index, plan):
+    w, l, h = plan["width"], plan["length"], plan["height"]
     pos, yaw = start_pose(LEVELS[0])
     body = [
-        mesh("Body", "box", (w, h * 0.5, l), spec["color"], (0, h * 0.25 + 0.3, 0)),
+        mesh("Body", "box", (w, h * 0.5, l), plan["color"], (0, h * 0.25 + 0.3, 0)),
         mesh("Cabin", "box", (w - 0.15, h * 0.4, l * 0.5), "#dee2e6ff",
              (0, h * 0.7 + 0.3, -l * 0.08)),
         mesh("LPlate", "quad", (0.45, 0.45, 1), "#ffffffff", (0, 0.55, -l / 2 - 0.02)),
         mesh("LPlateFront", "quad", (0.45, 0.45, 1), "#ffffffff", (0, 0.55, l / 2 + 0.02),
              rotation=(0, 180, 0)),
         *[mesh(f"Wheel{k}", "cylinder", (0.65, 0.25, 0.65), "#212529ff",
-               (sx * (w / 2 - 0.05), 0.33, sz * spec["wheelBase"] / 2), rotation=(0, 0, 90))
+               (sx * (w / 2 - 0.05), 0.33, sz * plan["wheelBase"] / 2), rotation=(0, 0, 90))
           for k, (sx, sz) in enumerate(((-1, 1), (1, 1), (-1, -1), (1, -1)))],
     ]
     # Hit: the emoji puff above the car.
@@ -570,7 +570,7 @@ def car(index, spec):
                                 comp("Animator", states=[["Burst", 1.5, True, [[0, "Play"]]]],
                                      defaultState="Burst")],
                    active=False, position=[0, 2.0, 0])
-    path = f"Cars/{spec['name']}"
+    path = f"Cars/{plan['name']}"
     orbit = obj("FinishCam", [comp("Camera", fov=55.0, depth=2, background="#8ecae6ff"),
                               comp("FinishCamMove", RotateCamera=f"{path}/FinishCam",
                                    Player=path, CheckForRotate=True, speed=40.0)],
@@ -585,9 +585,9 @@ def car(index, spec):
         ], active=False, position=[r2(math.sin(a) * (w / 2 + 1.2)), 0,
                                     r2(math.cos(a) * (l / 2 + 1.2))]))
     decorations = obj("FinishFlags", children=flags)
-    fields = {k: spec[k] for k in DRIVE_KEYS}
-    return obj(spec["name"], [
-        comp("Rigidbody", isKinematic=False, mass=spec["mass"], drag=0.05, angularDrag=0.5),
+    fields = {k: plan[k] for k in DRIVE_KEYS}
+    return obj(plan["name"], [
+        comp("Rigidbody", isKinematic=False, mass=plan["mass"], drag=0.05, angularDrag=0.5),
         collider((w, h, l)),
         comp("VehicleController", player=True, **fields),
         comp("PlayerController", Particles=f"{path}/Confetti", FinishOrbatCam=f"{path}/FinishCam",
@@ -839,8 +839,8 @@ def game_manager():
 
 def level_setup():
     markers = []
-    for k, spec in enumerate(LEVELS):
-        p, yaw = start_pose(spec)
+    for k, plan in enumerate(LEVELS):
+        p, yaw = start_pose(plan)
         markers.append(obj(f"Start{k + 1}", position=at(p), rotation=facing(yaw)))
     setup = obj("LevelSetup", [
         comp("LoadCAr", Players=[f"Cars/{c['name']}" for c in CARS]),
@@ -855,7 +855,7 @@ def scene_objects():
     p0, yaw0 = start_pose(LEVELS[0])
     respawn_point = obj("RespawnPoint", position=at(p0), rotation=facing(yaw0))
     cars = obj("Cars", children=[car(k, c) for k, c in enumerate(CARS)])
-    levels = obj("Levels", children=[level_root(k, spec) for k, spec in enumerate(LEVELS)])
+    levels = obj("Levels", children=[level_root(k, plan) for k, plan in enumerate(LEVELS)])
     driving_camera = obj("DrivingCamera", [
         comp("Camera", fov=60.0, depth=1, background="#8ecae6ff"),
         comp("DrivingCamera", distance=7.5, height=3.6, lookHeight=1.0, follow=5.0),

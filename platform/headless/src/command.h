@@ -31,7 +31,7 @@ struct Arg {
 struct CommandSpec;
 
 struct Command {
-  const CommandSpec* spec = nullptr;
+  const CommandSpec* entry = nullptr;
   int line = 0;
   std::string text;       // the line as written, trimmed
   std::vector<Arg> args;  // one per argument place; an omitted optional one is absent

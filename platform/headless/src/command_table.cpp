@@ -84,19 +84,19 @@ CommandTable::CommandTable()
         for (auto group : {time_commands, player_commands, state_commands, expectation_commands,
                            media_commands, link_commands, device_commands, analytics_commands,
                            vehicle_commands, effect_commands, ads_commands, pending_commands}) {
-          for (auto& spec : group()) all.push_back(std::move(spec));
+          for (auto& entry : group()) all.push_back(std::move(entry));
         }
         return all;
       }()) {}
 
 CommandTable::CommandTable(std::vector<CommandSpec> specs) : specs_(std::move(specs)) {
-  for (CommandSpec& spec : specs_) {
-    spec.name_words = split_blanks(spec.name);
-    spec.tokens.clear();
-    for (auto& label : split_blanks(spec.shape)) spec.tokens.push_back(read_token(label));
-    assert(!spec.name_words.empty() && spec.run);
-    for (std::size_t i = 0; i + 1 < spec.tokens.size(); ++i) {
-      assert(!spec.tokens[i].optional && "only the last argument may be optional");
+  for (CommandSpec& entry : specs_) {
+    entry.name_words = split_blanks(entry.name);
+    entry.tokens.clear();
+    for (auto& label : split_blanks(entry.shape)) entry.tokens.push_back(read_token(label));
+    assert(!entry.name_words.empty() && entry.run);
+    for (std::size_t i = 0; i + 1 < entry.tokens.size(); ++i) {
+      assert(!entry.tokens[i].optional && "only the last argument may be optional");
     }
   }
 #ifndef NDEBUG
@@ -109,8 +109,8 @@ CommandTable::CommandTable(std::vector<CommandSpec> specs) : specs_(std::move(sp
 
 const CommandSpec* CommandTable::match(const std::vector<Word>& words, std::size_t first) const {
   const CommandSpec* best = nullptr;
-  for (const CommandSpec& spec : specs_) {
-    const auto& nw = spec.name_words;
+  for (const CommandSpec& entry : specs_) {
+    const auto& nw = entry.name_words;
     if (first > words.size() || words.size() - first < nw.size()) continue;
     if (best && best->name_words.size() >= nw.size()) continue;
     bool same = true;
@@ -118,20 +118,20 @@ const CommandSpec* CommandTable::match(const std::vector<Word>& words, std::size
       const Word& w = words[first + i];
       same = !w.quoted && w.text == nw[i];
     }
-    if (same) best = &spec;
+    if (same) best = &entry;
   }
   return best;
 }
 
 bool CommandTable::knows_word(std::string_view word) const {
-  for (const CommandSpec& spec : specs_) {
-    if (spec.name_words.front() == word) return true;
+  for (const CommandSpec& entry : specs_) {
+    if (entry.name_words.front() == word) return true;
   }
   return false;
 }
 
-std::string usage(const CommandSpec& spec) {
-  return spec.shape.empty() ? spec.name : spec.name + " " + spec.shape;
+std::string usage(const CommandSpec& entry) {
+  return entry.shape.empty() ? entry.name : entry.name + " " + entry.shape;
 }
 
 }  // namespace lp

@@ -30,6 +30,6 @@ class CommandTable {
 };
 
 // "expect text REF TEXT": how a usage line shows a command.
-std::string usage(const CommandSpec& spec);
+std::string usage(const CommandSpec& entry);
 
 }  // namespace lp

@@ -12,7 +12,7 @@
 namespace lp {
 
 Outcome run_expectation(RunContext& ctx, const Command& cmd) {
-  Check c = cmd.spec->check(ctx, cmd);
+  Check c = cmd.entry->check(ctx, cmd);
   return c.held ? Outcome::passed() : Outcome::failed(std::move(c.got));
 }
 

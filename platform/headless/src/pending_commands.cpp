@@ -20,7 +20,7 @@ namespace lp {
 namespace {
 
 Outcome run_not_available(RunContext&, const Command& cmd) {
-  return Outcome::stop(cmd.spec->name + " is not available yet");
+  return Outcome::stop(cmd.entry->name + " is not available yet");
 }
 
 // The window draws the game as it stands and saves the picture; a picture

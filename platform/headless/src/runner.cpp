@@ -83,13 +83,13 @@ int run_script(const RunnerOptions& options, const SessionFactory& factory, std:
   int passed = 0, failed = 0;
   for (const Command& cmd : script.commands) {
     const std::string where = file + ":" + std::to_string(cmd.line);
-    if (cmd.spec->starts_game && !ctx.started() && !ctx.start()) {
+    if (cmd.entry->starts_game && !ctx.started() && !ctx.start()) {
       out << where << ": " << ctx.stop_reason() << std::endl;
       return 2;
     }
     Outcome o;
     try {
-      o = cmd.spec->run(ctx, cmd);
+      o = cmd.entry->run(ctx, cmd);
     } catch (const Fault& e) {
       o = Outcome::failed(e.what());  // a lookup the game's own checks refused
     } catch (const std::exception& e) {

@@ -169,38 +169,38 @@ bool parse_expectation(const std::vector<Word>& words, std::size_t from, std::si
   std::vector<Word> inner_words{Word{"expect", false}};
   inner_words.insert(inner_words.end(), words.begin() + static_cast<std::ptrdiff_t>(from),
                      words.begin() + static_cast<std::ptrdiff_t>(to));
-  const CommandSpec* spec = table.match(inner_words, 0);
-  if (!spec || !spec->name.starts_with("expect ")) {
+  const CommandSpec* entry = table.match(inner_words, 0);
+  if (!entry || !entry->name.starts_with("expect ")) {
     error = outer.name + ": \"" + joined(words, from, to) +
             "\" is not an expectation (usage: " + usage(outer) + ")";
     return false;
   }
   auto inner = std::make_shared<Command>();
-  inner->spec = spec;
+  inner->entry = entry;
   inner->text = joined(inner_words, 0, inner_words.size());
-  if (!parse_args(inner_words, spec->name_words.size(), table, *inner, error)) return false;
+  if (!parse_args(inner_words, entry->name_words.size(), table, *inner, error)) return false;
   arg.inner = std::move(inner);
   return true;
 }
 
 bool parse_args(const std::vector<Word>& words, std::size_t first, const CommandTable& table,
                 Command& command, std::string& error) {
-  const CommandSpec& spec = *command.spec;
+  const CommandSpec& entry = *command.entry;
   auto complain = [&](const std::string& what) {
-    error = spec.name + ": " + what + " (usage: " + usage(spec) + ")";
+    error = entry.name + ": " + what + " (usage: " + usage(entry) + ")";
     return false;
   };
   command.args.clear();
   std::size_t i = first;
-  for (std::size_t k = 0; k < spec.tokens.size(); ++k) {
-    const ShapeToken& token = spec.tokens[k];
+  for (std::size_t k = 0; k < entry.tokens.size(); ++k) {
+    const ShapeToken& token = entry.tokens[k];
     if (token.type == ShapeToken::Type::kExpectation) {
       // The expectation runs up to the last word that is the keyword after
       // it ("within"), or else takes every word the places after it leave.
-      const std::size_t after = spec.tokens.size() - k - 1;
+      const std::size_t after = entry.tokens.size() - k - 1;
       std::size_t end = words.size() - std::min(after, words.size());
-      if (after > 0 && spec.tokens[k + 1].type == ShapeToken::Type::kKeyword) {
-        const std::string& keyword = spec.tokens[k + 1].choices.front();
+      if (after > 0 && entry.tokens[k + 1].type == ShapeToken::Type::kKeyword) {
+        const std::string& keyword = entry.tokens[k + 1].choices.front();
         end = i;
         for (std::size_t j = words.size(); j-- > i + 1;) {
           if (!words[j].quoted && words[j].text == keyword) {
@@ -212,7 +212,7 @@ bool parse_args(const std::vector<Word>& words, std::size_t first, const Command
       }
       if (end <= i) return complain("missing " + token.label);
       Arg arg;
-      if (!parse_expectation(words, i, end, table, spec, arg, error)) return false;
+      if (!parse_expectation(words, i, end, table, entry, arg, error)) return false;
       command.args.push_back(std::move(arg));
       i = end;
       continue;
@@ -241,8 +241,8 @@ bool parse_args(const std::vector<Word>& words, std::size_t first, const Command
 
 bool parse_command(const std::vector<Word>& words, std::size_t first, const CommandTable& table,
                    Command& command, std::string& error) {
-  const CommandSpec* spec = table.match(words, first);
-  if (!spec) {
+  const CommandSpec* entry = table.match(words, first);
+  if (!entry) {
     if (first >= words.size()) {
       error = "missing command";
     } else if (words[first].quoted) {
@@ -254,8 +254,8 @@ bool parse_command(const std::vector<Word>& words, std::size_t first, const Comm
     }
     return false;
   }
-  command.spec = spec;
-  return parse_args(words, first + spec->name_words.size(), table, command, error);
+  command.entry = entry;
+  return parse_args(words, first + entry->name_words.size(), table, command, error);
 }
 
 bool parse_script(std::string_view text, const CommandTable& table, const ParseOptions& options,
@@ -283,8 +283,8 @@ bool parse_script(std::string_view text, const CommandTable& table, const ParseO
       error = {number, why};
       return false;
     }
-    if (command.spec->needs_window && !options.windowed) {
-      error = {number, command.spec->name + " needs a window: run without --headless"};
+    if (command.entry->needs_window && !options.windowed) {
+      error = {number, command.entry->name + " needs a window: run without --headless"};
       return false;
     }
     script.commands.push_back(std::move(command));

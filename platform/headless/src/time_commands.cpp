@@ -27,10 +27,10 @@ Outcome run_frames(RunContext& ctx, const Command& cmd) {
 // Checked before every frame, and once more when the time is up.
 Outcome run_wait_until(RunContext& ctx, const Command& cmd) {
   const Command& inner = *cmd.arg(0).inner;
-  if (!inner.spec->check) return inner.spec->run(ctx, inner);  // not available yet
+  if (!inner.entry->check) return inner.entry->run(ctx, inner);  // not available yet
   const Ticks span = to_ticks(cmd.arg(1).number);
   for (Ticks waited = 0;; waited += kHeadlessFrame) {
-    Check c = inner.spec->check(ctx, inner);
+    Check c = inner.entry->check(ctx, inner);
     if (c.held) return Outcome::passed();
     if (waited >= span || !ctx.frame()) return Outcome::failed(std::move(c.got));
   }

@@ -36,7 +36,7 @@ template <void (Driving::*set)(float), int kLow>
 Outcome run_input(RunContext& ctx, const Command& cmd) {
   const double v = cmd.arg(0).number;
   if (v < kLow || v > 1.0) {
-    return Outcome::stop(cmd.spec->name + ": " + number_text(v) + " is outside " +
+    return Outcome::stop(cmd.entry->name + ": " + number_text(v) + " is outside " +
                          std::to_string(kLow) + " .. 1");
   }
   Driving* d = ctx.world().find_service<Driving>();

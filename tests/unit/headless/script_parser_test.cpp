@@ -129,7 +129,7 @@ TEST(ScriptParser, ReadsEveryCommandWithItsLineAndArguments) {
 
   // The expectation ends at the last unquoted "within".
   ASSERT_TRUE(c[2].arg(0).inner);
-  EXPECT_EQ(c[2].arg(0).inner->spec->name, "expect log");
+  EXPECT_EQ(c[2].arg(0).inner->entry->name, "expect log");
   EXPECT_EQ(c[2].arg(0).inner->arg(0).text(), "a within b");
   EXPECT_FALSE(c[2].arg(0).inner->has(1));
   EXPECT_DOUBLE_EQ(c[2].arg(1).number, 3.0);
@@ -141,7 +141,7 @@ TEST(ScriptParser, ReadsEveryCommandWithItsLineAndArguments) {
   EXPECT_EQ(c[4].arg(1).literal.kind, Literal::Kind::kString);
   EXPECT_EQ(c[4].arg(1).literal.text, "x y");
   EXPECT_FALSE(c[5].has(1));  // the optional count left out
-  EXPECT_EQ(c[6].spec->name, "screenshot");
+  EXPECT_EQ(c[6].entry->name, "screenshot");
 }
 
 TEST(ScriptParser, LongestCommandNameWins) {
