@@ -1,9 +1,9 @@
 // AdsLayout: where the simulated SDKs' on-screen state sits on the
 // reference screen (1280x720), and what a click there means.
 //
-// The reference screen stands for a landscape phone about 853 dp wide (1.5
-// reference pixels a dp, as a 480 dp tall screen), so banners take their
-// dp sizes from that width.
+// A reference pixel is a dp, as on a tablet in landscape (1280x720 dp): the
+// game's own buttons near the edges stay clear of the banners (an anchored
+// adaptive one is 90 dp tall there), as its layout expects.
 // Drawing order, bottom to top: banners, the full-screen ad, the consent
 // form; a click goes to the topmost of them, and while a full-screen ad or
 // the form is up nothing beneath takes it.
@@ -20,8 +20,8 @@
 
 namespace lp {
 
-inline constexpr float kReferencePerDp = 1.5f;
-inline constexpr int kScreenWidthDp = 853;
+inline constexpr float kReferencePerDp = 1.0f;
+inline constexpr int kScreenWidthDp = 1280;
 
 struct BannerBox {
   BannerOnScreen banner;

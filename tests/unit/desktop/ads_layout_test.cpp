@@ -13,21 +13,21 @@ BannerOnScreen banner(AdPosition position, AdSize size = AdSize::banner()) {
 }
 
 TEST(AdsLayout, BannersSitAtTheirPositions) {
-  // A 320x50 dp banner is 480x75 reference pixels.
+  // A 320x50 dp banner is 320x50 reference pixels.
   struct Case {
     AdPosition position;
     float x, y;
   };
   for (const Case& c :
-       {Case{AdPosition::kTop, 400, 0}, Case{AdPosition::kBottom, 400, 645},
-        Case{AdPosition::kTopLeft, 0, 0}, Case{AdPosition::kTopRight, 800, 0},
-        Case{AdPosition::kBottomLeft, 0, 645}, Case{AdPosition::kBottomRight, 800, 645},
-        Case{AdPosition::kCenter, 400, 322.5f}}) {
+       {Case{AdPosition::kTop, 480, 0}, Case{AdPosition::kBottom, 480, 670},
+        Case{AdPosition::kTopLeft, 0, 0}, Case{AdPosition::kTopRight, 960, 0},
+        Case{AdPosition::kBottomLeft, 0, 670}, Case{AdPosition::kBottomRight, 960, 670},
+        Case{AdPosition::kCenter, 480, 335}}) {
     const ScreenRect r = banner_rect(banner(c.position));
     EXPECT_FLOAT_EQ(r.x, c.x) << ad_position_name(c.position);
     EXPECT_FLOAT_EQ(r.y, c.y) << ad_position_name(c.position);
-    EXPECT_FLOAT_EQ(r.w, 480);
-    EXPECT_FLOAT_EQ(r.h, 75);
+    EXPECT_FLOAT_EQ(r.w, 320);
+    EXPECT_FLOAT_EQ(r.h, 50);
   }
 }
 
