@@ -33,6 +33,7 @@ WindowedSession::WindowedSession(std::unique_ptr<GameSession> inner, std::unique
     : inner_(std::move(inner)),
       window_(std::move(window)),
       log_(log),
+      audio_(log),
       sprites_(window_->renderer()),
       text_(window_->renderer(), log),
       scene_drawer_(window_->renderer(), sprites_, text_),
@@ -250,6 +251,7 @@ void WindowedSession::frame(Ticks real_dt) {
   const Uint64 t0 = SDL_GetPerformanceCounter();
   pump_events();
   inner_->frame(real_dt);
+  audio_.mirror(inner_->world());
   rumble_on_vibration();
   const Uint64 t1 = SDL_GetPerformanceCounter();
   draw();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/desktop/src/audio_output.h"
 #include "platform/desktop/src/ads_overlay.h"
 #include "platform/desktop/src/player_input.h"
 #include "platform/desktop/src/pointer_input.h"
@@ -57,6 +58,7 @@ class WindowedSession final : public GameSession {
   std::unique_ptr<GameSession> inner_;
   std::unique_ptr<Window> window_;
   Log& log_;
+  AudioOutput audio_;  // the sound device, closed before the window and the game
   SpriteCache sprites_;
   TextRenderer text_;
   ScenePainter painter_;

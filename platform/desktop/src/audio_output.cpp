@@ -1,0 +1,94 @@
+#include "platform/desktop/src/audio_output.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/log.h"
+
+namespace lp {
+
+namespace {
+constexpr int kChannels = 16;        // mixer channels at start; more when sources need them
+constexpr int kBufferFrames = 1024;  // about 23 ms at 44.1 kHz
+}  // namespace
+
+void AudioOutput::ChunkFree::operator()(Mix_Chunk* c) const {
+  Mix_FreeChunk(c);
+}
+
+AudioOutput::AudioOutput(Log& log) : log_(log) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    log_.warning(std::string("audio: no sound device (") + SDL_GetError() +
+                 "); the game plays silent");
+    return;
+  }
+  // No format changes allowed: SDL converts, and the clips are made in
+  // exactly the format the mixer mixes.
+  if (Mix_OpenAudioDevice(SoundSynth::kSampleRate, AUDIO_S16SYS, device_channels_, kBufferFrames,
+                          nullptr, 0) != 0) {
+    log_.warning(std::string("audio: no sound device (") + Mix_GetError() +
+                 "); the game plays silent");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  open_ = true;
+  Mix_AllocateChannels(kChannels);
+  for (int i = 0; i < SoundSynth::kSoundCount; ++i) {
+    const auto mono = SoundSynth::make(static_cast<SoundSynth::Sound>(i));
+    Clip& c = clips_[static_cast<std::size_t>(i)];
+    c.samples.reserve(mono.size() * static_cast<std::size_t>(device_channels_));
+    for (std::int16_t s : mono) c.samples.insert(c.samples.end(), device_channels_, s);
+    c.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.samples.data()),
+                                    static_cast<Uint32>(c.samples.size() * sizeof(std::int16_t))));
+  }
+  const char* driver = SDL_GetCurrentAudioDriver();
+  log_.info(std::string("audio: playing through SDL's ") + (driver ? driver : "unnamed") +
+            " driver");
+}
+
+AudioOutput::~AudioOutput() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  for (Clip& c : clips_) c.chunk.reset();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioOutput::mirror(const World& world) {
+  if (open_) mirror_.sync(AudioMirror::gather(world));
+}
+
+int AudioOutput::channels() const {
+  return Mix_AllocateChannels(-1);
+}
+
+void AudioOutput::allocate_channels(int count) {
+  Mix_AllocateChannels(count);
+}
+
+bool AudioOutput::play(int channel, const std::string& clip, bool loop) {
+  Mix_Chunk* chunk = clips_[static_cast<std::size_t>(SoundSynth::sound_for(clip))].chunk.get();
+  if (!chunk) {
+    log_.warning("audio: clip \"" + clip + "\" cannot be played");
+    return false;
+  }
+  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+    log_.warning("audio: clip \"" + clip + "\" cannot be played (" + Mix_GetError() + ")");
+    return false;
+  }
+  return true;
+}
+
+void AudioOutput::halt(int channel) {
+  Mix_HaltChannel(channel);
+}
+
+void AudioOutput::set_volume(int channel, float volume) {
+  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) *
+                                                   static_cast<float>(MIX_MAX_VOLUME))));
+}
+
+}  // namespace lp

@@ -1,0 +1,56 @@
+// AudioOutput: the game's sound through SDL_mixer. At start it opens the
+// sound device and makes every clip (SoundSynth); each frame it mirrors the
+// world's audio sources onto the mixer's channels. Without a device the
+// game plays silent, with one log line saying why.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/src/audio_mirror.h"
+#include "platform/desktop/src/sound_synth.h"
+
+struct Mix_Chunk;
+
+namespace lp {
+
+class Log;
+class World;
+
+class AudioOutput final : private AudioMirror::Mixer {
+ public:
+  explicit AudioOutput(Log& log);
+  ~AudioOutput() override;
+  AudioOutput(const AudioOutput&) = delete;
+  AudioOutput& operator=(const AudioOutput&) = delete;
+
+  bool open() const { return open_; }
+  void mirror(const World& world);
+
+ private:
+  struct ChunkFree {
+    void operator()(Mix_Chunk* c) const;
+  };
+  // A clip in the device's format; the chunk plays from `samples`.
+  struct Clip {
+    std::vector<std::int16_t> samples;
+    std::unique_ptr<Mix_Chunk, ChunkFree> chunk;
+  };
+
+  int channels() const override;
+  void allocate_channels(int count) override;
+  bool play(int channel, const std::string& clip, bool loop) override;
+  void halt(int channel) override;
+  void set_volume(int channel, float volume) override;
+
+  Log& log_;
+  bool open_ = false;
+  int device_channels_ = 2;
+  std::array<Clip, SoundSynth::kSoundCount> clips_;
+  AudioMirror mirror_{*this};
+};
+
+}  // namespace lp
