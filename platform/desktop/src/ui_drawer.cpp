@@ -1,10 +1,13 @@
 #include "platform/desktop/src/ui_drawer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/world.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/widgets.h"
+#include "platform/vehicle/drive_button.h"
+#include "platform/vehicle/steering_wheel.h"
 
 namespace lp {
 
@@ -62,13 +65,23 @@ void UiDrawer::visit(const Object& o, Look look, UiTransform transform) {
       look.lighten = 0.08f;
     }
   }
+  // A pedal or arrow held down sinks and darkens as a held button does.
+  if (const DriveButton* d = enabled_component<DriveButton>(o); d && d->pressed) {
+    look.shade *= 0.8f;
+    transform = UiTransform::shift({0.0f, kPressedDrop}).after(transform);
+  }
   if (rect) {
     const ScreenRect laid = rect->screen_rect();
     const glm::vec2 pivot(laid.x + rect->pivot.x * laid.w,
                           laid.y + (1.0f - rect->pivot.y) * laid.h);
     const glm::vec3 scale = o.local_scale();
-    transform = transform.after(
-        UiTransform::about(pivot, to_euler_degrees(o.local_rotation()).z, {scale.x, scale.y}));
+    float degrees = to_euler_degrees(o.local_rotation()).z;  // counter-clockwise
+    // The on-screen wheel shows how far it is turned (its angle is clockwise).
+    if (const SteeringWheel* wheel = enabled_component<SteeringWheel>(o);
+        wheel && std::isfinite(wheel->angle)) {
+      degrees -= wheel->angle;
+    }
+    transform = transform.after(UiTransform::about(pivot, degrees, {scale.x, scale.y}));
     glm::vec2 pivot_at;
     const ScreenRect r = placed_rect(laid, pivot, transform, pivot_at);
     const ScreenRect out = box_.to_output(r);

@@ -77,6 +77,8 @@ void WindowedSession::back() {
 }
 
 void WindowedSession::set_background(bool background) {
+  log_.info(background ? "window: the app goes to the background (focus lost or minimised)"
+                       : "window: the app is back in the foreground");
   if (background) {
     pointer_.cancel();
     if (Driving* driving = inner_->world().find_service<Driving>()) player_.release_all(*driving);
@@ -181,7 +183,6 @@ void WindowedSession::pump_events() {
       case SDL_WINDOWEVENT: {
         // Losing focus or being minimised is the app going to the background
         // on a phone; it comes back when the window is focused and shown again.
-        const bool was_background = !focused_ || minimised_;
         switch (e.window.event) {
           case SDL_WINDOWEVENT_FOCUS_LOST:
             focused_ = false;
@@ -200,13 +201,18 @@ void WindowedSession::pump_events() {
           default:
             break;
         }
-        const bool background = !focused_ || minimised_;
-        if (background != was_background) set_background(background);
         break;
       }
       default:
         break;
     }
+  }
+  // Taken once all of the frame's events are in: focus that leaves and comes
+  // back at once (the window manager passing it round) is no trip.
+  const bool background = !focused_ || minimised_;
+  if (background != in_background_) {
+    in_background_ = background;
+    set_background(background);
   }
 }
 

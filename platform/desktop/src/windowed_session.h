@@ -74,6 +74,7 @@ class WindowedSession final : public GameSession {
   int vibrations_seen_ = 0;  // the device's vibration count at the last rumble check
   bool focused_ = true;
   bool minimised_ = false;
+  bool in_background_ = false;  // as last told to the SDKs
 };
 
 }  // namespace lp
