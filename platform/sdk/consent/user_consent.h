@@ -25,6 +25,7 @@
 
 #include "platform/engine/time.h"
 #include "platform/sdk/consent/consent_types.h"
+#include "platform/sdk/timed_queue.h"
 
 namespace lp {
 
@@ -94,8 +95,7 @@ class UserConsent {
   std::optional<ConsentRequestParameters> parameters_;
   std::optional<Pending> form_;
   std::uint64_t next_form_ = 1;
-  std::map<std::pair<Ticks, std::uint64_t>, std::function<void()>> queue_;
-  std::uint64_t next_seq_ = 0;
+  TimedQueue queue_;
 };
 
 }  // namespace lp

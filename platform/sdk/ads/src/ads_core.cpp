@@ -10,30 +10,11 @@
 namespace lp {
 
 void AdsCore::post(Ticks due, std::function<void()> fn) {
-  queue_.emplace(std::make_pair(due, next_seq_++), std::move(fn));
+  queue_.post(due, std::move(fn));
 }
 
 void AdsCore::run_due() {
-  const Ticks limit = now();
-  const std::uint64_t posted_before = next_seq_;
-  std::vector<std::function<void()>> batch;
-  for (auto it = queue_.begin(); it != queue_.end() && it->first.first <= limit;) {
-    if (it->first.second < posted_before) {
-      batch.push_back(std::move(it->second));
-      it = queue_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto& fn : batch) {
-    try {
-      fn();
-    } catch (const std::exception& e) {
-      log_.error(std::string("ads: a main-thread callback ended: ") + e.what());
-    } catch (...) {
-      log_.error("ads: a main-thread callback ended with an exception of unknown kind");
-    }
-  }
+  queue_.run_due(now(), log_, "ads");
 }
 
 std::optional<AdError> AdsCore::load_error(AdKind kind, const std::string& ad_unit_id) const {

@@ -18,6 +18,7 @@
 #include "platform/engine/time.h"
 #include "platform/sdk/ads/ad_types.h"
 #include "platform/sdk/ads/mobile_ads.h"
+#include "platform/sdk/timed_queue.h"
 
 namespace lp {
 
@@ -72,8 +73,7 @@ class AdsCore {
 
   MobileAds::Clock clock_;
   Log& log_;
-  std::map<std::pair<Ticks, std::uint64_t>, std::function<void()>> queue_;
-  std::uint64_t next_seq_ = 0;
+  TimedQueue queue_;
   std::shared_ptr<FullScreenAd> full_screen_;  // held while on screen, as a phone's SDK does
   AppState app_state_ = AppState::kForeground;
   bool covering_ = false;

@@ -56,7 +56,7 @@ bool UserConsent::can_request_ads() const {
 }
 
 void UserConsent::post(Ticks due, std::function<void()> fn) {
-  queue_.emplace(std::make_pair(due, next_seq_++), std::move(fn));
+  queue_.post(due, std::move(fn));
 }
 
 void UserConsent::request_consent_info_update(const ConsentRequestParameters& parameters,
@@ -192,24 +192,7 @@ void UserConsent::store() {
 }
 
 void UserConsent::step() {
-  const Ticks limit = clock_();
-  const std::uint64_t posted_before = next_seq_;
-  std::vector<std::function<void()>> batch;
-  for (auto it = queue_.begin(); it != queue_.end() && it->first.first <= limit;) {
-    if (it->first.second < posted_before) {
-      batch.push_back(std::move(it->second));
-      it = queue_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto& fn : batch) {
-    try {
-      fn();
-    } catch (const std::exception& e) {
-      log_.error(std::string("consent: a main-thread callback ended: ") + e.what());
-    }
-  }
+  queue_.run_due(clock_(), log_, "consent");
 }
 
 }  // namespace lp
