@@ -5,48 +5,18 @@
 #include <chrono>
 #include <string>
 
+#include "bench/frame_scene.h"
 #include "bench/suite/suite_figures.h"
-#include "platform/engine/world.h"
 
 namespace lplate::bench {
 namespace {
-
-class Spinner : public lp::Component {
- public:
-  static constexpr std::string_view kClassName = "Spinner";
-  static void describe(lp::ClassBuilder<Spinner>&) {}
-  void update() override { angle += time().delta_time() * 90.0f; }
-  float angle = 0.0f;
-};
-
-class Waiter : public lp::Component {
- public:
-  static constexpr std::string_view kClassName = "Waiter";
-  static void describe(lp::ClassBuilder<Waiter>&) {}
-  void start() override { start_sequence(Loop()); }
-  lp::Sequence Loop() {
-    for (;;) co_await lp::Wait{3600.0};  // waits through the whole run
-  }
-};
 
 constexpr double kMinWallSeconds = 0.3;  // per size, after the warm-up
 
 // Microseconds per frame, the best of five batches (the least disturbed).
 double frame_us(int n) {
-  lp::Registry registry;
-  registry.add<Spinner>();
-  registry.add<Waiter>();
-  lp::Log log;
-  lp::World world(registry, log);
-  world.set_scene_builder([n](lp::World& w, int) {
-    for (int i = 0; i < n; ++i) {
-      lp::ObjectRef o = w.create_object("o" + std::to_string(i));
-      o->add_component<Spinner>();
-      o->add_component<Waiter>();
-    }
-    return true;
-  });
-  world.load_scene_now(0);
+  lp::bench::FrameScene scene(n);
+  lp::World& world = scene.world;
   for (int i = 0; i < 10; ++i) world.step_frame(lp::kHeadlessFrame);
   using Clock = std::chrono::steady_clock;
   double best = 0.0;
