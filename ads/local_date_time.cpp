@@ -84,7 +84,7 @@ std::string LocalDateTime::text() const {
   std::int64_t y;
   unsigned m, d;
   civil_from_days(days, y, m, d);
-  char out[32];
+  char out[64];  // room for any year the type holds, so nothing is cut
   std::snprintf(out, sizeof out, "%04lld-%02u-%02uT%02lld:%02lld:%02lld", static_cast<long long>(y),
                 m, d, static_cast<long long>(rest / 3600), static_cast<long long>(rest % 3600 / 60),
                 static_cast<long long>(rest % 60));
