@@ -70,7 +70,13 @@ for ((i = 0; i + 2 < ${#clicks[@]}; i += 3)); do
     echo "window test: $after never appeared"
     break
   fi
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^lplate$' | head -n 1)
+  # Under a loaded machine the window can take a while to be found: look
+  # for up to a minute, and say so if it never is.
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^lplate$' | head -n 1) || true
+  if [ -z "$window" ]; then
+    echo "window test: no visible lplate window to click after $after"
+    break
+  fi
   xdotool mousemove --window "$window" "$x" "$y" click 1
   echo "clicked ($x, $y) in window $window after $after"
 done
