@@ -68,17 +68,15 @@ for ((i = 0; i + 2 < ${#clicks[@]}; i += 3)); do
   done
   if [ ! -e "$out/$after" ]; then
     echo "window test: $after never appeared"
+    kill "$game_pid" 2>/dev/null || true
     break
   fi
-  # Under a loaded machine the window can take a while to be found: look
-  # for up to a minute, and say so if it never is.
-  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^lplate$' | head -n 1) || true
-  if [ -z "$window" ]; then
-    echo "window test: no visible lplate window to click after $after"
-    break
-  fi
-  xdotool mousemove --window "$window" "$x" "$y" click 1
-  echo "clicked ($x, $y) in window $window after $after"
+  # The window is centred on a screen of its own size, so its pixels are
+  # screen pixels: the click goes to the root position under which the
+  # window lies, with no need to find the window by name first (which a
+  # loaded X server can be slow to answer).
+  xdotool mousemove --sync "$x" "$y" click 1
+  echo "clicked ($x, $y) after $after"
 done
 
 status=0
