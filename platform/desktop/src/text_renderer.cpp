@@ -16,6 +16,22 @@ namespace {
 constexpr int kMinPixels = 4;
 constexpr int kMaxPixels = 512;
 
+// 3D text changes size every frame the camera moves. It is rendered at the
+// nearest rung of a ladder of sizes a quarter octave apart (at most 9% off,
+// which the linear filter hides) and scaled to the size asked, so a moving
+// camera reuses a handful of fonts and textures instead of making a new one
+// each frame. Above the top rung (192 px, a fair share of the screen's
+// height) it is scaled up.
+constexpr float kWorldTextRung = 1.189207f;  // 2^(1/4)
+constexpr int kWorldTextTop = 192;
+
+int world_text_size(float pixel_size) {
+  const float rung =
+      std::round(std::log(pixel_size / static_cast<float>(kMinPixels)) / std::log(kWorldTextRung));
+  const float size = static_cast<float>(kMinPixels) * std::pow(kWorldTextRung, rung);
+  return std::clamp(static_cast<int>(std::lround(size)), kMinPixels, kWorldTextTop);
+}
+
 std::uint8_t to_byte(float v) {
   return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
@@ -91,7 +107,8 @@ const TextRenderer::Entry* TextRenderer::rendered(const std::string& text, int s
   return &it->second;
 }
 
-void TextRenderer::blit(const Entry& e, float x, float y, const Color& color, const Turn& turn) {
+void TextRenderer::blit(const Entry& e, const SDL_FRect& dst, const Color& color,
+                        const Turn& turn) {
   auto copy = [&](const SDL_FRect& d) {
     if (turn.angle == 0.0f) {
       SDL_RenderCopyF(renderer_, e.texture.get(), nullptr, &d);
@@ -101,11 +118,9 @@ void TextRenderer::blit(const Entry& e, float x, float y, const Color& color, co
     SDL_RenderCopyExF(renderer_, e.texture.get(), nullptr, &d, turn.angle, &centre, SDL_FLIP_NONE);
   };
   const float luma = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
-  const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(e.w),
-                      static_cast<float>(e.h)};
   if (luma > 0.5f) {
     // Light text gets a soft drop shadow, so that it reads on any backdrop.
-    const float off = std::max(1.0f, std::round(static_cast<float>(e.h) * 0.05f));
+    const float off = std::max(1.0f, std::round(dst.h * 0.05f));
     SDL_SetTextureColorMod(e.texture.get(), 0, 0, 0);
     SDL_SetTextureAlphaMod(e.texture.get(), to_byte(color.a * 0.45f));
     const SDL_FRect shadow{dst.x, dst.y + off, dst.w, dst.h};
@@ -126,17 +141,20 @@ void TextRenderer::draw_in_box(const std::string& text, float pixel_size, const 
   float x = box.x + (box.w - static_cast<float>(e->w)) * 0.5f;
   if (align == TextAlign::kLeft) x = box.x;
   if (align == TextAlign::kRight) x = box.x + box.w - static_cast<float>(e->w);
-  blit(*e, x, box.y + (box.h - static_cast<float>(e->h)) * 0.5f, color, turn);
+  const float y = box.y + (box.h - static_cast<float>(e->h)) * 0.5f;
+  blit(*e, {std::round(x), std::round(y), static_cast<float>(e->w), static_cast<float>(e->h)},
+       color, turn);
 }
 
 void TextRenderer::draw_centered(const std::string& text, float pixel_size, const Color& color,
                                  glm::vec2 center) {
   if (!available() || text.empty() || color.a <= 0.0f || !(pixel_size >= 1.0f)) return;
-  const int size = std::clamp(static_cast<int>(std::lround(pixel_size)), kMinPixels, kMaxPixels);
+  const int size = world_text_size(pixel_size);
   const Entry* e = rendered(text, size, 0, TextAlign::kCenter);
   if (!e) return;
-  blit(*e, center.x - static_cast<float>(e->w) * 0.5f, center.y - static_cast<float>(e->h) * 0.5f,
-       color);
+  const float scale = pixel_size / static_cast<float>(size);
+  const float w = static_cast<float>(e->w) * scale, h = static_cast<float>(e->h) * scale;
+  blit(*e, {center.x - w * 0.5f, center.y - h * 0.5f, w, h}, color);
 }
 
 void TextRenderer::end_frame() {

@@ -1,7 +1,8 @@
 // TextRenderer: UI and 3D text through SDL_ttf in the system's DejaVu Sans.
 //
 // Each distinct (text, pixel size, wrap width, alignment) is rendered once
-// to a white texture and tinted when drawn; a texture not drawn for
+// to a white texture and tinted when drawn (3D text at a ladder of sizes,
+// scaled); a texture not drawn for
 // kKeepFrames frames is dropped. Without a font (none found, or SDL_ttf
 // failing) it logs one line when made and draws nothing.
 #pragma once
@@ -59,7 +60,8 @@ class TextRenderer {
   };
   const Entry* rendered(const std::string& text, int size, int wrap, TextAlign align);
   TTF_Font* font(int size);
-  void blit(const Entry& e, float x, float y, const Color& color, const Turn& turn = {});
+  // Draws `e` tinted into `dst` (output pixels; 3D text scales it).
+  void blit(const Entry& e, const SDL_FRect& dst, const Color& color, const Turn& turn = {});
 
   SDL_Renderer* renderer_;
   Log& log_;
