@@ -8,10 +8,11 @@ namespace lplate {
 
 struct CommandLine {
   bool headless = false;
-  std::string script;     // --script FILE ("-" reads standard input)
-  std::string data_dir;   // --data-dir DIR; empty: the default for the mode
-  bool verbose = false;   // --verbose: echo every log line to stderr
-  int bench_frames = 0;   // --bench-frames N: time N frames in a window, print the figures
+  std::string script;        // --script FILE ("-" reads standard input)
+  std::string data_dir;      // --data-dir DIR; empty: the default for the mode
+  bool verbose = false;      // --verbose: echo every log line to stderr
+  int bench_frames = 0;      // --bench-frames N: time N frames in a window, print the figures
+  bool frame_times = false;  // --frame-times: print the window's frame times by scene at the end
 };
 
 // Parses argv; on --help or an error prints what CLI11 prints and returns

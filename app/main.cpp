@@ -42,6 +42,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool windowed = use_window(*cl);
+  if (cl->frame_times && !windowed) {
+    std::fprintf(stderr, "lplate: --frame-times needs a window\n");
+    return 2;
+  }
 
   if (!cl->script.empty()) {
     lp::RunnerOptions options;
@@ -50,9 +54,14 @@ int main(int argc, char** argv) {
     options.windowed = windowed;
     lp::SessionFactory factory = lplate::lplate_session_factory();
 #ifdef LPLATE_DESKTOP
-    if (windowed) factory = lp::windowed_session_factory(std::move(factory), {});
-#endif
+    lp::WindowOptions window = lplate::window_options(*cl);
+    if (windowed) factory = lp::windowed_session_factory(std::move(factory), window);
+    const int status = lp::run_script(options, factory, std::cout);
+    if (window.frame_stats) window.frame_stats->print(std::cout);
+    return status;
+#else
     return lp::run_script(options, factory, std::cout);
+#endif
   }
 #ifdef LPLATE_DESKTOP
   if (windowed) return lplate::windowed_play(*cl);

@@ -4,10 +4,18 @@
 #include <iostream>
 
 #include "app/lplate_session.h"
-#include "platform/desktop/desktop_shell.h"
 #include "platform/store/data_dir.h"
 
 namespace lplate {
+
+lp::WindowOptions window_options(const CommandLine& cl) {
+  lp::WindowOptions window;
+  if (cl.frame_times) {
+    window.vsync = false;  // measure the work, not the display
+    window.frame_stats = std::make_shared<lp::FrameStats>();
+  }
+  return window;
+}
 
 int windowed_play(const CommandLine& cl) {
   lp::Log log;
@@ -21,12 +29,14 @@ int windowed_play(const CommandLine& cl) {
   config.settings["device.links"] = "open";
   // The player answers the consent form by hand, in the window.
   config.settings["consent.form"] = "ask";
-  const lp::WindowOptions window;
+  const lp::WindowOptions window = window_options(cl);
   if (cl.bench_frames > 0) {
     return lp::bench_windowed(lplate_session_factory(), config, log, window, cl.bench_frames,
                               std::cout);
   }
-  return lp::play_windowed(lplate_session_factory(), config, log, window);
+  const int status = lp::play_windowed(lplate_session_factory(), config, log, window);
+  if (window.frame_stats) window.frame_stats->print(std::cout);
+  return status;
 }
 
 }  // namespace lplate

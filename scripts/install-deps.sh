@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages lplate needs to build, play and test.
+# Installs the Debian 12 packages lplate needs to build, play and test
+# (--test adds the tests' tools, --bench the benchmarks').
 # Runs apt-get only when something is missing; uses sudo when not root.
 set -euo pipefail
 
@@ -9,13 +10,19 @@ packages=(
   libbox2d-dev libsqlite3-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
-if [ "${1:-}" = "--test" ]; then
-  # Fuzzing needs clang's libFuzzer runtime.
-  packages+=(clang libclang-rt-dev)
-  # The window tests: an X server without a display, mouse input sent to
-  # it, and a look at the screenshots.
-  packages+=(xvfb xdotool imagemagick)
-fi
+case "${1:-}" in
+  --test)
+    # Fuzzing needs clang's libFuzzer runtime.
+    packages+=(clang libclang-rt-dev)
+    # The window tests: an X server without a display, mouse input sent to
+    # it, and a look at the screenshots.
+    packages+=(xvfb xdotool imagemagick)
+    ;;
+  --bench)
+    # Frame times are taken in a window on an X server without a display.
+    packages+=(xvfb)
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -12,8 +12,10 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 
+#include "platform/desktop/frame_stats.h"
 #include "platform/headless/game_session.h"
 
 namespace lp {
@@ -25,6 +27,8 @@ struct WindowOptions {
   bool fullscreen = false;
   // Wait for the display's refresh on each present. Off for benchmarks.
   bool vsync = true;
+  // When set, every frame's times are added here (by scene).
+  std::shared_ptr<FrameStats> frame_stats;
 };
 
 // Whether a window can open here where a player sees it: SDL's video starts

@@ -3,9 +3,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <map>
 #include <ostream>
-#include <vector>
 
 #include "platform/desktop/src/frame_clock.h"
 #include "platform/desktop/src/windowed_session.h"
@@ -21,19 +19,12 @@ std::unique_ptr<WindowedSession> open_windowed(const SessionFactory& inner,
   auto window = Window::open(options, error);
   if (!window) return nullptr;
   auto game = inner(config, log);
-  return std::make_unique<WindowedSession>(std::move(game), std::move(window), log);
+  return std::make_unique<WindowedSession>(std::move(game), std::move(window), log,
+                                           options.frame_stats);
 }
 
 double ms_between(Uint64 a, Uint64 b) {
   return static_cast<double>(b - a) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
-// The value below which `share` of the sorted samples lie (nearest rank).
-double percentile(std::vector<double>& v, double share) {
-  if (v.empty()) return 0.0;
-  std::sort(v.begin(), v.end());
-  const auto rank = static_cast<std::size_t>(share * static_cast<double>(v.size() - 1) + 0.5);
-  return v[std::min(rank, v.size() - 1)];
 }
 
 }  // namespace
@@ -114,30 +105,16 @@ int bench_windowed(const SessionFactory& inner, const SessionConfig& config, Log
   }
   session->frame(kHeadlessFrame);
   const double first_ms = ms_between(t0, SDL_GetPerformanceCounter());
-  struct Samples {
-    std::vector<double> frame, step, draw, present;
-  };
-  std::map<int, Samples> by_scene;
+  FrameStats stats;
   for (int i = 1; i < frames && session->running(); ++i) {
     const int scene = session->world().scene_index();
-    const Uint64 a = SDL_GetPerformanceCounter();
     session->frame(kHeadlessFrame);
-    Samples& s = by_scene[scene];
-    s.frame.push_back(ms_between(a, SDL_GetPerformanceCounter()));
-    s.step.push_back(session->last_frame().step);
-    s.draw.push_back(session->last_frame().draw);
-    s.present.push_back(session->last_frame().present);
+    stats.add(scene, session->last_frame());
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   out << "first drawn frame: " << first_ms << " ms (window, game start, first frame)\n";
-  for (auto& [scene, s] : by_scene) {
-    const std::size_t n = s.frame.size();
-    const double median = percentile(s.frame, 0.5), p99 = percentile(s.frame, 0.99);
-    out << "scene " << scene << ": " << n << " frames, median " << median << " ms, p99 " << p99
-        << " ms (medians: step " << percentile(s.step, 0.5) << ", draw " << percentile(s.draw, 0.5)
-        << ", present " << percentile(s.present, 0.5) << " ms)\n";
-  }
+  stats.print(out);
   out << "peak RSS: " << static_cast<double>(usage.ru_maxrss) / 1024.0 << " MiB" << std::endl;
   return session->running() ? 0 : 1;
 }

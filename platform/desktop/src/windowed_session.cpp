@@ -29,7 +29,7 @@ Uint8 to_byte(float v) {
 }  // namespace
 
 WindowedSession::WindowedSession(std::unique_ptr<GameSession> inner, std::unique_ptr<Window> window,
-                                 Log& log)
+                                 Log& log, std::shared_ptr<FrameStats> stats)
     : inner_(std::move(inner)),
       window_(std::move(window)),
       log_(log),
@@ -38,7 +38,8 @@ WindowedSession::WindowedSession(std::unique_ptr<GameSession> inner, std::unique
       text_(window_->renderer(), log),
       scene_drawer_(window_->renderer(), sprites_, text_),
       ui_drawer_(window_->renderer(), sprites_, text_),
-      ads_overlay_(window_->renderer(), text_) {
+      ads_overlay_(window_->renderer(), text_),
+      stats_(std::move(stats)) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(window_->renderer(), &info) == 0) {
     log_.info(std::string("window: drawn with SDL's ") + info.name + " renderer" +
@@ -92,8 +93,7 @@ void WindowedSession::open_controller(int device_index) {
   if (!SDL_IsGameController(device_index)) return;
   GameControllerHandle pad(SDL_GameControllerOpen(device_index));
   if (!pad) {
-    log_.warning(std::string("window: the game controller does not open (") + SDL_GetError() +
-                 ")");
+    log_.warning(std::string("window: the game controller does not open (") + SDL_GetError() + ")");
     return;
   }
   const char* name = SDL_GameControllerName(pad.get());
@@ -255,6 +255,7 @@ void WindowedSession::draw() {
 
 void WindowedSession::frame(Ticks real_dt) {
   const Uint64 t0 = SDL_GetPerformanceCounter();
+  const int scene = inner_->world().scene_index();  // the frame counts for the scene it began in
   pump_events();
   inner_->frame(real_dt);
   audio_.mirror(inner_->world());
@@ -267,6 +268,7 @@ void WindowedSession::frame(Ticks real_dt) {
   const double ms = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
   last_frame_ = {static_cast<double>(t1 - t0) * ms, static_cast<double>(t2 - t1) * ms,
                  static_cast<double>(t3 - t2) * ms};
+  if (stats_) stats_->add(scene, last_frame_);
 }
 
 bool WindowedSession::save_screenshot(const std::filesystem::path& file) {

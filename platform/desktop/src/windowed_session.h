@@ -4,8 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/desktop/src/audio_output.h"
+#include "platform/desktop/frame_stats.h"
 #include "platform/desktop/src/ads_overlay.h"
+#include "platform/desktop/src/audio_output.h"
 #include "platform/desktop/src/player_input.h"
 #include "platform/desktop/src/pointer_input.h"
 #include "platform/desktop/src/scene_drawer.h"
@@ -20,7 +21,9 @@ namespace lp {
 
 class WindowedSession final : public GameSession {
  public:
-  WindowedSession(std::unique_ptr<GameSession> inner, std::unique_ptr<Window> window, Log& log);
+  // `stats`, when given, gets every frame's times.
+  WindowedSession(std::unique_ptr<GameSession> inner, std::unique_ptr<Window> window, Log& log,
+                  std::shared_ptr<FrameStats> stats = nullptr);
 
   World& world() override { return inner_->world(); }
   // Takes the window's input, steps the game by `real_dt`, draws and presents.
@@ -35,11 +38,6 @@ class WindowedSession final : public GameSession {
 
   // The player closed the window.
   bool closed() const { return closed_; }
-  // Where the last frame's time went, in milliseconds: input and the game's
-  // step; building the picture (the 3D view, the UI); handing it to the display.
-  struct FrameTimes {
-    double step = 0, draw = 0, present = 0;
-  };
   const FrameTimes& last_frame() const { return last_frame_; }
   const Window& window() const { return *window_; }
 
@@ -69,6 +67,7 @@ class WindowedSession final : public GameSession {
   Letterbox box_;
   bool closed_ = false;
   FrameTimes last_frame_;
+  std::shared_ptr<FrameStats> stats_;
   PlayerInput player_;
   std::vector<GameControllerHandle> controllers_;
   int vibrations_seen_ = 0;  // the device's vibration count at the last rumble check

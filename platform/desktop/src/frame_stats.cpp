@@ -1,0 +1,37 @@
+#include "platform/desktop/frame_stats.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace lp {
+
+namespace {
+
+// The value below which `share` of the samples lie (nearest rank).
+double percentile(std::vector<double> v, double share) {
+  if (v.empty()) return 0.0;
+  std::sort(v.begin(), v.end());
+  const auto rank = static_cast<std::size_t>(share * static_cast<double>(v.size() - 1) + 0.5);
+  return v[std::min(rank, v.size() - 1)];
+}
+
+}  // namespace
+
+void FrameStats::add(int scene, const FrameTimes& t) {
+  Samples& s = by_scene_[scene];
+  s.frame.push_back(t.total());
+  s.step.push_back(t.step);
+  s.draw.push_back(t.draw);
+  s.present.push_back(t.present);
+}
+
+void FrameStats::print(std::ostream& out) const {
+  for (const auto& [scene, s] : by_scene_) {
+    out << "scene " << scene << ": " << s.frame.size() << " frames, median "
+        << percentile(s.frame, 0.5) << " ms, p99 " << percentile(s.frame, 0.99)
+        << " ms (medians: step " << percentile(s.step, 0.5) << ", draw " << percentile(s.draw, 0.5)
+        << ", present " << percentile(s.present, 0.5) << " ms)\n";
+  }
+}
+
+}  // namespace lp
