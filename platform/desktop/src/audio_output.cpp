@@ -36,14 +36,12 @@ AudioOutput::AudioOutput(Log& log) : log_(log) {
   }
   open_ = true;
   Mix_AllocateChannels(kChannels);
-  for (int i = 0; i < SoundSynth::kSoundCount; ++i) {
-    const auto mono = SoundSynth::make(static_cast<SoundSynth::Sound>(i));
-    Clip& c = clips_[static_cast<std::size_t>(i)];
-    c.samples.reserve(mono.size() * static_cast<std::size_t>(device_channels_));
-    for (std::int16_t s : mono) c.samples.insert(c.samples.end(), device_channels_, s);
-    c.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.samples.data()),
-                                    static_cast<Uint32>(c.samples.size() * sizeof(std::int16_t))));
-  }
+  std::vector<std::promise<std::vector<std::int16_t>>> promises(SoundSynth::kSoundCount);
+  for (std::size_t i = 0; i < clips_.size(); ++i) clips_[i].made = promises[i].get_future();
+  maker_ = std::jthread([promises = std::move(promises)](std::stop_token stop) mutable {
+    for (std::size_t i = 0; i < promises.size() && !stop.stop_requested(); ++i)
+      promises[i].set_value(SoundSynth::make(static_cast<SoundSynth::Sound>(i)));
+  });
   const char* driver = SDL_GetCurrentAudioDriver();
   log_.info(std::string("audio: playing through SDL's ") + (driver ? driver : "unnamed") +
             " driver");
@@ -51,6 +49,7 @@ AudioOutput::AudioOutput(Log& log) : log_(log) {
 
 AudioOutput::~AudioOutput() {
   if (!open_) return;
+  maker_ = {};  // stops the worker after the clip it is making, and joins it
   Mix_HaltChannel(-1);
   for (Clip& c : clips_) c.chunk.reset();
   Mix_CloseAudio();
@@ -69,8 +68,20 @@ void AudioOutput::allocate_channels(int count) {
   Mix_AllocateChannels(count);
 }
 
+Mix_Chunk* AudioOutput::chunk(SoundSynth::Sound sound) {
+  Clip& c = clips_[static_cast<std::size_t>(sound)];
+  if (c.made.valid()) {
+    const std::vector<std::int16_t> mono = c.made.get();
+    c.samples.reserve(mono.size() * static_cast<std::size_t>(device_channels_));
+    for (std::int16_t s : mono) c.samples.insert(c.samples.end(), device_channels_, s);
+    c.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.samples.data()),
+                                    static_cast<Uint32>(c.samples.size() * sizeof(std::int16_t))));
+  }
+  return c.chunk.get();
+}
+
 bool AudioOutput::play(int channel, const std::string& clip, bool loop) {
-  Mix_Chunk* chunk = clips_[static_cast<std::size_t>(SoundSynth::sound_for(clip))].chunk.get();
+  Mix_Chunk* chunk = this->chunk(SoundSynth::sound_for(clip));
   if (!chunk) {
     log_.warning("audio: clip \"" + clip + "\" cannot be played");
     return false;

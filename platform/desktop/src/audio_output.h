@@ -1,13 +1,17 @@
 // AudioOutput: the game's sound through SDL_mixer. At start it opens the
-// sound device and makes every clip (SoundSynth); each frame it mirrors the
-// world's audio sources onto the mixer's channels. Without a device the
+// sound device and has a worker thread make every clip (SoundSynth, about
+// 0.3 s of work that the first frame need not wait for; a clip played
+// before it is made waits for it); each frame it mirrors the world's audio
+// sources onto the mixer's channels. Without a device the
 // game plays silent, with one log line saying why.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/desktop/src/audio_mirror.h"
@@ -34,11 +38,14 @@ class AudioOutput final : private AudioMirror::Mixer {
   struct ChunkFree {
     void operator()(Mix_Chunk* c) const;
   };
-  // A clip in the device's format; the chunk plays from `samples`.
+  // A clip in the device's format; the chunk plays from `samples`. Until
+  // first played, the worker's mono samples are still to come in `made`.
   struct Clip {
+    std::future<std::vector<std::int16_t>> made;
     std::vector<std::int16_t> samples;
     std::unique_ptr<Mix_Chunk, ChunkFree> chunk;
   };
+  Mix_Chunk* chunk(SoundSynth::Sound sound);
 
   int channels() const override;
   void allocate_channels(int count) override;
@@ -50,6 +57,7 @@ class AudioOutput final : private AudioMirror::Mixer {
   bool open_ = false;
   int device_channels_ = 2;
   std::array<Clip, SoundSynth::kSoundCount> clips_;
+  std::jthread maker_;  // makes the clips in order; stops between clips when asked
   AudioMirror mirror_{*this};
 };
 
