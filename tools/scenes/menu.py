@@ -24,6 +24,12 @@ LINKS = {
 }
 
 
+# Every panel keeps its controls clear of the two banner slots the menu
+# shows: the adaptive banner along the bottom (the lowest 90 px) and the
+# 320x50 one at the top centre. Elsewhere a control under a banner could not
+# be pressed.
+
+
 def menu_op(op, *arg):
     return [CTRL, f"MainMenuController.{op}", *arg]
 
@@ -64,7 +70,7 @@ def main_menu():
         button("Play", "Play", [menu_op("Play")], (0, 60), (320, 84), font=40),
         button("Setting", "Settings", [menu_op("Setting")], (0, -40), (320, 72)),
         button("Exit", "Exit", [menu_op("Exit")], (0, -130), (320, 72)),
-        *[button(op, label, [menu_op(op)], (-450 + 300 * i, -270), (260, 56), font=26,
+        *[button(op, label, [menu_op(op)], (-450 + 300 * i, -225), (260, 56), font=26,
                  color="#1d3557ff")
           for i, (op, label) in enumerate(links)],
     ], color="#00000000", active=False)
@@ -136,7 +142,7 @@ def arrows(path, cls, op):
 
 def price_tag(name):
     """The price tag; the garage switches it and writes its text."""
-    return obj("PriceTag", [rect((0, -110), (260, 60)), comp("Image", sprite="price_card",
+    return obj("PriceTag", [rect((-150, -110), (260, 60)), comp("Image", sprite="price_card",
                                                              color="#0b132bcc")],
                [text(name, "Free", (0, 0), (240, 50), font=34, color="#ffd166ff")])
 
@@ -166,7 +172,7 @@ def indicators(count):
     lit = [obj(f"S{i + 1}", [rect((x, 0), (18, 18)), comp("Image", sprite="dot",
                                                           color="#ffd166ff")], active=(i == 0))
            for i, x in enumerate(xs)]
-    return obj("Indicators", [rect((0, 250), (200, 24))], dots + lit)
+    return obj("Indicators", [rect((0, 222), (200, 24))], dots + lit)
 
 
 def pop_up(name, title, line):
@@ -179,7 +185,7 @@ def garage_buy_button(path, cls):
     """In the select button's place; item 0, shown first, is free."""
     return button("BuyButton", "Buy", [garage_op(path, cls, "ClickSound"),
                                        garage_op(path, cls, "BuyMethod")],
-                  (0, -285), (280, 64), color="#06d6a0ff", active=False)
+                  (150, -110), (260, 64), color="#06d6a0ff", active=False)
 
 
 def wheel(name, x, z, size=0.72):
@@ -262,7 +268,7 @@ def showroom():
 def car_garage():
     cls = "playerSelection"
     return panel("PlayerSelectionPanel", [
-        text("Title", "Car garage", (0, 300), (900, 70), font=52),
+        text("Title", "Car garage", (0, 275), (900, 70), font=52),
         indicators(4),
         button("PlayerBack", "Back", [garage_op(SHOWROOM, cls, "Back"), menu_op("PlayerBack")],
                (-500, 300), (200, 64)),
@@ -272,7 +278,7 @@ def car_garage():
         thumbnails(SHOWROOM, cls, CARS),
         # Select confirms the car, then the menu moves on to the driver garage.
         button("SelectButton", "Select", [garage_op(SHOWROOM, cls, "Next"),
-                                          menu_op("SelectButton")], (0, -285), (280, 64)),
+                                          menu_op("SelectButton")], (150, -110), (260, 64)),
         garage_buy_button(SHOWROOM, cls),
         pop_up("PopUpEnough", "Not enough coins", "Win levels to earn more."),
         pop_up("PopUpSuccess", "Car unlocked!", "It is yours to drive."),
@@ -339,7 +345,7 @@ def driver_stage():
 def driver_garage():
     cls = "Characterselection"
     return panel("CharacterPanel", [
-        text("Title", "Driver garage", (0, 300), (900, 70), font=52),
+        text("Title", "Driver garage", (0, 275), (900, 70), font=52),
         indicators(3),
         # Back to the car garage, with its scenery.
         button("Back", "Back", [garage_op(DRIVER_STAGE, cls, "ClickSound"),
@@ -354,7 +360,7 @@ def driver_garage():
         # clicks, confirms the driver and switches the panels itself.
         button("SelectButton", "Next", [CLICK, garage_op(DRIVER_STAGE, cls, "Next"),
                                         show(DRIVER_GARAGE, False), show("Canvas/ModePanel", True)],
-               (0, -285), (280, 64)),
+               (150, -110), (260, 64)),
         garage_buy_button(DRIVER_STAGE, cls),
         pop_up("PopUpEnough", "Not enough coins", "Win levels to earn more."),
         pop_up("PopUpSuccess", "Driver unlocked!", "Ready for the road."),
@@ -367,7 +373,7 @@ def mode_choice():
         text("Title", "Choose a mode", (0, 260), (900, 80), font=56),
         button("Mode1", "Parking", [menu_op("Mode1")], (-220, 20), (380, 200), font=40),
         button("Mode2", "Traffic school", [menu_op("Mode2")], (220, 20), (380, 200), font=40),
-        button("ModeBack", "Back", [menu_op("ModeBack")], (0, -250), (260, 72)),
+        button("ModeBack", "Back", [menu_op("ModeBack")], (0, -222), (260, 72)),
     ])
 
 
@@ -390,19 +396,19 @@ def parking_map():
     slots = [level_button(i + 1, -440 + 220 * (i % 5), 90 if i < 5 else -90, False)
              for i in range(10)]
     return panel("LevelPanel", [
-        text("Title", "Parking levels", (0, 290), (900, 70), font=52),
+        text("Title", "Parking levels", (0, 272), (900, 70), font=52),
         obj("Levels", [full_rect()], slots),
-        button("LevelBack", "Back", [menu_op("LevelBack")], (0, -280), (260, 64)),
+        button("LevelBack", "Back", [menu_op("LevelBack")], (0, -222), (260, 64)),
     ])
 
 
 def traffic_school_map():
     slots = [level_button(i + 1, -440 + 220 * i, 0, True) for i in range(5)]
     return panel("LevelPanel2", [
-        text("Title", "Traffic school", (0, 290), (900, 70), font=52),
+        text("Title", "Traffic school", (0, 272), (900, 70), font=52),
         obj("Levels", [full_rect()], slots),
         button("Back", "Back", [menu_op("LevelBack"), show("Canvas/LevelPanel2", False)],
-               (0, -280), (260, 64)),
+               (0, -222), (260, 64)),
     ])
 
 

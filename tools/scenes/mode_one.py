@@ -715,6 +715,7 @@ def controls():
 
 
 def hud():
+    """The top row, clear of the banner slot at the top centre (320x50)."""
     bar = "#1d3557cc"
 
     def counter(name, icon, position, component, content):
@@ -726,10 +727,10 @@ def hud():
                           *component]),
         ])
 
-    timer = counter("Timer", "clock_dial", (-200, 320),
+    timer = counter("Timer", "clock_dial", (-310, 320),
                     [comp("TimeCounter", levelTime="Canvas/AllUI/HUD/Timer/Value")], "180")
-    hits = counter("Hits", "heart_red", (0, 320), [comp("HitCounter")], " 0/3")
-    coins = counter("Coins", "coin", (200, 320), [comp("coinCounter",
+    hits = counter("Hits", "heart_red", (262, 320), [comp("HitCounter")], " 0/3")
+    coins = counter("Coins", "coin", (455, 320), [comp("coinCounter",
                                                       CoinText="Canvas/AllUI/HUD/Coins/Value")],
                     " 0")
     level = obj("Level", [rect((-520, 320), (200, 56)), comp("Image", sprite="bar", color=bar)], [
@@ -742,7 +743,7 @@ def hud():
 def all_ui():
     return obj("AllUI", [full_rect()], [
         hud(),
-        button("Pause", "", [gm("PauseButton")], (580, 310), (70, 70), sprite="pause",
+        button("Pause", "", [gm("PauseButton")], (600, 310), (70, 70), sprite="pause",
                color="#ffffffff"),
         controls(),
         button("Horn", "HORN", [gm("Horn")], (-560, -60), (110, 70), font=24),

@@ -294,10 +294,11 @@ def controls():
 
 
 def hud():
+    """The top row keeps clear of the banner slot at the top centre (320x50)."""
     return obj("HUD", [full_rect()], [
         text("LevelTitle", "Level", (-560, 320), (160, 50), font=30, align="left"),
         text("LevelNum", "1", (-470, 320), (80, 50), font=30, align="left"),
-        text("Timer", "180", (0, 320), (200, 50), font=34),
+        text("Timer", "180", (-300, 320), (200, 50), font=34),
         text("Balance", " 0", (520, 320), (200, 50), font=30),
         text("LevelCoins", "0", (520, 270), (200, 50), font=30, color="#ffd166ff"),
         text("Instruction", "", (0, 250), (1000, 50), font=28),
@@ -361,7 +362,7 @@ def canvas():
                               comp("ParticleBurst", effect="coins", duration=1.0)])
     return obj("Canvas", [full_rect()], [
         obj("TimerRoot", [full_rect()], [obj("Clock", [
-            rect((0, 320), (200, 50)), comp("TimeCounter", levelTime="Canvas/HUD/Timer")])]),
+            rect((-300, 320), (200, 50)), comp("TimeCounter", levelTime="Canvas/HUD/Timer")])]),
         hud(), controls(), burst, check, warning, statement, engine, seat_belt,
         complete, fail, pause,
         obj("CoinHud", [comp("coinCounter", CoinText="Canvas/HUD/Balance")]),
