@@ -18,7 +18,6 @@ struct FrameTimes {
 class FrameStats {
  public:
   void add(int scene, const FrameTimes& t);
-  bool empty() const { return by_scene_.empty(); }
   // One line a scene, in build-index order: frames, median and 99th
   // percentile of the whole frame, medians of its three parts.
   void print(std::ostream& out) const;

@@ -2,8 +2,8 @@
 // sound device and has a worker thread make every clip (SoundSynth, about
 // 0.3 s of work that the first frame need not wait for; a clip played
 // before it is made waits for it); each frame it mirrors the world's audio
-// sources onto the mixer's channels. Without a device the
-// game plays silent, with one log line saying why.
+// sources onto the mixer's channels. Without a device the game plays
+// silent, with one log line saying why.
 #pragma once
 
 #include <array>
