@@ -76,7 +76,9 @@ for ((i = 0; i + 2 < ${#clicks[@]}; i += 3)); do
   # window lies, with no need to find the window by name first (which a
   # loaded X server can be slow to answer).
   xdotool mousemove --sync "$x" "$y" click 1
-  echo "clicked ($x, $y) after $after"
+  # Names the window the click landed on, for the log should it miss.
+  under=$(xdotool getmouselocation --shell 2>/dev/null | sed -n 's/^WINDOW=//p')
+  echo "clicked ($x, $y) on window ${under:-?} \"$(xdotool getwindowname "${under:-0}" 2>/dev/null)\" after $after"
 done
 
 status=0
