@@ -36,6 +36,8 @@ STATEMENTS = [
 ]
 RULES = ["Left turn", "Stop line", "Traffic lights", "Zebra crossing", "Double line"]
 SIGN_COLORS = ["#f4a261ff", "#e63946ff", "#2a9d8fff", "#f1faeeff", "#ffd166ff"]
+# The sign of each level's rule, as the shell draws it.
+SIGN_SPRITES = ["sign_turn", "sign_stop", "sign_lights", "sign_zebra", "sign_double_line"]
 
 # Keyframe events of each cutscene, [time, operation]; the last one ends it.
 CUTSCENE_EVENTS = [
@@ -255,37 +257,42 @@ def player_car():
     ], position=[2, 0, 0])
 
 
-def drive_button(name, action, position, size=(110, 110), color="#ffffff60"):
+def drive_button(name, action, label, position, size=(110, 110), sprite="button_grey"):
+    """An on-screen pedal or arrow, anchored to the bottom edge, with its label."""
     return obj(name, [rect(position, size, anchorMin=(0.5, 0), anchorMax=(0.5, 0)),
-                      comp("Image", sprite=f"drive_{action}", color=color),
-                      comp("DriveButton", action=action)])
+                      comp("Image", sprite=sprite, color="#ffffffcc"),
+                      comp("DriveButton", action=action)],
+               [obj("Label", [full_rect(), comp("Text", text=label, fontSize=24,
+                                                 color="#1d3557ff")])])
+
+
+def pedals():
+    return [drive_button("Throttle", "throttle", "GO", (540, 90), sprite="pedal_green"),
+            drive_button("Reverse", "reverse", "R", (400, 90)),
+            drive_button("Brake", "brake", "BRAKE", (260, 90), sprite="pedal_red")]
 
 
 def controls():
     buttons = obj("Buttons", [full_rect()], [
-        drive_button("Left", "left", (-540, 90)),
-        drive_button("Right", "right", (-400, 90)),
-        drive_button("Throttle", "throttle", (540, 90)),
-        drive_button("Reverse", "reverse", (400, 90)),
-        drive_button("Brake", "brake", (260, 90)),
-        drive_button("Handbrake", "handbrake", (260, 220), (110, 80)),
+        drive_button("Left", "left", "", (-540, 90), sprite="arrow_left"),
+        drive_button("Right", "right", "", (-400, 90), sprite="arrow_right"),
+        *pedals(),
+        drive_button("Handbrake", "handbrake", "P", (540, 220), (110, 80)),
     ])
     wheel = obj("Wheel", [full_rect()], [
         obj("SteeringWheel", [rect((-450, 130), (220, 220), anchorMin=(0.5, 0),
                                    anchorMax=(0.5, 0)),
                               comp("Image", sprite="steering_wheel", color="#ffffffc0"),
                               comp("SteeringWheel", maxAngle=270)]),
-        drive_button("Throttle", "throttle", (540, 90)),
-        drive_button("Reverse", "reverse", (400, 90)),
-        drive_button("Brake", "brake", (260, 90)),
+        *pedals(),
     ], active=False)
     indicators = [
-        button("IndicatorLeft", "<", [["Canvas/Controls", "VehicleControls.IndicatorLeft"]],
-               (-120, -300), (90, 70)),
+        button("IndicatorLeft", "", [["Canvas/Controls", "VehicleControls.IndicatorLeft"]],
+               (-120, -300), (90, 70), sprite="arrow_left_orange", color="#ffffffff"),
         button("Hazard", "!", [["Canvas/Controls", "VehicleControls.Hazard"]], (0, -300),
                (90, 70)),
-        button("IndicatorRight", ">", [["Canvas/Controls", "VehicleControls.IndicatorRight"]],
-               (120, -300), (90, 70)),
+        button("IndicatorRight", "", [["Canvas/Controls", "VehicleControls.IndicatorRight"]],
+               (120, -300), (90, 70), sprite="arrow_right_orange", color="#ffffffff"),
     ]
     return obj("Controls", [full_rect(), comp("VehicleControls",
                                               touchButtons="Canvas/Controls/Buttons",
@@ -310,7 +317,8 @@ def hud():
             comp("Button", onClick=[gp("CloseBelt")]),
             comp("Tween", property="scale", **{"from": [1, 1, 1]}, to=[1.15, 1.15, 1],
                  duration=0.5, loop="yoyo", ease="inOutSine", autoPlay=True),
-        ]),
+        ], [obj("Label", [full_rect(), comp("Text", text="BELT", fontSize=22,
+                                            color="#f1faeeff")])]),
     ])
 
 
@@ -320,12 +328,12 @@ def canvas():
         comp("Image", sprite="panel", color="#1d3557e6"),
         comp("Text", text="", fontSize=30, color="#f1faeeff", align="center"),
     ], [obj(f"Sign{i}", [rect((-400, 0), (90, 90)),
-                         comp("Image", sprite=f"sign_{i}", color=SIGN_COLORS[i - 1])],
+                         comp("Image", sprite=SIGN_SPRITES[i - 1], color=SIGN_COLORS[i - 1])],
             active=False) for i in range(1, 6)], active=False)
     statement = panel("Statement", [
         text("Rule", "Rule of the road", (0, 200), (900, 70), font=48),
         *[obj(f"Sign{i}", [rect((0, 40), (180, 180)),
-                           comp("Image", sprite=f"sign_{i}", color=SIGN_COLORS[i - 1])],
+                           comp("Image", sprite=SIGN_SPRITES[i - 1], color=SIGN_COLORS[i - 1])],
               [text("Name", RULES[i - 1], (0, -130), (600, 50), font=34)], active=False)
           for i in range(1, 6)],
     ], color="#0b132bcc")
@@ -418,7 +426,8 @@ def main():
         player_car(),
         sounds(),
         canvas(),
-        obj("Typewriter", [rect((0, -250), (1000, 50), anchorMin=(0.5, 0.5),
+        # Above the indicators, between the arrows and the pedals.
+        obj("Typewriter", [rect((0, -185), (700, 50), anchorMin=(0.5, 0.5),
                                 anchorMax=(0.5, 0.5)),
                            comp("Text", text="", fontSize=28, color="#f1faeeff"),
                            comp("TypeWriterEffect", delay=0.1, LevelStatement=STATEMENTS)]),

@@ -270,6 +270,66 @@ bool has(std::string_view name, std::string_view word) {
   return name.find(word) != std::string_view::npos;
 }
 
+// Road signs for the rules the traffic school teaches: a plate (white, so
+// the Image's colour paints it) with its symbol in dark ink. `kind` is one
+// of "turn", "stop", "lights", "zebra", "double"; any other is a plain plate.
+Shape sign_shape(std::string_view kind) {
+  const Ink ink = grey(0.16f);
+  if (kind == "turn") {  // round, an arrow turning left
+    return [ink](glm::vec2 p) {
+      if (glm::length(p) >= 0.94f) return kNone;
+      const std::array<glm::vec2, 3> head = {{{-0.7f, -0.15f}, {-0.25f, -0.55f}, {-0.25f, 0.25f}}};
+      const bool stem = segment_distance(p, {0.25f, 0.62f}, {0.25f, -0.15f}) < 0.13f;
+      const bool bar = segment_distance(p, {0.25f, -0.15f}, {-0.3f, -0.15f}) < 0.13f;
+      return stem || bar || in_polygon(p, head) ? ink : kWhite;
+    };
+  }
+  if (kind == "stop") {  // an octagon with a ring inside its edge and a bar across
+    auto octagon = [](float r) {
+      std::array<glm::vec2, 8> v;
+      for (std::size_t i = 0; i < v.size(); ++i) {
+        const float a = glm::pi<float>() * (static_cast<float>(i) + 0.5f) / 4.0f;
+        v[i] = {r * std::cos(a), r * std::sin(a)};
+      }
+      return v;
+    };
+    return
+        [plate = octagon(0.95f), ring = octagon(0.84f), inside = octagon(0.74f), ink](glm::vec2 p) {
+          if (!in_polygon(p, plate)) return kNone;
+          const bool band = in_polygon(p, ring) && !in_polygon(p, inside);
+          const bool bar = std::abs(p.y) < 0.16f && std::abs(p.x) < 0.5f;
+          return band || bar ? ink : kWhite;
+        };
+  }
+  if (kind == "lights") {  // a square plate, a dark housing with three lamps
+    return [ink](glm::vec2 p) {
+      if (rounded_box(p, {0.92f, 0.92f}, 0.18f) >= 0.0f) return kNone;
+      if (rounded_box(p, {0.36f, 0.82f}, 0.16f) >= 0.0f) return kWhite;
+      for (float y : {-0.52f, 0.0f, 0.52f}) {
+        if (glm::length(p - glm::vec2(0.0f, y)) < 0.2f) return kWhite;
+      }
+      return ink;
+    };
+  }
+  if (kind == "zebra") {  // a warning triangle over the crossing's stripes
+    const std::array<glm::vec2, 3> plate = {{{0.0f, -0.92f}, {0.96f, 0.8f}, {-0.96f, 0.8f}}};
+    return [plate, ink](glm::vec2 p) {
+      if (!in_polygon(p, plate)) return kNone;
+      const bool stripes =
+          p.y > 0.2f && p.y < 0.6f && std::abs(p.x) < 0.5f && std::fmod(p.x + 0.5f, 0.25f) < 0.13f;
+      return stripes ? ink : kWhite;
+    };
+  }
+  if (kind == "double") {  // a square plate, two lines side by side
+    return [ink](glm::vec2 p) {
+      if (rounded_box(p, {0.92f, 0.92f}, 0.18f) >= 0.0f) return kNone;
+      const bool lines = std::abs(p.y) < 0.7f && std::abs(std::abs(p.x) - 0.22f) < 0.09f;
+      return lines ? ink : kWhite;
+    };
+  }
+  return [](glm::vec2 p) { return rounded_box(p, {0.92f, 0.92f}, 0.18f) < 0.0f ? kWhite : kNone; };
+}
+
 SpriteArt shaped_sprite(std::string_view raw_name) {
   std::string name(raw_name);
   std::transform(name.begin(), name.end(), name.begin(),
@@ -278,6 +338,17 @@ SpriteArt shaped_sprite(std::string_view raw_name) {
   if (name.empty()) {
     SpriteArt art = render(
         "plain", 1, 1, [](glm::vec2) { return kWhite; }, false);
+    return art;
+  }
+  if (name.starts_with("sign_")) {
+    const std::string_view kinds[] = {"turn", "stop", "lights", "zebra", "double"};
+    std::string_view kind = "plate";
+    for (std::string_view k : kinds) {
+      if (has(name, k)) kind = k;
+    }
+    SpriteArt art =
+        render("sign:" + std::string(kind), kIconPixels, kIconPixels, sign_shape(kind), true);
+    art.fit = SpriteFit::kContain;
     return art;
   }
   if (has(name, "background") || has(name, "bg")) {

@@ -33,6 +33,12 @@ TEST(SpriteArt, NamesPickTheirPicture) {
       {"player2", "rounded", SpriteFit::kNineSlice},   // a person, not the play symbol
       {"shredded", "rounded", SpriteFit::kNineSlice},  // "red" inside a word is no colour
       {"something_unknown", "rounded", SpriteFit::kNineSlice},
+      {"sign_turn", "sign:turn", SpriteFit::kContain},
+      {"sign_stop", "sign:stop", SpriteFit::kContain},
+      {"sign_lights", "sign:lights", SpriteFit::kContain},
+      {"sign_zebra", "sign:zebra", SpriteFit::kContain},
+      {"sign_double_line", "sign:double", SpriteFit::kContain},
+      {"sign_unknown", "sign:plate", SpriteFit::kContain},
   };
   for (const Case& c : cases) {
     const SpriteArt art = make_sprite_art(c.name);
