@@ -337,23 +337,25 @@ def canvas():
               [text("Name", RULES[i - 1], (0, -130), (600, 50), font=34)], active=False)
           for i in range(1, 6)],
     ], color="#0b132bcc")
+    # The panels' buttons stay in the middle, clear of the 300x250 banner
+    # slot at the bottom left and the banner along the bottom.
     complete = panel("CompletePanel", [
         text("Title", "Level complete!", (0, 200), (900, 80), font=56),
         text("Reward", "+250 coins", (0, 110), (600, 50), font=34, color="#ffd166ff"),
         button("Next", "Next", [gp("Next")], (0, -20)),
-        button("Restart", "Restart", [gp("Restart")], (-320, -140)),
-        button("Home", "Home", [gp("Home")], (320, -140)),
+        button("Restart", "Restart", [gp("Restart")], (-160, -140)),
+        button("Home", "Home", [gp("Home")], (160, -140)),
     ])
     fail = panel("FailPanel", [
         text("Title", "Level failed", (0, 200), (900, 80), font=56),
-        button("Restart", "Restart", [gp("Restart")], (-200, -60)),
-        button("Home", "Home", [gp("Home")], (200, -60)),
+        button("Restart", "Restart", [gp("Restart")], (-160, -60)),
+        button("Home", "Home", [gp("Home")], (160, -60)),
     ], color="#6a040fe6")
     pause = panel("PausePanel", [
         text("Title", "Paused", (0, 200), (900, 80), font=56),
         button("Resume", "Resume", [gp("Resume")], (0, 40)),
-        button("Restart", "Restart", [gp("Restart")], (-320, -100)),
-        button("Home", "Home", [gp("Home")], (320, -100)),
+        button("Restart", "Restart", [gp("Restart")], (-160, -100)),
+        button("Home", "Home", [gp("Home")], (160, -100)),
     ])
     engine = button("EngineBtn", "START", [gp("LetsStarted"),
                                            ["Canvas/EngineBtn", "Object.SetActive", False]],
