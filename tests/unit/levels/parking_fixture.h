@@ -12,27 +12,20 @@
 #include <string>
 #include <vector>
 
-#include "frontend/main_menu_controller.h"
 #include "levels/coin_particles.h"
 #include "levels/game_manager.h"
 #include "levels/hit_counter.h"
 #include "levels/lecel_load_controller.h"
-#include "levels/levels_classes.h"
 #include "levels/load_c_ar.h"
 #include "levels/player_controller.h"
 #include "levels/r_spawn_car.h"
 #include "levels/time_counter.h"
-#include "platform/device/device.h"
-#include "platform/device/device_classes.h"
 #include "platform/media/animator.h"
 #include "platform/media/audio_source.h"
-#include "platform/media/media_classes.h"
 #include "platform/media/particle_burst.h"
 #include "platform/physics/box_collider.h"
-#include "platform/physics/physics_scene.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/vehicle/driving.h"
-#include "tests/unit/ads/recording_ad_manager.h"
+#include "tests/unit/levels/level_fixture.h"
 
 namespace lplate::test {
 
@@ -50,22 +43,12 @@ class GarageChoice : public lp::Component {
 };
 inline std::shared_ptr<GarageChoice> GarageChoice::instance;
 
-struct ParkingFixture : AdsFixture {
+struct ParkingFixture : LevelFixture {
   static constexpr int kLevels = 10;
   static constexpr int kCars = 4;
 
-  explicit ParkingFixture(int level = 1, int car = 0) {
-    lp::register_media(registry);
-    lp::register_physics(registry);
-    lp::register_vehicle(registry);
-    lp::register_device(registry);
-    register_levels(registry);
+  explicit ParkingFixture(int level = 1, int car = 0) : LevelFixture(level) {
     registry.add<GarageChoice>();
-    lp::install_physics(*world);
-    lp::install_driving(*world);
-    world->add_service(std::make_shared<lp::Device>());
-    MainMenuController::Intance = std::make_shared<MainMenuController>();
-    MainMenuController::Intance->leveslNo = level;
     GarageChoice::instance = std::make_shared<GarageChoice>();
     GarageChoice::instance->currentCar = car;
     world->set_scene_builder([this](lp::World& w, int index) {
@@ -74,26 +57,9 @@ struct ParkingFixture : AdsFixture {
       return true;
     });
   }
-  ~ParkingFixture() {
-    world.reset();
-    registry.reset_class_refs();
-    MainMenuController::Intance.reset();
-  }
+  // Into the level scene, `frames_after` frames on.
+  void enter_level(int frames_after = 1) { enter_scene(2, frames_after); }
 
-  // Boots through the splash's ad object into the level scene and runs
-  // `frames_after` frames there (1: every start step and the deferred setup).
-  void enter_level(int frames_after = 1) {
-    boot();
-    world->load_scene(2);
-    frames(1 + frames_after);
-    ASSERT_EQ(world->scene_index(), 2);
-  }
-
-  lp::ObjectRef obj(const std::string& path) const {
-    lp::ObjectRef o = world->find_path(path);
-    EXPECT_TRUE(o) << path;
-    return o;
-  }
   bool active(const std::string& path) const { return obj(path)->active_self(); }
   GameManager& gm() const { return *GameManager::Intance; }
   lp::Object& car() const { return *PlayerController::Intance->object(); }
@@ -104,20 +70,8 @@ struct ParkingFixture : AdsFixture {
   }
   void touch(const std::string& volume) { player().on_trigger_enter(obj(volume)); }
   int coins() const { return store->get_int("Coin"); }
-  // The ad calls since the last look, then forgets them.
-  std::vector<std::string> take_calls() {
-    auto out = manager().calls;
-    manager().calls.clear();
-    return out;
-  }
 
  private:
-  static lp::ObjectRef make(lp::World& w, const std::string& name, lp::ObjectRef parent,
-                            bool active = true) {
-    lp::ObjectRef o = w.create_object(name, parent);
-    o->set_active(active);
-    return o;
-  }
   static lp::Ref<lp::AudioSource> audio(lp::World& w, const std::string& name,
                                         lp::ObjectRef parent) {
     lp::ObjectRef o = make(w, name, parent);
@@ -131,16 +85,6 @@ struct ParkingFixture : AdsFixture {
     lp::ObjectRef o = make(w, name, parent);
     o->add_component<lp::Text>();
     return o->get_shared<lp::Text>();
-  }
-  static lp::ObjectRef trigger(lp::World& w, const std::string& name, const std::string& tag,
-                               lp::ObjectRef parent, glm::vec3 at) {
-    lp::ObjectRef o = make(w, name, parent);
-    o->set_tag(tag);
-    o->set_position(at);
-    auto& box = o->add_component<lp::BoxCollider>();
-    box.is_trigger = true;
-    box.size = {2.0f, 1.0f, 2.0f};
-    return o;
   }
 
   void build_level(lp::World& w) {

@@ -19,39 +19,25 @@
 #include "levels/editor_path.h"
 #include "levels/game_play_controller.h"
 #include "levels/level_load.h"
-#include "levels/levels_classes.h"
 #include "levels/move_path_script.h"
 #include "levels/type_writer_effect.h"
 #include "platform/device/device.h"
-#include "platform/device/device_classes.h"
 #include "platform/media/animator.h"
 #include "platform/media/audio_source.h"
-#include "platform/media/media_classes.h"
 #include "platform/media/particle_burst.h"
 #include "platform/media/tween.h"
 #include "platform/physics/box_collider.h"
-#include "platform/physics/physics_scene.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/vehicle/driving.h"
 #include "platform/vehicle/vehicle_controller.h"
-#include "tests/unit/ads/recording_ad_manager.h"
+#include "tests/unit/levels/level_fixture.h"
 
 namespace lplate::test {
 
-struct TrafficFixture : AdsFixture {
+struct TrafficFixture : LevelFixture {
   static constexpr int kLevels = 5;
 
-  explicit TrafficFixture(int level = 1) {
-    lp::register_media(registry);
-    lp::register_physics(registry);
-    lp::register_vehicle(registry);
-    lp::register_device(registry);
-    register_levels(registry);
-    lp::install_physics(*world);
-    lp::install_driving(*world);
-    world->add_service(std::make_shared<lp::Device>());
-    MainMenuController::Intance = std::make_shared<MainMenuController>();
-    MainMenuController::Intance->leveslNo = level;
+  explicit TrafficFixture(int level = 1) : LevelFixture(level) {
     MainMenuController::Intance->ModeNum = 1;
     world->set_scene_builder([this](lp::World& w, int index) {
       if (index == 0) build_ad_object(w);
@@ -59,28 +45,13 @@ struct TrafficFixture : AdsFixture {
       return true;
     });
   }
-  ~TrafficFixture() {
-    world.reset();
-    registry.reset_class_refs();
-    MainMenuController::Intance.reset();
-  }
-
-  // Boots through the splash's ad object into scene 3 and runs `frames_after`
-  // frames there (1: every start step and the deferred setup).
+  // Into scene 3, `frames_after` frames on, with an interstitial ready.
   void enter_level(int frames_after = 1) {
-    boot();
-    world->load_scene(3);
-    frames(1 + frames_after);
-    ASSERT_EQ(world->scene_index(), 3);
+    enter_scene(3, frames_after);
     manager().set_ready(AdFormat::kInterstitial, true);
     manager().calls.clear();
   }
 
-  lp::ObjectRef obj(const std::string& path) const {
-    lp::ObjectRef o = world->find_path(path);
-    EXPECT_TRUE(o) << path;
-    return o;
-  }
   bool visible(const std::string& path) const { return obj(path)->active_in_hierarchy(); }
   bool active(const std::string& path) const { return obj(path)->active_self(); }
   GamePlayController& game() const { return *GamePlayController::Instance; }
@@ -100,29 +71,8 @@ struct TrafficFixture : AdsFixture {
   void enter(const std::string& v) { driver().on_trigger_enter(obj(v)); }
   void stay(const std::string& v) { driver().on_trigger_stay(obj(v)); }
   void leave(const std::string& v) { driver().on_trigger_exit(obj(v)); }
-  std::vector<std::string> take_calls() {
-    auto out = manager().calls;
-    manager().calls.clear();
-    return out;
-  }
 
  private:
-  static lp::ObjectRef make(lp::World& w, const std::string& name, lp::ObjectRef parent,
-                            bool active = true) {
-    lp::ObjectRef o = w.create_object(name, parent);
-    o->set_active(active);
-    return o;
-  }
-  static lp::ObjectRef volume(lp::World& w, const std::string& name, const std::string& tag,
-                              lp::ObjectRef parent, glm::vec3 at) {
-    lp::ObjectRef o = make(w, name, parent);
-    o->set_tag(tag);
-    o->set_position(at);
-    auto& box = o->add_component<lp::BoxCollider>();
-    box.is_trigger = true;
-    box.size = {2.0f, 1.0f, 2.0f};
-    return o;
-  }
   static lp::Animator& animator(lp::ObjectRef o, const std::string& state) {
     auto& a = o->add_component<lp::Animator>();
     lp::AnimationClip c;
@@ -210,20 +160,20 @@ struct TrafficFixture : AdsFixture {
     cp.CoinParticle = burst->get_shared<lp::ParticleBurst>();
 
     // One volume of each tag, far from the car and from each other.
-    animator(volume(w, "Death", "Death", course, {100, 0, 0}), "Death");
-    volume(w, "Turn", "Turn", course, {110, 0, 0});
-    lp::ObjectRef zebra = volume(w, "Zebra", "Zebra", course, {120, 0, 0});
+    animator(trigger(w, "Death", "Death", course, {100, 0, 0}), "Death");
+    trigger(w, "Turn", "Turn", course, {110, 0, 0});
+    lp::ObjectRef zebra = trigger(w, "Zebra", "Zebra", course, {120, 0, 0});
     animator(make(w, "Walker1", zebra), "Walk");
     animator(make(w, "Walker2", zebra), "Walk");
-    lp::ObjectRef finish = volume(w, "Finish", "Finish", course, {130, 0, 0});
+    lp::ObjectRef finish = trigger(w, "Finish", "Finish", course, {130, 0, 0});
     lp::ObjectRef pose = make(w, "Pose", finish);
     pose->set_position({132.0f, 0.0f, 3.0f});
     pose->set_rotation(lp::euler_degrees({0.0f, -90.0f, 0.0f}));
-    volume(w, "Line", "Line", course, {140, 0, 0});
-    volume(w, "Check", "Check", course, {150, 0, 0});
-    volume(w, "Break", "Break", course, {160, 0, 0});
-    volume(w, "Signal", "Signal", course, {170, 0, 0});
-    volume(w, "Plain", "Untagged", course, {180, 0, 0});
+    trigger(w, "Line", "Line", course, {140, 0, 0});
+    trigger(w, "Check", "Check", course, {150, 0, 0});
+    trigger(w, "Break", "Break", course, {160, 0, 0});
+    trigger(w, "Signal", "Signal", course, {170, 0, 0});
+    trigger(w, "Plain", "Untagged", course, {180, 0, 0});
 
     // Cutscenes: five roots; the fourth holds two walkers as children 0 and 1.
     lp::ObjectRef scenes = make(w, "CutScenes", {});
