@@ -14,9 +14,12 @@
 #include "platform/engine/world.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
+#include "tests/unit/physics/step_runs.h"
 
 namespace lp {
 namespace {
+
+using test::runs;
 
 // Writes "<object> enter|stay|exit <other>" for every trigger report it gets.
 class TriggerProbe : public Component {
@@ -39,20 +42,6 @@ class TriggerProbe : public Component {
     journal->push_back(owner().name() + " " + what + " " + (other ? other->name() : "<none>"));
   }
 };
-
-// Step-by-step journals folded into runs: "15x -, Gate enter Car; Car enter Gate".
-std::string runs(const std::vector<std::string>& per_step) {
-  std::string out;
-  for (std::size_t i = 0; i < per_step.size();) {
-    std::size_t j = i;
-    while (j < per_step.size() && per_step[j] == per_step[i]) ++j;
-    if (!out.empty()) out += ", ";
-    if (j - i > 1) out += std::to_string(j - i) + "x ";
-    out += per_step[i];
-    i = j;
-  }
-  return out;
-}
 
 const std::string kBothEnter = "Gate enter Car; Car enter Gate";
 const std::string kBothStay = "Gate stay Car; Car stay Gate";

@@ -9,8 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/unit/physics/step_runs.h"
+
 namespace lp {
 namespace {
+
+using test::runs;
 
 constexpr double kStep = 0.02;  // the engine's fixed step
 constexpr float kPi = std::numbers::pi_v<float>;
@@ -35,20 +39,6 @@ std::string kinds(const std::vector<TriggerEvent>& events) {
     out += kind_name(e.kind);
   }
   return out.empty() ? "-" : out;
-}
-
-// Step-by-step reports folded into runs: "15x -, enter, 29x stay, leave".
-std::string runs(const std::vector<std::string>& per_step) {
-  std::string out;
-  for (std::size_t i = 0; i < per_step.size();) {
-    std::size_t j = i;
-    while (j < per_step.size() && per_step[j] == per_step[i]) ++j;
-    if (!out.empty()) out += ", ";
-    if (j - i > 1) out += std::to_string(j - i) + "x ";
-    out += per_step[i];
-    i = j;
-  }
-  return out;
 }
 
 // Names a parameterised case after its `name` field.
