@@ -8,15 +8,13 @@
 //   x_wall       the same ratio by the wall clock, which a busy machine lowers
 // The timed span starts with the level scene and ends with the completion.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 #include <time.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "app/lplate_session.h"
+#include "bench/scratch_dir.h"
 #include "core/scene_index.h"
 #include "frontend/main_menu_controller.h"
 #include "levels/game_manager.h"
@@ -26,26 +24,9 @@
 namespace lplate {
 namespace {
 
+using bench::ScratchDir;
+
 constexpr double kMaxLevelSeconds = 170.0;  // inside the countdown
-
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "lp_level_bench.XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 double thread_cpu_seconds() {
   timespec ts{};
@@ -67,7 +48,7 @@ void BM_ParkingLevel(benchmark::State& state) {
   double steps = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
-    ScratchDir dir;
+    ScratchDir dir("lp_level_bench");
     lp::Log log;
     log.set_keep_limit(64);
     // No interstitial fills, so that none covers the game on the way.

@@ -3,41 +3,20 @@
 // iteration, each benchmark reports the median and the 99th percentile of the
 // single calls, in microseconds.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "bench/scratch_dir.h"
 #include "platform/engine/log.h"
 #include "platform/store/store.h"
 
 namespace lp {
 namespace {
 
-namespace fs = std::filesystem;
-
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string pattern = (fs::temp_directory_path() / "lp_store_bench.XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using lplate::bench::ScratchDir;
 
 // A progress table of the size the game builds up: a few hundred keys.
 constexpr int kKeys = 300;
@@ -76,7 +55,7 @@ void time_each(benchmark::State& state, Call call) {
 }
 
 void BM_SetInt(benchmark::State& state) {
-  ScratchDir dir;
+  ScratchDir dir("lp_store_bench");
   Log log;
   auto store = Store::open(dir.path(), log);
   const auto keys = level_keys();
@@ -91,7 +70,7 @@ void BM_SetInt(benchmark::State& state) {
 BENCHMARK(BM_SetInt)->Unit(benchmark::kMicrosecond);
 
 void BM_GetInt(benchmark::State& state) {
-  ScratchDir dir;
+  ScratchDir dir("lp_store_bench");
   Log log;
   auto store = Store::open(dir.path(), log);
   const auto keys = level_keys();

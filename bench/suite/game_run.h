@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/lplate_session.h"
-#include "bench/suite/scratch_dir.h"
+#include "bench/scratch_dir.h"
 #include "platform/engine/log.h"
 
 namespace lplate::bench {

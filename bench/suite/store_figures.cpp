@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/suite/scratch_dir.h"
+#include "bench/scratch_dir.h"
 #include "bench/suite/suite_figures.h"
 #include "bench/suite/whole_file_prefs.h"
 #include "platform/engine/log.h"
