@@ -1,5 +1,6 @@
 #include "levels/driving_player_controller.h"
 
+#include <glm/geometric.hpp>
 #include <string>
 
 #include "core/class_ref.h"
@@ -7,10 +8,12 @@
 #include "frontend/main_menu_controller.h"
 #include "levels/coin_particles.h"
 #include "levels/game_play_controller.h"
+#include "levels/hazard.h"
 #include "levels/trigger_shape.h"
 #include "platform/device/device.h"
 #include "platform/engine/world.h"
 #include "platform/media/animator.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
 #include "platform/vehicle/driving.h"
 
@@ -98,9 +101,10 @@ lp::Sequence DrivingPlayerController::enter_check(lp::ObjectRef volume) {
     const std::string tag = volume->tag();
     if (stage <= kDeathTest && tag == "Death") {
       set_kinematic(owner(), true);
+      const std::string reason = Hazard::reason_of(*volume);
       animator_on(*volume).Play("Death");
       co_await lp::Wait{kDeathDelay};
-      game().Fail();
+      game().fail_because(reason);
       stage = kTurnTest;
     } else if (stage <= kTurnTest && tag == "Turn") {
       rule_notice();
@@ -161,8 +165,17 @@ lp::Sequence DrivingPlayerController::enter_check(lp::ObjectRef volume) {
   }
 }
 
+bool DrivingPlayerController::stopped_at_line() const {
+  const lp::Driving& driving = world().service<lp::Driving>();
+  const bool held = driving.brake_input() == 1.0f || driving.handbrake_input() == 1.0f;
+  if (!held) return false;
+  auto* body = owner().get_component<lp::Rigidbody>();
+  if (!body) lp::raise_fault(owner().path() + " has no Rigidbody");
+  return glm::length(body->velocity()) < kStoppedSpeed;
+}
+
 lp::Sequence DrivingPlayerController::stay_check(lp::ObjectRef volume) {
-  if (volume->compare_tag("Break") && world().service<lp::Driving>().brake_input() == 1.0f) {
+  if (volume->compare_tag("Break") && stopped_at_line()) {
     volume->set_active(false);
     rule_notice();
     message(kStopFollowed);

@@ -42,6 +42,7 @@ void GameManager::describe(lp::ClassBuilder<GameManager>& c) {
   c.field("CompletePanel", &GameManager::CompletePanel);
   c.field("PausePanel", &GameManager::PausePanel);
   c.field("failPanel", &GameManager::failPanel);
+  c.field("FailReason", &GameManager::FailReason);
   c.field("RccControls", &GameManager::RccControls);
   c.field("RccCamere", &GameManager::RccCamere);
   c.field("GameMusic", &GameManager::GameMusic);
@@ -176,10 +177,15 @@ void GameManager::Next() {
 }
 
 void GameManager::Fail() {
+  fail_because(kTimeUp);
+}
+
+void GameManager::fail_because(std::string_view reason) {
   world().set_time_scale(1.0f);
   // A parked car stays parked: a late time-out or hit no longer fails it.
   if (fail || finishes) return;
   fail = true;
+  if (FailReason) FailReason->text = std::string(reason);
   failPanel->set_active(true);
   ads().ShowBannerAd_Admob(kPanelBanner);
   ads().ShowBannerAd_Admob(kSecondPanelBanner);

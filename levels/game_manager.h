@@ -7,6 +7,9 @@
 // A level that has completed no longer fails: a time-out or a hit after
 // Complete changes nothing and asks for no ad. A failed level can still
 // complete and pay.
+//
+// The fail panel says why in one line (`FailReason`): Fail, as the countdown
+// calls it, is "Time up"; the third hit fails through fail_because.
 #pragma once
 
 #include <memory>
@@ -54,6 +57,10 @@ class GameManager : public lp::Component {
   int Light = 0;  // next headlight sprite: 0, 1, 2, 0, ...
   lp::Ref<lp::Image> HealightBtn;
   std::vector<lp::SpriteName> Png;  // headlight sprites, at least three
+  lp::Ref<lp::Text> FailReason;     // the fail panel's line saying why
+
+  static constexpr std::string_view kTimeUp = "Time up";
+  static constexpr std::string_view kThreeHits = "Three hits";
 
   void awake() override;
   void start() override;
@@ -65,6 +72,7 @@ class GameManager : public lp::Component {
   void Home();
   void Next();
   void Fail();
+  void fail_because(std::string_view reason);
   void Complete();
   void ChangeControl();
   void Horn();

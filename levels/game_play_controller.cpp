@@ -57,6 +57,7 @@ void GamePlayController::describe(lp::ClassBuilder<GamePlayController>& c) {
   c.field("GreenSeat", &GamePlayController::GreenSeat);
   c.field("Menu", &GamePlayController::Menu);
   c.field("Enginesound", &GamePlayController::Enginesound);
+  c.field("FailReason", &GamePlayController::FailReason);
   c.op("Pause", &GamePlayController::Pause);
   c.op("Resume", &GamePlayController::Resume);
   c.op("Restart", &GamePlayController::Restart);
@@ -129,8 +130,13 @@ void GamePlayController::Finish() {
 }
 
 void GamePlayController::Fail() {
+  fail_because(kTimeUp);
+}
+
+void GamePlayController::fail_because(std::string_view reason) {
   // A finished level stays finished: the countdown may still run out later.
   if (finishes_) return;
+  if (FailReason && !FailPanel->active_self()) FailReason->text = std::string(reason);
   set_active(GPMusic, false);
   set_active(FailPanel, true);
   ads().ShowBannerAd_Admob(kSecondBanner);

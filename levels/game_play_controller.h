@@ -5,6 +5,10 @@
 //
 // Once the level is finished it no longer fails: a Fail that comes later (the
 // countdown running out after the finish) changes nothing and asks for no ad.
+//
+// The fail panel says why in one line (`FailReason`): Fail, as the countdown
+// calls it, is "Time up"; the rule checks fail through fail_because with the
+// hazard's reason. The first reason shown stays while the panel is up.
 #pragma once
 
 #include <memory>
@@ -45,6 +49,9 @@ class GamePlayController : public lp::Component {
   lp::SpriteName GreenSeat;
   int Menu = 0;
   lp::ObjectRef Enginesound;
+  lp::Ref<lp::Text> FailReason;  // the fail panel's line saying why
+
+  static constexpr std::string_view kTimeUp = "Time up";
 
   static constexpr double kBeltOverlay = 2.0;  // s the seat-belt overlay shows
   static constexpr double kEngineStart = 3.0;  // s of engine sound before the music
@@ -59,6 +66,7 @@ class GamePlayController : public lp::Component {
   void LetsStarted();
   void Finish();
   void Fail();
+  void fail_because(std::string_view reason);
 
   bool finished() const { return finishes_; }
 

@@ -88,7 +88,7 @@ lp::Sequence PlayerController::finish_sequence(lp::ObjectRef volume) {
       set_frozen(true);
       manager().RccControls->set_active(false);
       co_await lp::Wait{kFailDelay};
-      manager().Fail();
+      manager().fail_because(GameManager::kThreeHits);
     }
   }
   if (volume->compare_tag("Arrow")) switch_off_trigger(*volume);

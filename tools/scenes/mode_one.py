@@ -20,7 +20,8 @@ JSON, never this script.
 
 import math
 
-from scene_kit import audio, button, comp, full_rect, mesh, obj, panel, rect, text, write_scene
+from scene_kit import (CARS, DRIVE_KEYS, audio, button, car_body, comp, full_rect, mesh, obj, panel,
+                       rect, text, write_scene)
 
 GM = "GameManager"
 
@@ -46,28 +47,6 @@ START_OUTSIDE = (0.0, -12.0)  # levels 5 to 10, behind the barrier
 BAY_DEPTH = 7.5               # m from the bay's opening to its back kerb
 PARKED_WIDTH = 1.8
 PARKED_LENGTH = 4.6
-
-# The garage's four cars, in garage order: look and driving settings.
-CARS = [
-    dict(name="Hatchback", color="#e63946ff", width=1.75, length=4.0, height=1.45,
-         mass=1100, engineForce=5500, maxSpeed=13, reverseSpeed=4, brakeForce=11000,
-         steerAngle=38, steerRate=200, gripLow=1.25, gripHigh=0.85, handbrakeGrip=0.30,
-         wheelBase=2.5),
-    dict(name="Saloon", color="#457b9dff", width=1.85, length=4.7, height=1.45,
-         mass=1400, engineForce=7000, maxSpeed=15, reverseSpeed=4, brakeForce=14000,
-         steerAngle=34, steerRate=170, gripLow=1.15, gripHigh=0.80, handbrakeGrip=0.30,
-         wheelBase=2.75),
-    dict(name="Coupe", color="#ffd166ff", width=1.85, length=4.4, height=1.3,
-         mass=1300, engineForce=9500, maxSpeed=19, reverseSpeed=5, brakeForce=16000,
-         steerAngle=32, steerRate=220, gripLow=1.30, gripHigh=0.95, handbrakeGrip=0.25,
-         wheelBase=2.6),
-    dict(name="Pickup", color="#2a9d8fff", width=1.95, length=5.3, height=1.8,
-         mass=2000, engineForce=9000, maxSpeed=12, reverseSpeed=3.5, brakeForce=18000,
-         steerAngle=30, steerRate=140, gripLow=1.00, gripHigh=0.70, handbrakeGrip=0.35,
-         wheelBase=3.1),
-]
-DRIVE_KEYS = ["mass", "engineForce", "maxSpeed", "reverseSpeed", "brakeForce", "steerAngle",
-              "steerRate", "gripLow", "gripHigh", "handbrakeGrip", "wheelBase"]
 
 # The ten levels. start: inside the car park or behind the barrier (then `aim`:
 # the stop line); path: the centreline from the start to the bay's opening;
@@ -551,17 +530,7 @@ def start_pose(plan):
 def car(index, plan):
     w, l, h = plan["width"], plan["length"], plan["height"]
     pos, yaw = start_pose(LEVELS[0])
-    body = [
-        mesh("Body", "box", (w, h * 0.5, l), plan["color"], (0, h * 0.25 + 0.3, 0)),
-        mesh("Cabin", "box", (w - 0.15, h * 0.4, l * 0.5), "#dee2e6ff",
-             (0, h * 0.7 + 0.3, -l * 0.08)),
-        mesh("LPlate", "quad", (0.45, 0.45, 1), "#ffffffff", (0, 0.55, -l / 2 - 0.02)),
-        mesh("LPlateFront", "quad", (0.45, 0.45, 1), "#ffffffff", (0, 0.55, l / 2 + 0.02),
-             rotation=(0, 180, 0)),
-        *[mesh(f"Wheel{k}", "cylinder", (0.65, 0.25, 0.65), "#212529ff",
-               (sx * (w / 2 - 0.05), 0.33, sz * plan["wheelBase"] / 2), rotation=(0, 0, 90))
-          for k, (sx, sz) in enumerate(((-1, 1), (1, 1), (-1, -1), (1, -1)))],
-    ]
+    body = car_body(plan)
     # Hit: the emoji puff above the car.
     emoji = obj("Emoji", [comp("ParticleBurst", effect="emoji", duration=1.0)],
                 position=[0, h + 1.0, 0])
@@ -785,8 +754,8 @@ def panels():
     ])
     fail = panel("FailPanel", [
         text("Title", "Level failed", (0, 170), (900, 90), font=64, color="#e63946ff"),
-        text("Reason", "Three hits or time up: try again, slowly does it", (0, 90), (900, 44),
-             font=28, color="#a8dadcff"),
+        # Says why: "Three hits" or "Time up".
+        text("Reason", "", (0, 90), (900, 44), font=34, color="#a8dadcff"),
         button("Restart", "Restart", [gm("Restart")], (0, -40), (300, 76)),
         button("Home", "Home", [gm("Home")], (0, -140), (300, 76), color="#1d3557ff"),
     ], color="#2b0a0fe6")
@@ -834,6 +803,7 @@ def game_manager():
         "Light": 0,
         "HealightBtn": "Canvas/AllUI/Headlights",
         "Png": ["headlight_low", "headlight_high", "headlight_off"],
+        "FailReason": "Canvas/FailPanel/Reason",
     }
     return obj(GM, [comp("GameManager", **fields)])
 

@@ -232,6 +232,7 @@ DriveInput Driving::player_step(VehicleController& vehicle, const PlaneTransform
     brake_ramp_ = std::max(0.0f, brake_ramp_ - kBrakeFall * dt);
   }
   const float brake = brake_input();
+  touch_handbrake_ = touch_handbrake;
 
   if (autopilot_on_) {
     if (!route_) {
