@@ -35,12 +35,13 @@ from scene_kit import (CARS, DRIVE_KEYS, audio, button, car_body, comp, full_rec
 
 GC = "GameController"
 
+# Each fits the typed line (900 px at 28 px type) in one line.
 STATEMENTS = [
     "Switch on the left indicator before you turn left.",
-    "Stop fully at the stop line: brake until the car stands still.",
-    "Stop at the stop line, wait at the lights, signal left.",
-    "Slow down at the zebra: people crossing go first.",
-    "Never cross the double line: traffic comes the other way.",
+    "At the stop line, brake until the car stands still.",
+    "Lights, stop line, left turn: one rule at a time.",
+    "Stop at the zebra: people crossing go first.",
+    "Never cross the double line: cars come the other way.",
 ]
 RULES = ["Left turn", "Stop line", "Traffic lights", "Zebra crossing", "Double line"]
 SIGN_COLORS = ["#f4a261ff", "#e63946ff", "#2a9d8fff", "#f1faeeff", "#ffd166ff"]
@@ -486,9 +487,7 @@ def level(i, plan):
                               d_in, 7))
         marks += [flat(f"StopMark{k}", lane(line_at, d_in), d_in, 0.5, ROAD / 2, PAINT,
                        Y_PAINT + 0.004),
-                  sign(f"StopSign{k}", line_at, d_in, "cylinder", "#d62828ff", "STOP"),
-                  obj(f"StopWord{k}", [comp("Text3D", text="STOP", size=0.9, color=PAINT)],
-                      position=at(lane(sub(line_at, mul(d_in, 3)), d_in), 0.2))]
+                  sign(f"StopSign{k}", line_at, d_in, "cylinder", "#d62828ff", "STOP")]
     for k, node in enumerate(plan.get("signal", [])):
         d_in, _ = route.heading_at(node)
         content.append(volume(f"Junction{k}", "Signal", sub(node, mul(d_in, 9)), d_in, 26))
@@ -664,8 +663,6 @@ def school():
     return obj("School", children=[
         mesh("Building", "box", (24, 7, 10), "#f1faeeff", (0, 3.5, GATE_Z - 12)),
         mesh("Roof", "box", (25, 0.8, 11), "#e63946ff", (0, 7.4, GATE_Z - 12)),
-        obj("Name", [comp("Text3D", text="L-PLATE DRIVING SCHOOL", size=1.4, color="#1d3557ff")],
-            position=[0, 5.2, GATE_Z - 6.8]),
         barrier("Gate", (0, GATE_Z + 2), S),
     ])
 
@@ -674,8 +671,9 @@ def town():
     lights, traffic = traffic_lights()
     roads = [road(k, a, b) for k, (a, b) in enumerate(links())]
     junctions = [junction(n) for n in NODES]
-    clock = obj("TownClock", [comp("Text3D", text="00:00:00", size=1.2, color="#f1faeeff"),
-                              comp("Clocks")], position=[-9, 7, 130], rotation=[0, 90, 0])
+    # Over the school's door, where the lessons start (3D text shows through walls).
+    clock = obj("TownClock", [comp("Text3D", text="00:00:00", size=1.2, color="#1d3557ff"),
+                              comp("Clocks")], position=[0, 6.4, GATE_Z - 6.8])
     return obj("ENV", children=[
         plane("Grass", (260, 320), GRASS, (0, 95)),
         *roads, *junctions, *[zebra_stripes(k, z) for k, z in enumerate(ZEBRAS)],
@@ -692,30 +690,31 @@ def town():
 # [time, operation]; the rule event ends the cutscene, and the statement shows for 10 s
 # (level 1) or 5.5 s after it.
 CUTSCENES = [
-    dict(heading=N, tween=((2, 2), (2, 24), 2.0), lamps="indicator",
-         path=[(2, 30), (2, 37), (0, 41), (-6, 42), (-16, 42), (-30, 42)],
+    dict(heading=N, tween=((2, 10), (2, 24), 2.0), lamps="indicator",
+         path=[(2, 30), (2, 37), (0, 41), (-6, 42), (-14, 42), (-22, 42)],
          spot=[[-6, 0, 30], [6, 0, 50]], cam1=(-45, 30), cam2=(-35, 30),
          events=[[1.0, "LoadScene"], [3.0, "Indicator"]]),
-    dict(heading=N, tween=((-68, 60), (-68, 90.5), 3.0), lamps="brake",
+    dict(heading=N, tween=((-68, 72), (-68, 90.5), 3.0), lamps="brake",
          spot=[[-75, 0, 90], [-64, 2.5, 96]], cam1=(-40, 24), cam2=(-28, 22),
          events=[[1.0, "LoadScene2"], [4.2, "Brake"]]),
-    dict(heading=N, tween=((2, 60), (2, 90.3), 3.0), lamps="indicator",
+    dict(heading=N, tween=((2, 72), (2, 90.3), 3.0), lamps="indicator",
          spot=[[-4, 0, 92], [6, 4.5, 106]], cam1=(25, 16), cam2=(18, 16),
          events=[[1.0, "LoadScene"], [4.2, "Signal"]]),
-    dict(heading=N, tween=((-68, 102), (-68, 124.5), 3.0), lamps="indicator",
-         spot=[[-76, 0, 127], [-64, 2, 133]], cam1=(-40, 26), cam2=(-32, 22),
+    dict(heading=N, tween=((-68, 108), (-68, 124.5), 3.0), lamps="indicator",
+         spot=[[-76, 0, 127], [-64, 2, 133]], cam1=(40, 26), cam2=(32, 22),
          events=[[1.0, "LoadScene4"], [3.6, "WalkCitizen"]]),
-    dict(heading=S, tween=((68, 154), (68, 109.5), 4.0), lamps="brake",
+    dict(heading=S, tween=((68, 140), (68, 109.5), 4.0), lamps="brake",
          spot=[[66, 0, 105], [74, 2.5, 112]], cam1=(160, 24), cam2=(165, 22),
-         events=[[1.0, "LoadScene5"], [5.2, "Brake"]], oncoming=((72, 96), (72, 164), 6.0)),
+         events=[[1.0, "LoadScene5"], [5.2, "Brake"]], oncoming=((72, 96), (72, 150), 5.0)),
 ]
 CAMERA_FOV = 55.0
 DEMO = CARS[1]  # the school's own car, a saloon
 
 
-def on_screen(eye, target, point, fov=CAMERA_FOV, aspect=16 / 9, margin=0.92):
+def on_screen(eye, target, point, fov=CAMERA_FOV, aspect=16 / 9, margin=0.92, top=0.25):
     """Whether a world point shows inside the picture of a camera at `eye` looking at
-    `target` (a margin of the picture's half-size kept clear)."""
+    `target`: a margin of the picture's half-size kept clear, and above `top` (of the
+    half-height over the middle) the statement's band."""
     f = [target[i] - eye[i] for i in range(3)]
     n = math.sqrt(sum(v * v for v in f))
     f = [v / n for v in f]
@@ -730,22 +729,30 @@ def on_screen(eye, target, point, fov=CAMERA_FOV, aspect=16 / 9, margin=0.92):
     t = math.tan(math.radians(fov) / 2)
     x = sum(v[i] * r[i] for i in range(3)) / (depth * t * aspect)
     y = sum(v[i] * u[i] for i in range(3)) / (depth * t)
-    return abs(x) <= margin and abs(y) <= margin
+    return abs(x) <= margin and -margin <= y <= top
 
 
 def framing(points, yaw, pitch):
     """A camera looking along (yaw, pitch) at the middle of `points`, as near as it can
     stand with all of them in the picture: its eye and what it looks at."""
     xs, ys, zs = zip(*points)
-    target = [(min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2, (min(zs) + max(zs)) / 2]
+    middle = [(min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2, (min(zs) + max(zs)) / 2]
     y, p = math.radians(yaw), math.radians(pitch)
     back = [math.sin(y) * math.cos(p), -math.sin(p), math.cos(y) * math.cos(p)]
-    for k in range(16, 400):
-        dist = k * 0.5
-        eye = [r2(target[i] - back[i] * dist) for i in range(3)]
-        if all(on_screen(eye, target, q) for q in points):
-            return eye, [r2(v) for v in target]
-    raise ValueError("nothing frames these points")
+    best = None
+    # Looking a little above the middle sets it lower in the picture.
+    for lift in (0.0, 1.0, 2.0, 3.0, 4.0):
+        target = [middle[0], middle[1] + lift, middle[2]]
+        for k in range(16, 400):
+            dist = k * 0.5
+            eye = [r2(target[i] - back[i] * dist) for i in range(3)]
+            if all(on_screen(eye, target, q) for q in points):
+                if best is None or dist < best[0]:
+                    best = (dist, eye, [r2(v) for v in target])
+                break
+    if best is None:
+        raise ValueError("nothing frames these points")
+    return best[1], best[2]
 
 
 def demo_car(i, cut):
@@ -930,7 +937,7 @@ def hud():
 
 def typewriter():
     """The typed instruction, above the indicators, between the arrows and the pedals."""
-    return obj("Typewriter", [rect((0, -185), (760, 50)),
+    return obj("Typewriter", [rect((0, -185), (900, 50)),
                               comp("Text", text="", fontSize=28, color="#f1faeeff"),
                               comp("TypeWriterEffect", delay=0.1, LevelStatement=STATEMENTS)])
 
