@@ -20,8 +20,8 @@ JSON, never this script.
 
 import math
 
-from scene_kit import (CARS, DRIVE_KEYS, audio, button, car_body, comp, full_rect, mesh, obj, panel,
-                       rect, text, write_scene)
+from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, comp, full_rect, length, mesh,
+                       mul, obj, panel, rect, right_of, sub, text, unit, write_scene)
 
 GM = "GameManager"
 
@@ -129,31 +129,6 @@ LEVELS = [
 
 
 # --- Plane geometry (x, z); yaw 0 faces +Z, 90 faces +X -------------------
-
-def sub(a, b):
-    return (a[0] - b[0], a[1] - b[1])
-
-
-def add(a, b):
-    return (a[0] + b[0], a[1] + b[1])
-
-
-def mul(a, k):
-    return (a[0] * k, a[1] * k)
-
-
-def length(a):
-    return math.hypot(a[0], a[1])
-
-
-def unit(a):
-    n = length(a)
-    return (a[0] / n, a[1] / n)
-
-
-def right_of(d):
-    return (d[1], -d[0])
-
 
 def yaw_of(d):
     return math.degrees(math.atan2(d[0], d[1]))

@@ -30,8 +30,8 @@ Run it after changing the scene and commit both files.
 import math
 import sys
 
-from scene_kit import (CARS, DRIVE_KEYS, audio, button, car_body, comp, full_rect, mesh, obj,
-                       panel, rect, text, write_scene)
+from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, comp, full_rect, length,
+                       mesh, mul, obj, panel, rect, right_of, sub, text, unit, write_scene)
 
 GC = "GameController"
 
@@ -103,31 +103,6 @@ LEVELS = [
 
 
 # --- Plane geometry (x, z); yaw 0 faces +Z, 90 faces +X -------------------
-
-def add(a, b):
-    return (a[0] + b[0], a[1] + b[1])
-
-
-def sub(a, b):
-    return (a[0] - b[0], a[1] - b[1])
-
-
-def mul(a, k):
-    return (a[0] * k, a[1] * k)
-
-
-def length(a):
-    return math.hypot(a[0], a[1])
-
-
-def unit(a):
-    n = length(a)
-    return (a[0] / n, a[1] / n)
-
-
-def right_of(d):
-    return (d[1], -d[0])
-
 
 def yaw_of(d):
     return r2(math.degrees(math.atan2(d[0], d[1])))
@@ -690,31 +665,33 @@ def town():
 # [time, operation]; the rule event ends the cutscene, and the statement shows for 10 s
 # (level 1) or 5.5 s after it.
 CUTSCENES = [
-    dict(heading=N, tween=((2, 10), (2, 24), 2.0), lamps="indicator",
-         path=[(2, 30), (2, 37), (0, 41), (-6, 42), (-14, 42), (-22, 42)],
-         spot=[[-6, 0, 30], [6, 0, 50]], cam1=(-45, 30), cam2=(-35, 30),
+    dict(heading=N, tween=((2, 12), (2, 24), 2.0), lamps="indicator",
+         path=[(2, 30), (2, 37), (0, 41), (-6, 42), (-14, 42), (-20, 42)],
+         spot=[[-4, 0, 40]], cam1=(-40, 34), cam2=(-50, 36),
          events=[[1.0, "LoadScene"], [3.0, "Indicator"]]),
-    dict(heading=N, tween=((-68, 72), (-68, 90.5), 3.0), lamps="brake",
-         spot=[[-75, 0, 90], [-64, 2.5, 96]], cam1=(-40, 24), cam2=(-28, 22),
+    dict(heading=N, tween=((-68, 76), (-68, 90.5), 3.0), lamps="brake",
+         spot=[[-63, 2.5, 93]], cam1=(-35, 28), cam2=(-30, 30),
          events=[[1.0, "LoadScene2"], [4.2, "Brake"]]),
-    dict(heading=N, tween=((2, 72), (2, 90.3), 3.0), lamps="indicator",
-         spot=[[-4, 0, 92], [6, 4.5, 106]], cam1=(25, 16), cam2=(18, 16),
+    dict(heading=N, tween=((2, 76), (2, 90.3), 3.0), lamps="indicator",
+         spot=[[5, 4.2, 105], [4.8, 2.0, 93]], cam1=(30, 22), cam2=(25, 24),
          events=[[1.0, "LoadScene"], [4.2, "Signal"]]),
-    dict(heading=N, tween=((-68, 108), (-68, 124.5), 3.0), lamps="indicator",
-         spot=[[-76, 0, 127], [-64, 2, 133]], cam1=(40, 26), cam2=(32, 22),
+    dict(heading=N, tween=((-68, 110), (-68, 124.5), 3.0), lamps="indicator",
+         spot=[[-75, 0, 130], [-65, 1.7, 130]], cam1=(40, 30), cam2=(35, 30),
          events=[[1.0, "LoadScene4"], [3.6, "WalkCitizen"]]),
-    dict(heading=S, tween=((68, 140), (68, 109.5), 4.0), lamps="brake",
-         spot=[[66, 0, 105], [74, 2.5, 112]], cam1=(160, 24), cam2=(165, 22),
+    dict(heading=S, tween=((68, 136), (68, 109.5), 4.0), lamps="brake",
+         spot=[[72, 0, 112]], cam1=(160, 30), cam2=(165, 30),
          events=[[1.0, "LoadScene5"], [5.2, "Brake"]], oncoming=((72, 96), (72, 150), 5.0)),
 ]
 CAMERA_FOV = 55.0
 DEMO = CARS[1]  # the school's own car, a saloon
 
 
-def on_screen(eye, target, point, fov=CAMERA_FOV, aspect=16 / 9, margin=0.92, top=0.25):
+def on_screen(eye, target, point, fov=CAMERA_FOV, aspect=16 / 9, margin=0.9, top=0.5,
+              bottom=-0.45):
     """Whether a world point shows inside the picture of a camera at `eye` looking at
-    `target`: a margin of the picture's half-size kept clear, and above `top` (of the
-    half-height over the middle) the statement's band."""
+    `target`: within `margin` of the picture's half-width, and between `bottom` and `top`
+    of its half-height, clear of the statement's band above and the typed line and the
+    driving controls below."""
     f = [target[i] - eye[i] for i in range(3)]
     n = math.sqrt(sum(v * v for v in f))
     f = [v / n for v in f]
@@ -729,7 +706,7 @@ def on_screen(eye, target, point, fov=CAMERA_FOV, aspect=16 / 9, margin=0.92, to
     t = math.tan(math.radians(fov) / 2)
     x = sum(v[i] * r[i] for i in range(3)) / (depth * t * aspect)
     y = sum(v[i] * u[i] for i in range(3)) / (depth * t)
-    return abs(x) <= margin and -margin <= y <= top
+    return abs(x) <= margin and bottom <= y <= top
 
 
 def framing(points, yaw, pitch):
@@ -950,14 +927,14 @@ def canvas():
     ], [obj(f"Sign{i}", [rect((-400, 0), (90, 90)),
                          comp("Image", sprite=SIGN_SPRITES[i - 1], color=SIGN_COLORS[i - 1])],
             active=False) for i in range(1, 6)], active=False)
-    # The statement: a band over the upper part of the picture, so that the
-    # demonstration stays in sight below it.
-    statement = obj("Statement", [rect((0, 205), (1000, 150)),
+    # The statement: a band along the top, so that the demonstration stays
+    # in sight below it.
+    statement = obj("Statement", [rect((0, 255), (880, 110)),
                                   comp("Image", sprite="panel", color="#0b132bd9")], [
-        text("Rule", "Rule of the road", (90, 40), (700, 56), font=40),
-        *[obj(f"Sign{i}", [rect((-400, 0), (120, 120)),
+        text("Rule", "Rule of the road", (60, 22), (700, 50), font=36),
+        *[obj(f"Sign{i}", [rect((-380, 0), (90, 90)),
                            comp("Image", sprite=SIGN_SPRITES[i - 1], color=SIGN_COLORS[i - 1])],
-              [text("Name", RULES[i - 1], (490, -40), (700, 46), font=32,
+              [text("Name", RULES[i - 1], (440, -28), (700, 44), font=30,
                     color="#ffd166ff")], active=False)
           for i in range(1, 6)],
     ], active=False)

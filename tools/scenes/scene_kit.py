@@ -6,6 +6,7 @@ objects into the JSON file the game loads.
 """
 
 import json
+import math
 from pathlib import Path
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets" / "scenes"
@@ -129,6 +130,33 @@ def car_body(plan):
 def audio(name, clip, loop=False, play_on_awake=False, length=1.0, volume=1.0):
     return obj(name, [comp("AudioSource", clip=clip, volume=volume, loop=loop,
                            playOnAwake=play_on_awake, length=length)])
+
+
+# --- Plane geometry on the ground (x, z); yaw 0 faces +Z, 90 faces +X --------
+
+def add(a, b):
+    return (a[0] + b[0], a[1] + b[1])
+
+
+def sub(a, b):
+    return (a[0] - b[0], a[1] - b[1])
+
+
+def mul(a, k):
+    return (a[0] * k, a[1] * k)
+
+
+def length(a):
+    return math.hypot(a[0], a[1])
+
+
+def unit(a):
+    n = length(a)
+    return (a[0] / n, a[1] / n)
+
+
+def right_of(d):
+    return (d[1], -d[0])
 
 
 def _dump(value, indent=0, width=100):
