@@ -568,11 +568,11 @@ def traffic_lights():
         far = add(add(SIGNAL_NODE, mul(d, ROAD / 2 + 1.2)), mul(right_of(d), ROAD / 2 + 1.0))
         poles.append(obj(f"Pole{tag}", [comp("Mesh", shape="box", size=[0.18, 4.2, 0.18],
                                              color="#8d99aeff")],
-                         [signal_head("Head", 1.6)], position=at(far, 2.1), rotation=face))
+                         [signal_head("Head", 1.6, 1.4)], position=at(far, 2.1), rotation=face))
         spot = add(near, mul(right_of(d), ROAD / 2 + 0.8))
         repeaters.append(obj(f"Repeater{tag}", [comp("Mesh", shape="box", size=[0.14, 1.6, 0.14],
                                                      color="#8d99aeff")],
-                             [signal_head("Head", 1.2, 0.8)], position=at(spot, 0.8),
+                             [signal_head("Head", 1.2, 1.0)], position=at(spot, 0.8),
                              rotation=face))
         marks.append(flat(f"StopLine{tag}", lane(add(near, mul(d, 0.1)), d), d, 0.45, ROAD / 2,
                           PAINT, Y_PAINT + 0.004))
