@@ -1,7 +1,9 @@
 // AdmobManager: the app-open ad. At most one is held; it is loaded as soon
 // as the ads SDK has started, lives for TIMEOUT (4 h of the local clock),
 // is shown when the app returns to the foreground (and, optionally, once
-// while the start-up window is open) and is replaced after every show.
+// while the start-up window is open) and is replaced after every show. A
+// return from the page of an ad the player tapped shows none, nor one within
+// 30 s of a full-screen ad closing or of the last app-open ad.
 #include <string>
 #include <utility>
 

@@ -1,7 +1,9 @@
 // AdmobManager: the banner slots. Each slot is one banner view of its own
 // ad unit, size and position, loaded on its first show and kept for later
 // shows; every showing slot steps aside while a full-screen ad is up and
-// comes back 0.5 s of real time after it closes.
+// comes back 0.5 s of real time after it closes, unless the game has hidden
+// or destroyed it meanwhile. A slot whose load failed loads again on its
+// next show, once its back-off (1 s, doubling to a minute) has run out.
 //
 // Per slot: view V, loaded L (_bannerLoaded), wanted on screen S
 // (_bannerShowing), remembered for after a full-screen ad R

@@ -6,10 +6,11 @@
 //
 // Start-up (admob_manager.cpp): ids and holders from the scene's unit lists
 // (the SDK's public test units in test mode), the low-memory gate, consent
-// through _consentController, the SDK start with its request configuration,
-// then the warm-up that loads every full-screen unit in 2-second steps of
-// game time, the app-state listener and the first app-open load. The
-// formats live in admob_banners.cpp, admob_full_screen.cpp and
+// through _consentController, the SDK start with its request configuration
+// (only once the consent SDK lets ads be requested; nothing is loaded
+// before), then the warm-up that loads every full-screen unit in 2-second
+// steps of game time, the app-state listener and the first app-open load.
+// The formats live in admob_banners.cpp, admob_full_screen.cpp and
 // admob_app_open.cpp.
 //
 // Every SDK answer and ad event arrives on the main thread; each runs as an
