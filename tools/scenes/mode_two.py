@@ -30,8 +30,9 @@ Run it after changing the scene and commit both files.
 import math
 import sys
 
-from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, comp, full_rect, length,
-                       mesh, mul, obj, panel, rect, right_of, sub, text, unit, write_scene)
+from scene_kit import (CARS, DRIVE_KEYS, PANEL_X, add, audio, button, car_body, comp, full_rect,
+                       length, mesh, mul, obj, panel, rect, right_of, sub, text, unit,
+                       write_scene)
 
 GC = "GameController"
 
@@ -686,7 +687,7 @@ CAMERA_FOV = 55.0
 DEMO = CARS[1]  # the school's own car, a saloon
 
 
-def on_screen(eye, target, point, fov=CAMERA_FOV, aspect=16 / 9, margin=0.9, top=0.5,
+def on_screen(eye, target, point, fov=CAMERA_FOV, aspect=16 / 9, margin=0.9, top=0.4,
               bottom=-0.45):
     """Whether a world point shows inside the picture of a camera at `eye` looking at
     `target`: within `margin` of the picture's half-width, and between `bottom` and `top`
@@ -891,16 +892,17 @@ def controls():
 
 
 def hud():
-    """The top row keeps clear of the banner slot at the top centre (320x50)."""
+    """The top row; its left end (level, timer, pause) a row lower, under the
+    top-left banner slot (scene_kit.py)."""
     return obj("HUD", [full_rect()], [
-        text("LevelTitle", "Level", (-560, 320), (160, 50), font=30, align="left"),
-        text("LevelNum", "1", (-470, 320), (80, 50), font=30, align="left"),
-        text("Timer", "180", (-300, 320), (200, 50), font=34),
+        text("LevelTitle", "Level", (-560, 235), (160, 50), font=30, align="left"),
+        text("LevelNum", "1", (-470, 235), (80, 50), font=30, align="left"),
+        text("Timer", "180", (-300, 235), (200, 50), font=34),
         text("Balance", " 0", (520, 320), (200, 50), font=30),
         text("LevelCoins", "0", (520, 270), (200, 50), font=30, color="#ffd166ff"),
-        text("Instruction", "", (0, 250), (1000, 50), font=28),
-        button("PauseBtn", "II", [gp("Pause")], (-580, 250), (80, 70)),
-        button("ControlBtn", "Wheel", [gp("ChangeControl")], (-580, 160), (80, 70), font=20),
+        text("Instruction", "", (0, 180), (1000, 50), font=28),
+        button("PauseBtn", "II", [gp("Pause")], (-580, 160), (80, 70)),
+        button("ControlBtn", "Wheel", [gp("ChangeControl")], (-580, 70), (80, 70), font=20),
         obj("SeatBeltBtn", [
             rect((580, 160), (90, 90)),
             comp("Image", sprite="seatbelt_red", color="#ffffffff"),
@@ -929,36 +931,37 @@ def canvas():
             active=False) for i in range(1, 6)], active=False)
     # The statement: a band along the top, so that the demonstration stays
     # in sight below it.
-    statement = obj("Statement", [rect((0, 255), (880, 110)),
+    statement = obj("Statement", [rect((0, 205), (880, 100)),
                                   comp("Image", sprite="panel", color="#0b132bd9")], [
-        text("Rule", "Rule of the road", (60, 22), (700, 50), font=36),
-        *[obj(f"Sign{i}", [rect((-380, 0), (90, 90)),
+        text("Rule", "Rule of the road", (60, 20), (700, 46), font=34),
+        *[obj(f"Sign{i}", [rect((-380, 0), (84, 84)),
                            comp("Image", sprite=SIGN_SPRITES[i - 1], color=SIGN_COLORS[i - 1])],
-              [text("Name", RULES[i - 1], (440, -28), (700, 44), font=30,
+              [text("Name", RULES[i - 1], (440, -24), (700, 40), font=28,
                     color="#ffd166ff")], active=False)
           for i in range(1, 6)],
     ], active=False)
-    # The panels' buttons stay in the middle, clear of the 300x250 banner
-    # slot at the bottom left and the banner along the bottom.
+    # The panels come with the 300x250 banner at the top right and the one
+    # along the bottom: their content keeps to the room left (scene_kit.py).
+    x = PANEL_X
     complete = panel("CompletePanel", [
-        text("Title", "Level complete!", (0, 200), (900, 80), font=56),
-        text("Reward", "+250 coins", (0, 110), (600, 50), font=34, color="#ffd166ff"),
-        button("Next", "Next", [gp("Next")], (0, -20)),
-        button("Restart", "Restart", [gp("Restart")], (-160, -140)),
-        button("Home", "Home", [gp("Home")], (160, -140)),
+        text("Title", "Level complete!", (x, 200), (520, 80), font=56),
+        text("Reward", "+250 coins", (x, 110), (520, 50), font=34, color="#ffd166ff"),
+        button("Next", "Next", [gp("Next")], (x, -20)),
+        button("Restart", "Restart", [gp("Restart")], (x - 160, -140)),
+        button("Home", "Home", [gp("Home")], (x + 160, -140)),
     ])
     fail = panel("FailPanel", [
-        text("Title", "Level failed", (0, 200), (900, 80), font=56),
+        text("Title", "Level failed", (x, 200), (520, 80), font=56),
         # Says why, in one line: "Time up" or the hazard that ended the drive.
-        text("Reason", "", (0, 120), (900, 50), font=36, color="#ffd166ff"),
-        button("Restart", "Restart", [gp("Restart")], (-160, -60)),
-        button("Home", "Home", [gp("Home")], (160, -60)),
+        text("Reason", "", (x, 120), (520, 50), font=36, color="#ffd166ff"),
+        button("Restart", "Restart", [gp("Restart")], (x - 160, -60)),
+        button("Home", "Home", [gp("Home")], (x + 160, -60)),
     ], color="#6a040fe6")
     pause = panel("PausePanel", [
-        text("Title", "Paused", (0, 200), (900, 80), font=56),
-        button("Resume", "Resume", [gp("Resume")], (0, 40)),
-        button("Restart", "Restart", [gp("Restart")], (-160, -100)),
-        button("Home", "Home", [gp("Home")], (160, -100)),
+        text("Title", "Paused", (x, 200), (520, 80), font=56),
+        button("Resume", "Resume", [gp("Resume")], (x, 40)),
+        button("Restart", "Restart", [gp("Restart")], (x - 160, -100)),
+        button("Home", "Home", [gp("Home")], (x + 160, -100)),
     ])
     engine = button("EngineBtn", "START", [gp("LetsStarted"),
                                            ["Canvas/EngineBtn", "Object.SetActive", False]],
