@@ -310,11 +310,12 @@ def marker(name, p, d, y=0.0):
 
 
 def barrier(name, p, d):
-    """A red and white road-closed barrier across the road, facing d."""
-    return box(name, (ROAD + 0.6, 1.0, 0.4), BARRIER, p, yaw_of(d), solid=True, extra=[
-        mesh("Stripes", "box", (ROAD + 0.62, 0.3, 0.42), PAINT, (0, 0.1, 0)),
-        *[mesh(f"Foot{s}", "box", (0.3, 0.3, 1.0), HOUSING, (s * ROAD / 2.4, -0.35, 0))
-          for s in (-1, 1)]])
+    """A red and white road-closed barrier across the road, facing d (its stripes a pattern
+    on the top of the box, one a metre)."""
+    return obj(name, [comp("Mesh", shape="box", size=[ROAD + 0.6, 1.0, 0.4], color=BARRIER,
+                           texture="bars"),
+                      comp("BoxCollider", size=[ROAD + 0.6, 1.0, 0.4])],
+               position=at(p, 0.5), rotation=[0, yaw_of(d), 0])
 
 
 def sign(name, p, d, face, color, label=None, text_color=PAINT):
@@ -428,8 +429,8 @@ def pit(k, p, d):
 def finish(route):
     """The finish across the carriageway, its parking pose 2 m on in the lane."""
     d = route.d_end
-    checks = [plane(f"Check{j}", (0.5, 0.5), PAINT if j % 2 else "#111111ff",
-                    (-ROAD / 2 + 0.25 + 0.5 * j, -2.6), y=Y_PAINT) for j in range(16)]
+    checks = [plane("Line", (ROAD, 0.6), "#111111ff", (0, -2.6), y=Y_PAINT, texture="bars",
+                    scale=[1, 1, 1])]
     flags = [obj(f"Flag{s}", children=[
         mesh("Pole", "cylinder", (0.1, 3.0, 0.1), PAINT, (0, 1.5, 0)),
         mesh("Cloth", "box", (0.8, 0.5, 0.04), "#06d6a0ff", (0.4 * s, 2.7, 0))],
@@ -546,8 +547,7 @@ def signal_head(name, height, size=1.0):
              for k, (n, c) in enumerate(zip(("Red", "Amber", "Green"), LAMP_COLORS))]
     return obj(name, [comp("Mesh", shape="box", size=[0.45 * size, 1.25 * size, 0.35 * size],
                            color=HOUSING)],
-               [*lamps, *[mesh(f"Dark{k}", "box", (0.26 * size, 0.26 * size, 0.04), "#3a3d44ff",
-                               (0, (0.4 - 0.4 * k) * size, -0.18 * size)) for k in range(3)]],
+               lamps,
                position=[0, height, 0])
 
 
@@ -615,13 +615,14 @@ def houses():
                 z = (z0 + 18, z1 - 18)[k % 2]
                 h = 5 + (k * 7) % 6
                 # Walls and roof of one piece a face each (unit boxes scaled): a house is
-                # sorted whole among the others, which its plain shape allows.
-                walls = obj("Walls", [comp("Mesh", shape="box", size=[1, 1, 1],
-                                           color=colours[k % len(colours)])],
-                            position=[0, h / 2, 0], scale=[9, h, 9])
+                # sorted whole among the others, which its plain shape allows. The roof
+                # is in the walls' (scaled) units.
                 roof = obj("Roof", [comp("Mesh", shape="box", size=[1, 1, 1], color="#6d6875ff")],
-                           position=[0, h + 0.3, 0], scale=[9.6, 0.6, 9.6])
-                out.append(obj(f"House{k}", children=[walls, roof], position=at((x, z))))
+                           position=[0, r2(0.5 + 0.3 / h), 0],
+                           scale=[r2(9.6 / 9), r2(0.6 / h), r2(9.6 / 9)])
+                out.append(obj(f"House{k}", [comp("Mesh", shape="box", size=[1, 1, 1],
+                                                  color=colours[k % len(colours)])],
+                               [roof], position=at((x, z), h / 2), scale=[9, h, 9]))
                 k += 1
     trees = []
     for j, (x, z) in enumerate([(-12, 12), (12, 20), (-12, 60), (12, 130), (-58, 70),
