@@ -156,23 +156,6 @@ def arms(node):
     return [(round(d[0]), round(d[1])) for d in out]
 
 
-def box(name, size, color, p, yaw=0, y=None, solid=False, texture=None, scale=None, tag=None,
-        extra=(), components=()):
-    """A box lying on the ground (y: its centre, default half its height), solid or not."""
-    c = comp("Mesh", shape="box", size=[r2(v) for v in size], color=color)
-    if texture:
-        c["texture"] = texture
-    own = [c]
-    if solid:
-        own.append(comp("BoxCollider", size=[r2(v) for v in size]))
-    pose = dict(position=at(p, size[1] / 2 if y is None else y), rotation=[0, r2(yaw), 0])
-    if scale:
-        pose["scale"] = list(scale)
-    if tag:
-        pose["tag"] = tag
-    return obj(name, [*own, *components], extra, **pose)
-
-
 def plane(name, size, color, p, yaw=0, y=0.0, texture=None, scale=None):
     """A flat piece of ground (seen from above only), size (x, z), its top at y.
 
@@ -290,8 +273,7 @@ def junction(node):
         parts.append(plane(f"Fill{k}", (CHAMFER * 1.414, CHAMFER * 1.414), ASPHALT, corner, 45,
                            y=Y_ROAD))
         edge = add(corner, mul(unit(add(d1, d2)), CHAMFER / 1.414 + KERB_THICK / 2))
-        parts.append(box(f"Corner{k}", (KERB_THICK, KERB_HEIGHT, CHAMFER * 1.414 + 0.6), KERB,
-                         edge, yaw_of(diag), solid=True))
+        parts.append(kerb(f"Corner{k}", edge, diag, CHAMFER * 1.414 + 0.6))
     return obj(f"Junction{x}_{z}".replace("-", "m"), children=parts)
 
 
@@ -318,14 +300,14 @@ def barrier(name, p, d):
                position=at(p, 0.5), rotation=[0, yaw_of(d), 0])
 
 
-def sign(name, p, d, face, color, label=None, text_color=PAINT):
+def sign(name, p, d, face, color, label=None):
     """A road sign on a post at road point p, on the right of traffic heading d,
     facing it: `face` is the sign's shape ("cylinder": a disc, "box": a square)."""
     spot = add(p, mul(right_of(d), ROAD / 2 + 1.0))
     kids = [mesh("Post", "box", (0.12, 2.2, 0.12), "#8d99aeff", (0, 1.1, 0)),
             mesh("Face", face, (0.9, 0.06, 0.9), color, (0, 2.4, 0), rotation=(90, 0, 0))]
     if label:
-        kids.append(obj("Label", [comp("Text3D", text=label, size=0.28, color=text_color)],
+        kids.append(obj("Label", [comp("Text3D", text=label, size=0.28, color=PAINT)],
                         position=[0, 2.4, -0.1]))
     return obj(name, children=kids, position=at(spot), rotation=[0, yaw_of(mul(d, -1)), 0])
 
