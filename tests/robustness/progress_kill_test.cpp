@@ -220,8 +220,8 @@ int main(int argc, char** argv) {
 
   long total = 0;
   for (long n : acked) total += n;
-  std::printf("%d kills (%ld of them from a first start): %ld operations acknowledged (",
-              kills, first_starts, total);
+  std::printf("%d kills (%ld of them from a first start): %ld operations acknowledged (", kills,
+              first_starts, total);
   for (int i = 0; i < kKinds; ++i) {
     std::printf("%s%ld %s", i == 0 ? "" : ", ", acked[static_cast<std::size_t>(i)],
                 kKindNames[static_cast<std::size_t>(i)]);

@@ -12,8 +12,8 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
-#include <sstream>
 #include <limits>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 
@@ -194,8 +194,9 @@ Verdict check_existing(sqlite3* db) {
   if (*version > kSchemaVersion) {
     // A newer game's file: read what this build understands, write nothing.
     verdict.state = DbState::kReadOnly;
-    verdict.reason = "it was written by a newer version of the game (schema " + std::to_string(*version) +
-                     ", this build reads " + std::to_string(kSchemaVersion) + ")";
+    verdict.reason = "it was written by a newer version of the game (schema " +
+                     std::to_string(*version) + ", this build reads " +
+                     std::to_string(kSchemaVersion) + ")";
     verdict.readable = find_bad_rows(db, verdict.bad_rows, error);
     return verdict;
   }

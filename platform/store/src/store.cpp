@@ -172,9 +172,10 @@ void Store::Impl::flush(bool counted) {
   }
   const SqliteFault kind = sqlite_fault(rc);
   if (!counted || refusals[static_cast<std::size_t>(kind)]++ > 0) return;
-  log.error("store: cannot save " + quoted(waiting) + " to " + file + " (" + describe(kind) + ": " +
-            sqlite3_errmsg(db.get()) +
-            "); this run keeps it and saves it with the next write that succeeds");
+  const std::string why =
+      kind == SqliteFault::kOther ? std::string("SQLite: ") + sqlite3_errstr(rc) : describe(kind);
+  log.error("store: cannot save " + quoted(waiting) + " to " + file + " (" + why +
+            "); this run keeps the values and saves them with the next write that succeeds");
 }
 
 void Store::Impl::write(std::string_view key, Value value) {
@@ -269,8 +270,9 @@ std::unique_ptr<Store> Store::open(const fs::path& dir, Log& log) {
   if ((opened.readable && !impl->select) ||
       (writable && (!impl->upsert || !impl->begin || !impl->commit))) {
     const std::string why = sqlite3_errmsg(db);
-    impl->select.reset();
-    impl->upsert.reset();
+    for (SqliteStatement* statement : {&impl->select, &impl->upsert, &impl->begin, &impl->commit}) {
+      statement->reset();
+    }
     impl->db.reset();
     return in_memory("cannot use " + file.string() + " (" + why + ")");
   }

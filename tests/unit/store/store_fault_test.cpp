@@ -218,8 +218,8 @@ TEST_F(StoreFaultTest, DiskFullForGoodSaysOnceAndCountsAtExit) {
   vfs_.clear();
   ASSERT_EQ(log.lines().size(), 2u);
   EXPECT_NE(log.lines()[0].text.find("the disk is full"), std::string::npos) << log.lines()[0].text;
-  EXPECT_NE(log.lines()[1].text.find(
-                "writes refused this run (the disk is full: " + std::to_string(kWrites - acked) + ")"),
+  EXPECT_NE(log.lines()[1].text.find("writes refused this run (the disk is full: " +
+                                     std::to_string(kWrites - acked) + ")"),
             std::string::npos)
       << log.lines()[1].text;
   EXPECT_NE(log.lines()[1].text.find("lost"), std::string::npos);

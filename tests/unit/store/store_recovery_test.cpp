@@ -384,14 +384,15 @@ INSTANTIATE_TEST_SUITE_P(
             {with(kNotSaved, {"is read-only", "its values are read"}), {"not saved this run"}},
             [](BadFile& f) { set_mode(f.dir(), fs::perms::owner_all); },
             true},
-        BadFileCase{"full_disk_at_start",
-                    [](BadFile& f) { f.vfs.limit_free_space(0); },
-                    false,
-                    BadFileCase::kAll,
-                    false,
-                    {{"cannot save 'Player1'", "the disk is full", "saves it with the next write"},
-                     {"1 write refused this run (the disk is full: 1)", "lost: 'Player1'"}},
-                    [](BadFile& f) { f.vfs.clear(); }},
+        BadFileCase{
+            "full_disk_at_start",
+            [](BadFile& f) { f.vfs.limit_free_space(0); },
+            false,
+            BadFileCase::kAll,
+            false,
+            {{"cannot save 'Player1'", "the disk is full", "saves them with the next write"},
+             {"1 write refused this run (the disk is full: 1)", "lost: 'Player1'"}},
+            [](BadFile& f) { f.vfs.clear(); }},
         // The log fills the last 64 KiB again and again; checkpointing it
         // gives the room back each time, so every write is kept.
         BadFileCase{"full_disk_mid_session",
