@@ -241,7 +241,7 @@ std::unique_ptr<Store> Store::open(const fs::path& dir, Log& log) {
     }
     log.error("store: " + file.string() + " cannot be read as progress (" + opened.reason +
               "); moved it, untouched, to " + moved.to.string() +
-              " and started a fresh progress database");
+              " and started a fresh progress database, where this run's progress is saved");
     opened = open_database_file(file);
   }
   switch (opened.state) {
@@ -288,7 +288,8 @@ std::unique_ptr<Store> Store::open(const fs::path& dir, Log& log) {
     const bool one = opened.bad_rows.size() == 1;
     log.warning("store: " + file.string() + ": " + quoted(opened.bad_rows) +
                 (one ? " holds a value" : " hold values") +
-                " out of range, read as absent until written again; every other value is kept");
+                " out of range, read as absent until written again; every other value is kept, "
+                "and this run's progress is saved");
   }
   return std::unique_ptr<Store>(new Store(std::move(impl)));
 }
