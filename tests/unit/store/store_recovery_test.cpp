@@ -100,6 +100,10 @@ struct BadFileCase {
   int writes = 1;                                  // of kRunKey, 1 to writes
 };
 
+void PrintTo(const BadFileCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class BadFile : public ::testing::TestWithParam<BadFileCase> {
  public:
   fs::path db() const { return dir_.path() / "progress.db"; }
