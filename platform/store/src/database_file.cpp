@@ -373,7 +373,8 @@ OpenedDb open_database_file(const fs::path& file) {
     // SQLite reads a file shorter than its header as an empty database and
     // would write over it; only a truly empty file is ours to fill.
     if (ec || size > 0) {
-      return failed(DbState::kBroken, "not a database (" + std::to_string(size) + " bytes)");
+      return failed(DbState::kBroken,
+                    "not a database (" + std::to_string(size) + (size == 1 ? " byte)" : " bytes)"));
     }
     if (read_only) return failed(DbState::kCannotCreate, "the empty file is read-only");
     if (!create_schema(db.get(), error)) return failed(DbState::kCannotCreate, error.message);

@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     BadFileCase::kNone,
                     true,
-                    {with(kSetAside, {"not a database (1 bytes)"})}},
+                    {with(kSetAside, {"not a database (1 byte)"})}},
         BadFileCase{"zeros", [](BadFile& f) { replace_file(f, std::string(8192, '\0')); }, true,
                     BadFileCase::kNone, true, kMovedAside},
         BadFileCase{
