@@ -6,7 +6,8 @@
 # written into OUTDIR (the script names them; they are checked in name
 # order). For each X Y AFTER, in turn, once OUTDIR/AFTER exists the mouse
 # clicks the window at (X, Y) - reference pixels, which are window pixels
-# at 1280x720.
+# at 1280x720. An X of double:X double-clicks there instead; key:NAME S AFTER
+# holds the key NAME (an X keysym: Up, space) for S seconds.
 #
 # Passes when the script passes (exit 0) and every screenshot is a
 # 1280x720 picture that is not one flat colour and differs from the one
@@ -75,7 +76,23 @@ for ((i = 0; i + 2 < ${#clicks[@]}; i += 3)); do
   # screen pixels: the click goes to the root position under which the
   # window lies, with no need to find the window by name first (which a
   # loaded X server can be slow to answer).
-  xdotool mousemove --sync "$x" "$y" click 1
+  if [[ $x == key:* ]]; then
+    # With no window manager nothing gives the window the keyboard focus:
+    # the key goes to the window under the pointer, focused for it.
+    xdotool mousemove --sync 640 360
+    under=$(xdotool getmouselocation --shell 2>/dev/null | sed -n 's/^WINDOW=//p')
+    xdotool windowfocus --sync "${under:-0}" keydown "${x#key:}"
+    sleep "$y"
+    xdotool keyup "${x#key:}"
+    echo "held ${x#key:} for $y s after $after"
+    continue
+  fi
+  if [[ $x == double:* ]]; then
+    x=${x#double:}
+    xdotool mousemove --sync "$x" "$y" click --repeat 2 --delay 80 1
+  else
+    xdotool mousemove --sync "$x" "$y" click 1
+  fi
   # Names the window the click landed on, for the log should it miss.
   under=$(xdotool getmouselocation --shell 2>/dev/null | sed -n 's/^WINDOW=//p')
   echo "clicked ($x, $y) on window ${under:-?} \"$(xdotool getwindowname "${under:-0}" 2>/dev/null)\" after $after"
