@@ -7,7 +7,8 @@
 # order). For each X Y AFTER, in turn, once OUTDIR/AFTER exists the mouse
 # clicks the window at (X, Y) - reference pixels, which are window pixels
 # at 1280x720. An X of double:X double-clicks there instead; key:NAME S AFTER
-# holds the key NAME (an X keysym: Up, space) for S seconds.
+# holds the key NAME (an X keysym: Up, space) for S seconds, or, when S is a
+# file name, until OUTDIR/S exists.
 #
 # Passes when the script passes (exit 0) and every screenshot is a
 # 1280x720 picture that is not one flat colour and differs from the one
@@ -82,9 +83,17 @@ for ((i = 0; i + 2 < ${#clicks[@]}; i += 3)); do
     xdotool mousemove --sync 640 360
     under=$(xdotool getmouselocation --shell 2>/dev/null | sed -n 's/^WINDOW=//p')
     xdotool windowfocus --sync "${under:-0}" keydown "${x#key:}"
-    sleep "$y"
+    if [[ $y =~ ^[0-9.]+$ ]]; then
+      sleep "$y"
+    else
+      for _ in $(seq 1200); do
+        [ -e "$out/$y" ] && break
+        kill -0 "$game_pid" 2>/dev/null || break
+        sleep 0.05
+      done
+    fi
     xdotool keyup "${x#key:}"
-    echo "held ${x#key:} for $y s after $after"
+    echo "held ${x#key:} from $after until $y"
     continue
   fi
   if [[ $x == double:* ]]; then
