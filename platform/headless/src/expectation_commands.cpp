@@ -81,17 +81,17 @@ Check check_clickable(RunContext& ctx, const Command& cmd) {
   const Slider* s = b ? nullptr : o->get_component<Slider>();
   if (!b && !s) return Check::fail("object " + o->path() + " has no Button or Slider");
   const Component& control = b ? static_cast<const Component&>(*b) : *s;
+  bool actual = false;
   if (!control.is_active_and_enabled()) {
     got = "inactive";
   } else if (!(b ? b->interactable : s->interactable)) {
     got = "not interactable";
   } else if (ctx.world().covered()) {
     got = "the game is covered (a full-screen ad, or the app in the background)";
-  } else if (ctx.session().pointer_reaches(*o, got)) {
-    got = "clickable";
+  } else {
+    actual = ctx.session().pointer_reaches(*o, got);
   }
-  const bool actual = got == "clickable";
-  return Check::is(actual == cmd.arg(1).flag, got);
+  return Check::is(actual == cmd.arg(1).flag, actual ? "clickable" : got);
 }
 
 Check check_shown(RunContext& ctx, const Command& cmd) {
