@@ -17,7 +17,14 @@
 // These move in the physics steps of the active player vehicle (the brake button's input
 // too), so the same inputs under the fixed clock drive the same way. The autopilot, while on,
 // sets the held throttle and steer itself every step; a brake input above 0 wins over its
-// throttle. Held values and the control scheme stay until changed, across scene loads.
+// throttle. The control scheme stays until changed, across scene loads.
+//
+// The gate: the car takes the player's input (held values, buttons, wheel, indicators, the
+// autopilot's driving) only while on-screen driving controls are shown, that is while a
+// VehicleControls is enabled. While none is, every setter below is ignored and the car gets
+// no input; when the last one goes away everything held is let go (the indicator off too), so
+// nothing given while the controls were away is replayed when they come back. The autopilot
+// stays on through it and drives again once controls are shown.
 #pragma once
 
 #include <algorithm>
@@ -65,16 +72,18 @@ class Driving {
   VehicleController& vehicle() const;       // raises a Fault while there is none
   ObjectRef camera() const;                 // the DrivingCamera's object enabled last
   ObjectRef controls() const;               // the VehicleControls' object enabled last
+  // The gate: a VehicleControls is enabled, so the player's input reaches the car.
+  bool controls_shown() const;
 
   // --- The player's input, held until changed.
   void set_throttle(float value);   // -1 .. 1
   void set_steer(float value);      // -1 left .. 1 right
   void set_handbrake(float value);  // 0 .. 1
   // Holding the brake as the brake button is held (the brake key): the input climbs.
-  void press_brake(bool pressed) { brake_key_ = pressed; }
+  void press_brake(bool pressed);
   // The brake button's input held at `value` (0 .. 1) whatever the button does; 0 lets go.
   void hold_brake(float value);
-  void set_indicator(Indicator state) { indicator_ = state; }
+  void set_indicator(Indicator state);
   // The indicator buttons: a second press of the same one switches it off.
   void toggle_indicator(Indicator state);
 
@@ -113,6 +122,7 @@ class Driving {
 
  private:
   bool find_route();
+  void let_go();
 
   World& world_;
   int scheme_ = kTouchButtons;

@@ -188,10 +188,12 @@ def pop_up(name, title, line):
 
 
 def garage_buy_button(path, cls):
-    """In the select button's place; item 0, shown first, is free."""
+    """Beside the select button's place, not on it: a double-click on Buy
+    buys, and its second click must not press the Select that a purchase
+    shows. Item 0, shown first, is free."""
     return button("BuyButton", "Buy", [garage_op(path, cls, "ClickSound"),
                                        garage_op(path, cls, "BuyMethod")],
-                  (150, -110), (260, 64), color="#06d6a0ff", active=False)
+                  (430, -110), (260, 64), color="#06d6a0ff", active=False)
 
 
 def wheel(name, x, z, size=0.72):

@@ -99,21 +99,38 @@ ObjectRef Driving::controls() const {
   return c != nullptr ? c->object() : ObjectRef{};
 }
 
+bool Driving::controls_shown() const {
+  return last_of(controls_) != nullptr;
+}
+
+// Input given while no controls are shown is dropped: everything is at rest then (let_go).
 void Driving::set_throttle(float value) {
-  throttle_ = within(value, -1.0f, 1.0f);
+  if (controls_shown()) throttle_ = within(value, -1.0f, 1.0f);
 }
 void Driving::set_steer(float value) {
-  steer_ = within(value, -1.0f, 1.0f);
+  if (controls_shown()) steer_ = within(value, -1.0f, 1.0f);
 }
 void Driving::set_handbrake(float value) {
-  handbrake_ = within(value, 0.0f, 1.0f);
+  if (controls_shown()) handbrake_ = within(value, 0.0f, 1.0f);
 }
 void Driving::hold_brake(float value) {
-  held_brake_ = within(value, 0.0f, 1.0f);
+  if (controls_shown()) held_brake_ = within(value, 0.0f, 1.0f);
+}
+void Driving::press_brake(bool pressed) {
+  if (controls_shown()) brake_key_ = pressed;
+}
+void Driving::set_indicator(Indicator state) {
+  if (controls_shown()) indicator_ = state;
 }
 
 void Driving::toggle_indicator(Indicator state) {
-  indicator_ = indicator_ == state ? Indicator::kOff : state;
+  if (controls_shown()) indicator_ = indicator_ == state ? Indicator::kOff : state;
+}
+
+void Driving::let_go() {
+  throttle_ = steer_ = handbrake_ = held_brake_ = brake_ramp_ = autopilot_brake_ = 0.0f;
+  brake_key_ = false;
+  indicator_ = Indicator::kOff;
 }
 
 Indicator Driving::indicator() const {
@@ -161,10 +178,13 @@ void Driving::remove(VehicleController& vehicle) {
   remove_from(vehicles_, vehicle);
 }
 void Driving::add(VehicleControls& controls) {
+  // Opening the gate starts from rest, also after controls that went without saying so.
+  if (!controls_shown()) let_go();
   add_to(controls_, controls);
 }
 void Driving::remove(VehicleControls& controls) {
   remove_from(controls_, controls);
+  if (!controls_shown()) let_go();
 }
 void Driving::add(DriveButton& button) {
   add_to(buttons_, button);
@@ -187,6 +207,8 @@ void Driving::remove(DrivingCamera& camera) {
 
 DriveInput Driving::player_step(VehicleController& vehicle, const PlaneTransform& pose,
                                 PlaneVector velocity, bool frozen, float dt) {
+  // Behind the gate the car gets nothing, and the autopilot waits as it does for a frozen car.
+  if (!controls_shown()) return {};
   // The on-screen controls that are up (the hidden layout's have let go).
   float touch_throttle = 0.0f;
   float touch_steer = 0.0f;

@@ -17,6 +17,7 @@ class TurnRule : public ::testing::TestWithParam<TurnCase> {};
 TEST_P(TurnRule, OnlyTheLeftIndicatorPaysAndOnlyOnTheCounter) {
   TrafficFixture f;
   f.enter_level();
+  f.game().LetsStarted();  // the controls the indicator belongs to
   f.driving().set_indicator(GetParam().indicator);
   f.enter("Course/Turn");
   EXPECT_TRUE(f.warning());
@@ -59,6 +60,7 @@ class StopLine : public ::testing::TestWithParam<BrakeCase> {};
 TEST_P(StopLine, PaysOnlyAStopWithTheBrakeFullyOnOrTheHandbrake) {
   TrafficFixture f;
   f.enter_level();
+  f.game().LetsStarted();
   f.driving().hold_brake(GetParam().brake);
   f.driving().set_handbrake(GetParam().handbrake);
   f.frames(1);
