@@ -25,6 +25,7 @@
 
 #include "platform/engine/object_ref.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/time.h"
 #include "platform/physics/physics_world.h"
 #include "platform/vehicle/autopilot.h"
 #include "platform/vehicle/drive_input.h"
@@ -73,7 +74,7 @@ class Driving {
   void press_brake(bool pressed) { brake_key_ = pressed; }
   // The brake button's input held at `value` (0 .. 1) whatever the button does; 0 lets go.
   void hold_brake(float value);
-  void set_indicator(Indicator state) { indicator_ = state; }
+  void set_indicator(Indicator state);
   // The indicator buttons: a second press of the same one switches it off.
   void toggle_indicator(Indicator state);
 
@@ -81,6 +82,10 @@ class Driving {
   Indicator indicator() const;
   // The on-screen brake button's input, 0 .. 1.
   float brake_input() const;
+  // Whether the indicator lamps are lit now (the state is not off): they blink at
+  // kIndicatorBlinkHz, half the period lit, lit first from the moment the state changed.
+  static constexpr double kIndicatorBlinkHz = 1.5;
+  bool indicator_lit() const;
   float held_throttle() const { return throttle_; }
   float held_steer() const { return steer_; }
   float held_handbrake() const { return handbrake_; }
@@ -120,6 +125,7 @@ class Driving {
   float brake_ramp_ = 0.0f;
   bool brake_key_ = false;
   Indicator indicator_ = Indicator::kOff;
+  Ticks indicator_since_ = 0;  // game time of the last change of state
 
   bool autopilot_on_ = false;
   Autopilot autopilot_;
@@ -137,7 +143,8 @@ class Driving {
 // Gives `world` its Driving service; call once, beside install_physics().
 Driving& install_driving(World& world);
 
-// Adds VehicleController, VehicleControls, DriveButton, SteeringWheel and DrivingCamera.
+// Adds VehicleController, VehicleControls, DriveButton, SteeringWheel, DrivingCamera and
+// IndicatorLamps.
 void register_vehicle(Registry& registry);
 
 }  // namespace lp

@@ -20,7 +20,8 @@ JSON, never this script.
 
 import math
 
-from scene_kit import audio, button, comp, full_rect, mesh, obj, panel, rect, text, write_scene
+from scene_kit import (audio, button, comp, full_rect, indicator_glow, indicator_lamps, mesh, obj,
+                       panel, rect, text, write_scene)
 
 GM = "GameManager"
 
@@ -562,8 +563,8 @@ def car(index, plan):
                (sx * (w / 2 - 0.05), 0.33, sz * plan["wheelBase"] / 2), rotation=(0, 0, 90))
           for k, (sx, sz) in enumerate(((-1, 1), (1, 1), (-1, -1), (1, -1)))],
     ]
-    # Hit: the emoji puff above the car.
-    emoji = obj("Emoji", [comp("ParticleBurst", effect="emoji", duration=1.0)],
+    # Hit: the emoji puff above the car, with a jolt of the view.
+    emoji = obj("Emoji", [comp("ParticleBurst", effect="emoji", duration=1.0, shake=8.0)],
                 position=[0, h + 1.0, 0])
     # Finish: confetti, replayed every 1.5 s while shown, and the orbiting view.
     confetti = obj("Confetti", [comp("ParticleBurst", effect="confetti", duration=1.5),
@@ -585,6 +586,7 @@ def car(index, plan):
         ], active=False, position=[r2(math.sin(a) * (w / 2 + 1.2)), 0,
                                     r2(math.cos(a) * (l / 2 + 1.2))]))
     decorations = obj("FinishFlags", children=flags)
+    lamps, blinker = indicator_lamps(path, w, l, h * 0.4 + 0.3)
     fields = {k: plan[k] for k in DRIVE_KEYS}
     return obj(plan["name"], [
         comp("Rigidbody", isKinematic=False, mass=plan["mass"], drag=0.05, angularDrag=0.5),
@@ -594,7 +596,8 @@ def car(index, plan):
              Emojies=[f"{path}/Emoji"], Finish=[f"{path}/FinishFlags/Flag{k}" for k in range(10)],
              Count=0, ArmLo="Env/Gate/ArmLo"),
         comp("RSpawnCar", P="RespawnPoint", REspawnButton="Canvas/AllUI/Respawn", Enb=True),
-    ], [*body, emoji, confetti, orbit, decorations], active=False, position=at(pos),
+        blinker,
+    ], [*body, *lamps, emoji, confetti, orbit, decorations], active=False, position=at(pos),
         rotation=facing(yaw))
 
 
@@ -701,16 +704,23 @@ def controls():
         drive_button("Reverse", "reverse", "R", (550, -60), (100, 90)),
         drive_button("Handbrake", "handbrake", "P", (410, -110), (100, 90)),
     ])
+    # The indicator buttons light (blink) with the car's lamps.
     indicators = obj("Indicators", [full_rect()], [
         button("IndicatorLeft", "", [["Canvas/AllUI/Controls", "VehicleControls.IndicatorLeft"]],
-               (-80, -300), (90, 60), sprite="arrow_left_orange", color="#ffffffff"),
+               (-80, -300), (90, 60), sprite="arrow_left_orange", color="#b8b8b8ff",
+               extra_children=[indicator_glow("left")]),
         button("IndicatorRight", "", [["Canvas/AllUI/Controls",
                                        "VehicleControls.IndicatorRight"]],
-               (80, -300), (90, 60), sprite="arrow_right_orange", color="#ffffffff"),
+               (80, -300), (90, 60), sprite="arrow_right_orange", color="#b8b8b8ff",
+               extra_children=[indicator_glow("right")]),
     ])
+    lit = "Canvas/AllUI/Controls/Indicators"
     return obj("Controls", [full_rect(), comp("VehicleControls",
                                               touchButtons="Canvas/AllUI/Controls/Buttons",
-                                              steeringWheel="Canvas/AllUI/Controls/Wheel")],
+                                              steeringWheel="Canvas/AllUI/Controls/Wheel"),
+                            comp("IndicatorLamps", left=[f"{lit}/IndicatorLeft/Lit"],
+                                 right=[f"{lit}/IndicatorRight/Lit"],
+                                 tick="Audio/IndicatorTick")],
                [arrows, wheel, pedals, indicators])
 
 
@@ -868,6 +878,7 @@ def scene_objects():
         obj("FinishMusic", [comp("AudioSource", clip="finish_music", volume=1.0, loop=False,
                                  playOnAwake=True, length=6.0)], active=False),
         audio("Hit", "hit", length=0.5),
+        audio("IndicatorTick", "indicator_tick", length=0.04, volume=0.7),
         obj("EngineStart", [comp("AudioSource", clip="engine_start", volume=1.0, loop=False,
                                  playOnAwake=True, length=1.5)], active=False),
     ])

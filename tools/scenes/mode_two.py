@@ -22,8 +22,8 @@ its keyframes; the last one ends the cutscene.
 Run it after changing the scene and commit both files.
 """
 
-from scene_kit import (audio, button, comp, full_rect, mesh, obj, panel, rect, text,
-                       write_scene)
+from scene_kit import (audio, button, comp, full_rect, indicator_glow, indicator_lamps, mesh,
+                       obj, panel, rect, text, write_scene)
 
 GC = "GameController"
 
@@ -235,6 +235,7 @@ def town():
 
 
 def player_car():
+    lamps, blinker = indicator_lamps("PlayerCar", 1.8, 4.0, 0.2)
     return obj("PlayerCar", [
         comp("Mesh", shape="box", size=[1.8, 1.2, 4], color="#e63946ff"),
         comp("Rigidbody", mass=1200, drag=0.1),
@@ -243,7 +244,9 @@ def player_car():
         comp("DrivingPlayerController", FinishCam="PlayerCar/FinishRig/FinishCam",
              HeadLights="PlayerCar/HeadLights", DancingObj="PlayerCar/Celebration"),
         comp("CoinParticles", Coins="Canvas/HUD/LevelCoins", CoinParticle="Canvas/CoinBurst"),
+        blinker,
     ], [
+        *lamps,
         obj("HeadLights", active=False, children=[
             mesh("Left", "box", (0.3, 0.2, 0.1), "#fefae0ff", (-0.6, 0.2, 2.05)),
             mesh("Right", "box", (0.3, 0.2, 0.1), "#fefae0ff", (0.6, 0.2, 2.05))]),
@@ -288,15 +291,20 @@ def controls():
     ], active=False)
     indicators = [
         button("IndicatorLeft", "", [["Canvas/Controls", "VehicleControls.IndicatorLeft"]],
-               (-120, -300), (90, 70), sprite="arrow_left_orange", color="#ffffffff"),
+               (-120, -300), (90, 70), sprite="arrow_left_orange", color="#b8b8b8ff",
+               extra_children=[indicator_glow("left")]),
         button("Hazard", "!", [["Canvas/Controls", "VehicleControls.Hazard"]], (0, -300),
                (90, 70)),
         button("IndicatorRight", "", [["Canvas/Controls", "VehicleControls.IndicatorRight"]],
-               (120, -300), (90, 70), sprite="arrow_right_orange", color="#ffffffff"),
+               (120, -300), (90, 70), sprite="arrow_right_orange", color="#b8b8b8ff",
+               extra_children=[indicator_glow("right")]),
     ]
     return obj("Controls", [full_rect(), comp("VehicleControls",
                                               touchButtons="Canvas/Controls/Buttons",
-                                              steeringWheel="Canvas/Controls/Wheel")],
+                                              steeringWheel="Canvas/Controls/Wheel"),
+                            comp("IndicatorLamps", left=["Canvas/Controls/IndicatorLeft/Lit"],
+                                 right=["Canvas/Controls/IndicatorRight/Lit"],
+                                 tick="Audio/IndicatorTick")],
                [buttons, wheel, *indicators])
 
 
@@ -366,10 +374,14 @@ def canvas():
                     [text("Label", "Seat belt fastened", (0, 0), (480, 60), font=34)],
                     active=False)
     check = obj("CheckParticle", [rect((0, 60), (300, 300)),
-                                  comp("Image", sprite="check_sparkle", color="#ffd166c0")],
+                                  comp("Image", sprite="check_sparkle", color="#ffd166c0"),
+                                  comp("ParticleBurst", effect="sparkle", duration=1.0,
+                                       playOnEnable=True)],
                 active=False)
-    burst = obj("CoinBurst", [rect((520, 270), (200, 200)),
-                              comp("ParticleBurst", effect="coins", duration=1.0)])
+    # The coins of a reward fly from the rule message to the level's coin counter.
+    burst = obj("CoinBurst", [rect((0, 150), (200, 200)),
+                              comp("ParticleBurst", effect="coins", duration=1.0,
+                                   flyTo="Canvas/HUD/LevelCoins")])
     return obj("Canvas", [full_rect()], [
         obj("TimerRoot", [full_rect()], [obj("Clock", [
             rect((-300, 320), (200, 50)), comp("TimeCounter", levelTime="Canvas/HUD/Timer")])]),
@@ -403,7 +415,9 @@ def sounds():
     engine = audio("EngineSound", "engine_start", play_on_awake=True, length=3.0)
     engine["active"] = False
     return obj("Audio", children=[gp_music, finish_music, engine,
-                                  audio("CheckSound", "checkpoint", length=0.6)])
+                                  audio("CheckSound", "checkpoint", length=0.6),
+                                  audio("IndicatorTick", "indicator_tick", length=0.04,
+                                        volume=0.7)])
 
 
 def main():

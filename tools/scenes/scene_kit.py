@@ -109,3 +109,30 @@ def write_scene(file_name, scene_name, objects):
     doc = {"scene": scene_name, "objects": objects}
     path.write_text(_dump(doc) + "\n")
     print(f"wrote {path}")
+
+
+# The amber of indicator lamps, and the bright arrow a lit indicator button shows.
+INDICATOR_AMBER = "#ffb703ff"
+
+
+def indicator_lamps(path, width, length, height, tick=None):
+    """A car's four indicator lamps (children, off until they blink) and the IndicatorLamps
+    component that blinks them; `path` is the car's own path, `height` the lamps' y."""
+    lamps = []
+    for side, sx in (("L", -1), ("R", 1)):
+        for end, sz in (("F", 1), ("R", -1)):
+            lamps.append(obj(f"Lamp{end}{side}", [comp("Mesh", shape="box", size=[0.42, 0.24, 0.14],
+                                                        color=INDICATOR_AMBER)],
+                             active=False, position=[sx * (width / 2 - 0.12), height,
+                                                     sz * (length / 2 + 0.04)]))
+    fields = {"left": [f"{path}/LampFL", f"{path}/LampRL"],
+              "right": [f"{path}/LampFR", f"{path}/LampRR"]}
+    if tick:
+        fields["tick"] = tick
+    return lamps, comp("IndicatorLamps", **fields)
+
+
+def indicator_glow(side):
+    """The lit arrow over an indicator button, off until it blinks."""
+    return obj("Lit", [full_rect(), comp("Image", sprite=f"arrow_{side}_yellow",
+                                         color="#ffffffff")], active=False)

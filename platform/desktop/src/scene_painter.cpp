@@ -59,7 +59,9 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
   params.far = camera.far;
   params.orthographic = camera.orthographic;
   params.ortho_size = camera.orthoSize;
-  const ViewProjection vp(params, picture.h > 0 ? picture.w / picture.h : 16.0f / 9.0f);
+  vp_.emplace(params, picture.h > 0 ? picture.w / picture.h : 16.0f / 9.0f);
+  picture_ = picture;
+  const ViewProjection& vp = *vp_;
 
   // Adds one world-space triangle; false if it is culled or out of view.
   // With `stripes`, the face is painted plain and then again with the pattern,
@@ -154,6 +156,14 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
                    });
   std::stable_sort(texts_.begin(), texts_.end(),
                    [](const PaintedText& a, const PaintedText& b) { return a.depth > b.depth; });
+}
+
+std::optional<glm::vec2> ScenePainter::to_screen(const glm::vec3& world) const {
+  if (!vp_) return std::nullopt;
+  const glm::vec3 v = vp_->to_view(world);
+  if (v.z < vp_->near() || v.z > vp_->far()) return std::nullopt;
+  const glm::vec2 q = ViewProjection::to_picture(vp_->to_clip(v));
+  return glm::vec2(picture_.x + q.x * picture_.w, picture_.y + q.y * picture_.h);
 }
 
 }  // namespace lp

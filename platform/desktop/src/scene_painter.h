@@ -15,11 +15,13 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/desktop/src/mesh_geometry.h"
 #include "platform/desktop/src/polygon_clip.h"
+#include "platform/desktop/src/view_projection.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/ui_codecs.h"
 
@@ -71,8 +73,13 @@ class ScenePainter {
   // Far to near.
   const std::vector<PaintedPolygon>& polygons() const { return polygons_; }
   const std::vector<PaintedText>& texts() const { return texts_; }
+  // Where a world point shows in the last painted picture (output pixels); nothing when it
+  // is behind the camera or out of its range.
+  std::optional<glm::vec2> to_screen(const glm::vec3& world) const;
 
  private:
+  std::optional<ViewProjection> vp_;
+  ScreenRect picture_;
   std::vector<MeshTriangle> local_;
   std::vector<ClipVertex> poly_, scratch_;
   std::vector<PaintedVertex> vertices_;

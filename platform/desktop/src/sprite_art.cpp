@@ -266,6 +266,22 @@ Shape icon_shape(std::string_view icon) {
   };
 }
 
+// A face that has just been hit: screwed-up eyes (> <) and a round open mouth, in dark ink on
+// a white disc that the Image's colour paints.
+Ink ouch_face(glm::vec2 p) {
+  if (glm::length(p) >= 0.94f) return kNone;
+  const Ink ink = grey(0.16f);
+  for (float side : {-1.0f, 1.0f}) {
+    const glm::vec2 tip(side * 0.2f, -0.25f), out(side * 0.55f, 0.0f);
+    const float d = std::min(segment_distance(p, tip, {out.x, -0.45f}),
+                             segment_distance(p, tip, {out.x, -0.05f}));
+    if (d < 0.07f) return ink;
+  }
+  const float mouth = glm::length((p - glm::vec2(0.0f, 0.42f)) / glm::vec2(0.26f, 0.22f));
+  if (mouth < 1.0f) return mouth > 0.55f ? ink : grey(0.45f);
+  return kWhite;
+}
+
 bool has(std::string_view name, std::string_view word) {
   return name.find(word) != std::string_view::npos;
 }
@@ -348,6 +364,11 @@ SpriteArt shaped_sprite(std::string_view raw_name) {
     }
     SpriteArt art =
         render("sign:" + std::string(kind), kIconPixels, kIconPixels, sign_shape(kind), true);
+    art.fit = SpriteFit::kContain;
+    return art;
+  }
+  if (has(name, "emoji")) {
+    SpriteArt art = render("emoji", kIconPixels, kIconPixels, ouch_face, true);
     art.fit = SpriteFit::kContain;
     return art;
   }

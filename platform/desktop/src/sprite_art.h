@@ -4,6 +4,7 @@
 // Every sprite is white with an alpha mask and some grey shading, so that
 // an Image's colour tints it. A name is matched, case-insensitively, by the
 // first rule of this table whose word it contains:
+//   "emoji"                     a face just hit (eyes screwed up, mouth open)
 //   "background", "bg"          full-rect vertical gradient
 //   "arrow"                     block arrow (left for names with "left",
 //                               "prev" or "back"; "up", "down" likewise)
