@@ -48,27 +48,30 @@ BAY_DEPTH = 7.5               # m from the bay's opening to its back kerb
 PARKED_WIDTH = 1.8
 PARKED_LENGTH = 4.6
 
-# The garage's four cars, in garage order: look and driving settings.
+# The garage's four cars, in garage order: look and driving settings. A car-park tune:
+# walking-to-jogging top speeds (4.5 to 6 m/s forward, about 3 back) and engine braking that
+# stops each within about 2 m of letting go of the throttle; each keeps its weight, pull and
+# lock (the coupe quickest off the line, the hatchback turning tightest, the pickup widest).
 CARS = [
     dict(name="Hatchback", color="#e63946ff", width=1.75, length=4.0, height=1.45,
-         mass=1100, engineForce=5500, maxSpeed=13, reverseSpeed=4, brakeForce=11000,
-         steerAngle=38, steerRate=200, gripLow=1.25, gripHigh=0.85, handbrakeGrip=0.30,
-         wheelBase=2.5),
+         mass=1100, engineForce=5500, maxSpeed=5, reverseSpeed=3, brakeForce=11000,
+         engineBraking=6.0, steerAngle=38, steerRate=200, gripLow=1.25, gripHigh=0.85,
+         handbrakeGrip=0.30, wheelBase=2.5),
     dict(name="Saloon", color="#457b9dff", width=1.85, length=4.7, height=1.45,
-         mass=1400, engineForce=7000, maxSpeed=15, reverseSpeed=4, brakeForce=14000,
-         steerAngle=34, steerRate=170, gripLow=1.15, gripHigh=0.80, handbrakeGrip=0.30,
-         wheelBase=2.75),
+         mass=1400, engineForce=7000, maxSpeed=5, reverseSpeed=3, brakeForce=14000,
+         engineBraking=6.0, steerAngle=34, steerRate=170, gripLow=1.15, gripHigh=0.80,
+         handbrakeGrip=0.30, wheelBase=2.75),
     dict(name="Coupe", color="#ffd166ff", width=1.85, length=4.4, height=1.3,
-         mass=1300, engineForce=9500, maxSpeed=19, reverseSpeed=5, brakeForce=16000,
-         steerAngle=32, steerRate=220, gripLow=1.30, gripHigh=0.95, handbrakeGrip=0.25,
-         wheelBase=2.6),
+         mass=1300, engineForce=9500, maxSpeed=6, reverseSpeed=3.2, brakeForce=16000,
+         engineBraking=8.0, steerAngle=32, steerRate=220, gripLow=1.30, gripHigh=0.95,
+         handbrakeGrip=0.25, wheelBase=2.6),
     dict(name="Pickup", color="#2a9d8fff", width=1.95, length=5.3, height=1.8,
-         mass=2000, engineForce=9000, maxSpeed=12, reverseSpeed=3.5, brakeForce=18000,
-         steerAngle=30, steerRate=140, gripLow=1.00, gripHigh=0.70, handbrakeGrip=0.35,
-         wheelBase=3.1),
+         mass=2000, engineForce=9000, maxSpeed=4.5, reverseSpeed=2.8, brakeForce=18000,
+         engineBraking=5.0, steerAngle=30, steerRate=140, gripLow=1.00, gripHigh=0.70,
+         handbrakeGrip=0.35, wheelBase=3.1),
 ]
-DRIVE_KEYS = ["mass", "engineForce", "maxSpeed", "reverseSpeed", "brakeForce", "steerAngle",
-              "steerRate", "gripLow", "gripHigh", "handbrakeGrip", "wheelBase"]
+DRIVE_KEYS = ["mass", "engineForce", "maxSpeed", "reverseSpeed", "brakeForce", "engineBraking",
+              "steerAngle", "steerRate", "gripLow", "gripHigh", "handbrakeGrip", "wheelBase"]
 
 # The ten levels. start: inside the car park or behind the barrier (then `aim`:
 # the stop line); path: the centreline from the start to the bay's opening;
