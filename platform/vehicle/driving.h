@@ -60,6 +60,11 @@ class Driving {
   bool set_control_scheme(int scheme);
   int control_scheme() const { return scheme_; }
 
+  // --- The driving camera's view: behind the car (the chase view) or high above it, looking
+  // down on the car and where it is going (the top view). It holds for the whole run.
+  void toggle_view() { top_view_ = !top_view_; }
+  bool top_view() const { return top_view_; }
+
   // --- What the player drives and sees.
   VehicleController* find_vehicle() const;  // nullptr while there is none
   VehicleController& vehicle() const;       // raises a Fault while there is none
@@ -118,6 +123,7 @@ class Driving {
 
   World& world_;
   int scheme_ = kTouchButtons;
+  bool top_view_ = false;
   float throttle_ = 0.0f;
   float steer_ = 0.0f;
   float handbrake_ = 0.0f;

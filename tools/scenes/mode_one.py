@@ -718,13 +718,17 @@ def controls():
                extra_children=[indicator_glow("right")]),
     ])
     lit = "Canvas/AllUI/Controls/Indicators"
+    # The camera: the chase view or the top view over the car and its bay (C, a controller's
+    # Back button).
+    view = button("View", "VIEW", [["Canvas/AllUI/Controls", "VehicleControls.ToggleView"]],
+                  (-560, 220), (110, 60), font=22, color="#6d597aff")
     return obj("Controls", [full_rect(), comp("VehicleControls",
                                               touchButtons="Canvas/AllUI/Controls/Buttons",
                                               steeringWheel="Canvas/AllUI/Controls/Wheel"),
                             comp("IndicatorLamps", left=[f"{lit}/IndicatorLeft/Lit"],
                                  right=[f"{lit}/IndicatorRight/Lit"],
                                  tick="Audio/IndicatorTick")],
-               [arrows, wheel, pedals, indicators])
+               [arrows, wheel, pedals, indicators, view])
 
 
 def hud():
