@@ -46,6 +46,12 @@ Color lit_color(const Color& base, const glm::vec3& n) {
   return {base.r * k, base.g * k, base.b * k, base.a};
 }
 
+float near_text_height(float natural, float picture_height, float& alpha) {
+  const float max = kNearTextMax * picture_height, gone = kNearTextGone * picture_height;
+  alpha = natural <= max ? 1.0f : std::clamp((gone - natural) / (gone - max), 0.0f, 1.0f);
+  return std::min(natural, max);
+}
+
 void ScenePainter::paint(const World& world, const Camera& camera, const ScreenRect& picture) {
   vertices_.clear();
   polygons_.clear();
@@ -136,10 +142,16 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
             continue;
           }
           const glm::vec2 q = ViewProjection::to_picture(clip);
+          float alpha = 1.0f;
+          const float height = near_text_height(
+              text->size * vp.picture_height_per_unit(v.z) * picture.h * 2.0f, picture.h, alpha);
+          if (alpha <= 0.0f) continue;
+          Color color = text->color;
+          color.a *= alpha;
           texts_.push_back({text->text,
                             {picture.x + q.x * picture.w, picture.y + q.y * picture.h},
-                            text->size * vp.picture_height_per_unit(v.z) * picture.h * 2.0f,
-                            text->color,
+                            height,
+                            color,
                             v.z});
         }
       }

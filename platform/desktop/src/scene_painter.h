@@ -64,6 +64,14 @@ inline constexpr float kGroundLayerHeight = 0.5f;
 // The colour a face of `base` shows with normal `n` (unit, world space).
 Color lit_color(const Color& base, const glm::vec3& n);
 
+// A 3D text near the camera: it grows with nearness up to kNearTextMax of the picture's
+// height and stops there, fading out as it would have grown on to kNearTextGone, so that a
+// sign driven past never covers the HUD. `natural` is the height distance alone gives it;
+// `alpha` gets the share of its colour's alpha left.
+inline constexpr float kNearTextMax = 0.09f;
+inline constexpr float kNearTextGone = 0.16f;
+float near_text_height(float natural, float picture_height, float& alpha);
+
 class ScenePainter {
  public:
   // Builds the view from `camera` into `picture` (output pixels).
