@@ -4,10 +4,12 @@
 
 #include "ads/ads_controller.h"
 #include "core/class_ref.h"
+#include "core/level_stars.h"
 #include "core/scene_index.h"
 #include "core/store_keys.h"
 #include "core/unlock_rule.h"
 #include "frontend/main_menu_controller.h"
+#include "levels/hit_counter.h"
 #include "levels/player_controller.h"
 #include "levels/r_spawn_car.h"
 #include "levels/trigger_shape.h"
@@ -191,8 +193,12 @@ void GameManager::Complete() {
   if (finishes) return;
   finishes = true;
   lp::Store& store = world().service<lp::Store>();
-  unlock_next_level(store, kModeOneUnlock, MainMenuController::carry_over().leveslNo);
+  const int level = MainMenuController::carry_over().leveslNo;
+  unlock_next_level(store, kModeOneUnlock, level);
   store.set_int(kCoinKey, store.get_int(kCoinKey) + kCompletionCoins);
+  // The stars belong with the unlock and the coins: once the store writes several keys in
+  // one transaction, these three are one write.
+  store_best_stars(store, level, stars_for_hits(HitCounter::ScoreValue));
   CompletePanel->set_active(true);
   ads().ShowBannerAd_Admob(kPanelBanner);
   ads().ShowBannerAd_Admob(kSecondPanelBanner);

@@ -377,19 +377,32 @@ def mode_choice():
     ])
 
 
+def star_row(name, position, size, active=True):
+    """Three star places; a StarRow lights as many as were earned."""
+    return obj(name, [rect(position, (size * 3 + 20, size)), comp("StarRow")],
+               [obj(f"Star{k}", [rect(((k - 1) * (size + 10), 0), (size, size)),
+                                 comp("Image", sprite="star", color="#ffffff40")])
+                for k in range(3)], active=active)
+
+
 def level_button(i, x, y, mark_inside):
     """Level i's slot: the slot carries the button (and, on the parking map,
-    the unlock mark beside it) and the bob that marks the newest unlocked
-    level, off until the lock system switches it on. Only level 1 is open
-    before any is won; the lock system opens the rest."""
-    mark = obj("Open", [rect((60, 45), (40, 40)), comp("Image", sprite="level_open_check",
+    the unlock mark beside it and the stars of a won level below it) and the
+    bob that marks the newest unlocked level, off until the lock system
+    switches it on. Only level 1 is open before any is won; the lock system
+    opens the rest. The unlock mark is a play sign, not a tick: it says the
+    level may be played, not that it was won."""
+    mark = obj("Open", [rect((60, 45), (40, 40)), comp("Image", sprite="level_open_play",
                                                        color="#06d6a0ff")], active=False)
     b = button(f"level{i}", str(i), [menu_op("LevelSelection", f"level{i}")], (0, 0),
                (180, 140), sprite="level_button", color="#457b9dff", interactable=(i == 1),
                font=48, extra_children=[mark] if mark_inside else ())
     bob = comp("Tween", enabled=False, property="uiPosition", **{"from": [x, y, 0]},
                to=[x, y + 12, 0], duration=0.45, loop="yoyo", ease="inOutSine", autoPlay=True)
-    return obj(f"Slot{i}", [rect((x, y), (180, 140)), bob], [b] if mark_inside else [b, mark])
+    if mark_inside:
+        return obj(f"Slot{i}", [rect((x, y), (180, 140)), bob], [b])
+    return obj(f"Slot{i}", [rect((x, y), (180, 140)), bob],
+               [b, mark, star_row("Stars", (0, -92), 36, active=False)])
 
 
 def parking_map():
@@ -436,7 +449,8 @@ def lock_system():
         "LockSystem",
         LevelButton=[f"{parking}/Slot{i}/level{i}" for i in range(1, 11)],
         PNGs=[f"{parking}/Slot{i}/Open" for i in range(1, 11)],
-        level2Btn=[f"{school}/Slot{i}/level{i}" for i in range(1, 6)])])
+        level2Btn=[f"{school}/Slot{i}/level{i}" for i in range(1, 6)]),
+        comp("LevelStars", Rows=[f"{parking}/Slot{i}/Stars" for i in range(1, 11)])])
 
 
 def menu_scene_controller():

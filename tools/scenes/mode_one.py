@@ -809,9 +809,10 @@ def panels():
     ], color="#2b0a0fe6")
     complete = panel("CompletePanel", [
         text("Title", "Parked!", (0, 190), (900, 90), font=72, color="#06d6a0ff"),
-        obj("Stars", [rect((0, 100), (360, 80))], [
+        # 3 stars for no hit, 2 for one, 1 for two.
+        obj("Stars", [rect((0, 100), (360, 80)), comp("StarRow"), comp("EarnedStars")], [
             obj(f"Star{k}", [rect((-110 + 110 * k, 0), (80, 80)),
-                             comp("Image", sprite="star", color="#ffd166ff")]) for k in range(3)]),
+                             comp("Image", sprite="star", color="#ffffff40")]) for k in range(3)]),
         text("Reward", "+1000 coins", (0, 30), (900, 50), font=36, color="#ffd166ff"),
         button("Next", "Next level", [gm("Next")], (0, -60), (300, 76), color="#2a9d8fff"),
         button("Restart", "Restart", [gm("Restart")], (-170, -160), (300, 70)),
