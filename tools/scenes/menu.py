@@ -66,7 +66,9 @@ def main_menu():
              ("MmAD1", "Our game")]
     return panel("MenuPanel", [
         text("Title", "L-PLATE", (0, 250), (900, 110), font=84),
-        text("Subtitle", "Driving School", (0, 185), (900, 50), font=36, color="#a8dadcff"),
+        obj("SubtitlePill", [rect((0, 185), (330, 56)), comp("Image", sprite="panel",
+                                                             color="#0b132bcc")],
+            [text("Subtitle", "Driving School", (0, 0), (320, 50), font=36, color="#ffd166ff")]),
         button("Play", "Play", [menu_op("Play")], (0, 60), (320, 84), font=40),
         button("Setting", "Settings", [menu_op("Setting")], (0, -40), (320, 72)),
         button("Exit", "Exit", [menu_op("Exit")], (0, -130), (320, 72)),
@@ -159,7 +161,8 @@ def thumbnails(path, cls, items):
         thumbs.append(button(f"Thumb{i}", label, [garage_op(path, cls, "ClickSound"),
                                                   garage_op(path, cls, f"Car{i + 1}")],
                              (x, -195), (width, 70), sprite="thumb_frame", color="#f1faeeff",
-                             font=26, extra_children=[picture], image_shown=(i == 0)))
+                             font=26, extra_children=[picture], image_shown=(i == 0),
+                             label_on=color))
     return obj("Thumbnails", [full_rect()], thumbs)
 
 
@@ -338,7 +341,7 @@ def driver_stage():
         mesh("Floor", "box", (30, 0.1, 20), "#495057ff", (DRIVER_X, 0.0, 4)),
         mesh("Backdrop", "box", (30, 12, 0.3), "#5e548eff", (DRIVER_X, 6, 9)),
         obj("DriverCamera", [comp("Camera", fov=45.0, depth=2, background="#343a40ff")],
-            position=[DRIVER_X, 2.2, -0.6], rotation=[9, 0, 0]),
+            position=[DRIVER_X, 2.0, -2.6], rotation=[9, 0, 0]),
     ])
 
 
@@ -395,7 +398,7 @@ def level_button(i, x, y, mark_inside):
     mark = obj("Open", [rect((60, 45), (40, 40)), comp("Image", sprite="level_open_play",
                                                        color="#06d6a0ff")], active=False)
     b = button(f"level{i}", str(i), [menu_op("LevelSelection", f"level{i}")], (0, 0),
-               (180, 140), sprite="level_button", color="#457b9dff", interactable=(i == 1),
+               (180, 140), sprite="level_button", color="#3d6f8fff", interactable=(i == 1),
                font=48, extra_children=[mark] if mark_inside else ())
     bob = comp("Tween", enabled=False, property="uiPosition", **{"from": [x, y, 0]},
                to=[x, y + 12, 0], duration=0.45, loop="yoyo", ease="inOutSine", autoPlay=True)

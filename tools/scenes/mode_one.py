@@ -559,9 +559,13 @@ def car(index, plan):
         mesh("Body", "box", (w, h * 0.5, l), plan["color"], (0, h * 0.25 + 0.3, 0)),
         mesh("Cabin", "box", (w - 0.15, h * 0.4, l * 0.5), "#dee2e6ff",
              (0, h * 0.7 + 0.3, -l * 0.08)),
-        mesh("LPlate", "quad", (0.45, 0.45, 1), "#ffffffff", (0, 0.55, -l / 2 - 0.02)),
-        mesh("LPlateFront", "quad", (0.45, 0.45, 1), "#ffffffff", (0, 0.55, l / 2 + 0.02),
-             rotation=(0, 180, 0)),
+        # The learner's plates, a red L on white, standing off the body far enough that the
+        # painter's sort never puts half of one behind the body's face.
+        *[mesh(name, "quad", (0.45, 0.45, 1), "#ffffffff", (0, 0.55, side * (l / 2 + 0.07)),
+               rotation=(0, 180, 0) if side > 0 else None, children=[
+                   mesh("Stem", "quad", (0.09, 0.3, 1), BARRIER, (-0.07, 0.01, -0.05)),
+                   mesh("Foot", "quad", (0.22, 0.08, 1), BARRIER, (-0.005, -0.1, -0.05))])
+          for name, side in (("LPlate", -1), ("LPlateFront", 1))],
         *[mesh(f"Wheel{k}", "cylinder", (0.65, 0.25, 0.65), "#212529ff",
                (sx * (w / 2 - 0.05), 0.33, sz * plan["wheelBase"] / 2), rotation=(0, 0, 90))
           for k, (sx, sz) in enumerate(((-1, 1), (1, 1), (-1, -1), (1, -1)))],
@@ -738,7 +742,8 @@ def hud():
     def counter(name, icon, position, component, content):
         return obj(name, [rect(position, (190, 56)), comp("Image", sprite="bar", color=bar)], [
             obj("Icon", [rect((-70, 0), (40, 40)), comp("Image", sprite=icon,
-                                                        color="#ffffffff")]),
+                                                        color="#ffd166ff" if icon == "coin"
+                                                        else "#ffffffff")]),
             obj("Value", [rect((20, 0), (130, 50)),
                           comp("Text", text=content, fontSize=30, color="#f1faeeff"),
                           *component]),

@@ -23,7 +23,7 @@ Run it after changing the scene and commit both files.
 """
 
 from scene_kit import (audio, button, comp, full_rect, indicator_glow, indicator_lamps, mesh,
-                       obj, panel, rect, text, write_scene)
+                       obj, panel, readable_on, rect, text, write_scene)
 
 GC = "GameController"
 
@@ -309,16 +309,36 @@ def controls():
 
 
 def hud():
-    """The top row keeps clear of the banner slot at the top centre (320x50)."""
+    """The top row in the parking levels' style, clear of the banner slot at the top centre
+    (320x50): dark bars, each with an icon or a caption and its value. The texts the game
+    writes stay where the level binds them (HUD/LevelNum, Timer, Balance, LevelCoins)."""
+    bar = "#1d3557cc"
+
+    def backing(name, position, icon=None, caption=None):
+        parts = []
+        if icon:
+            parts.append(obj("Icon", [rect((-70, 0), (40, 40)),
+                                      comp("Image", sprite=icon, color="#ffffffff"
+                                           if icon != "coin" else "#ffd166ff")]))
+        if caption:
+            parts.append(text("Caption", caption, (-45, 0), (100, 50), font=22,
+                              color="#a8dadcff"))
+        return obj(name, [rect(position, (190, 56)), comp("Image", sprite="bar", color=bar)],
+                   parts)
+
     return obj("HUD", [full_rect()], [
-        text("LevelTitle", "Level", (-560, 320), (160, 50), font=30, align="left"),
-        text("LevelNum", "1", (-470, 320), (80, 50), font=30, align="left"),
-        text("Timer", "180", (-300, 320), (200, 50), font=34),
-        text("Balance", " 0", (520, 320), (200, 50), font=30),
-        text("LevelCoins", "0", (520, 270), (200, 50), font=30, color="#ffd166ff"),
+        backing("LevelBar", (-520, 320)),
+        backing("TimerBar", (-310, 320), icon="clock_dial"),
+        backing("EarnedBar", (262, 320), caption="EARNED"),
+        backing("BalanceBar", (455, 320), icon="coin"),
+        text("LevelTitle", "LEVEL", (-560, 320), (100, 50), font=24, color="#a8dadcff"),
+        text("LevelNum", "1", (-470, 320), (60, 50), font=34),
+        text("Timer", "180", (-290, 320), (130, 50), font=30),
+        text("Balance", " 0", (475, 320), (130, 50), font=30),
+        text("LevelCoins", "0", (300, 320), (100, 50), font=30, color="#ffd166ff"),
         text("Instruction", "", (0, 250), (1000, 50), font=28),
-        button("PauseBtn", "II", [gp("Pause")], (-580, 250), (80, 70)),
-        button("ControlBtn", "Wheel", [gp("ChangeControl")], (-580, 160), (80, 70), font=20),
+        button("PauseBtn", "II", [gp("Pause")], (-580, 240), (80, 70)),
+        button("ControlBtn", "Wheel", [gp("ChangeControl")], (-580, 150), (80, 70), font=20),
         obj("SeatBeltBtn", [
             rect((580, 160), (90, 90)),
             comp("Image", sprite="seatbelt_red", color="#ffffffff"),
@@ -326,7 +346,7 @@ def hud():
             comp("Tween", property="scale", **{"from": [1, 1, 1]}, to=[1.15, 1.15, 1],
                  duration=0.5, loop="yoyo", ease="inOutSine", autoPlay=True),
         ], [obj("Label", [full_rect(), comp("Text", text="BELT", fontSize=22,
-                                            color="#f1faeeff")])]),
+                                            color=readable_on("#ffffffff", "seatbelt_red"))])]),
     ])
 
 

@@ -12,7 +12,8 @@
 //   "panel", "popup", "frame",
 //   "window", "card", "bar"     rounded panel
 //   "circle", "dot", "round"    disc
-//   "coin", "star", "lock", "play", "pause", "close", "cross", "check",
+//   "steering" (a steering wheel), "clock", "coin", "star", "lock", "play",
+//   "pause", "close", "cross", "check",
 //   "tick", "gear", "setting", "sound", "music", "speaker", "volume",
 //   "home", "plus", "add", "minus", "heart", "life"   icons
 //   "dial", "gauge" are discs too ("player" is never the play icon)
