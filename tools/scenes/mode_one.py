@@ -772,7 +772,10 @@ def all_ui():
         button("Headlights", "LIGHTS", [gm("HeadlightPng")], (-560, 40), (110, 70),
                sprite="headlight_off", color="#ffd166ff", font=22),
         button("ControlSwitch", "WHEEL", [gm("ChangeControl")], (-560, 130), (110, 60), font=22),
-        {**button("Respawn", "RESPAWN", [gm("RespawnBtn")], (560, 200), (150, 60), font=22,
+        # Respawn and the belt sit in the top strip under the counters, where the sky and the
+        # buildings are: the lanes, guide arrows and bays fill the middle of the view and
+        # turn off to either side of it.
+        {**button("Respawn", "RESPAWN", [gm("RespawnBtn")], (-310, 250), (170, 56), font=22,
                   color="#2a9d8fff"), "active": False},
     ], active=False)
 
@@ -788,12 +791,12 @@ def start_ui():
 
 def seat_belt():
     return obj("Belt", [full_rect()], [
-        button("SeatBelt", "BELT", [gm("SeatBalt")], (580, 120), (110, 70), font=24,
+        button("SeatBelt", "BELT", [gm("SeatBalt")], (455, 250), (130, 56), font=24,
                color="#e76f51ff"),
-        obj("SeatArrow", [rect((470, 120), (80, 56)), comp("Image", sprite="arrow_right_yellow",
+        obj("SeatArrow", [rect((350, 250), (70, 50)), comp("Image", sprite="arrow_right_yellow",
                                                          color="#ffffffff"),
-                          comp("Tween", property="uiPosition", **{"from": [460, 120, 0]},
-                               to=[490, 120, 0], duration=0.5, loop="yoyo", ease="inOutSine",
+                          comp("Tween", property="uiPosition", **{"from": [340, 250, 0]},
+                               to=[365, 250, 0], duration=0.5, loop="yoyo", ease="inOutSine",
                                autoPlay=True)]),
     ])
 
