@@ -6,7 +6,6 @@
 #include "core/class_ref.h"
 #include "core/level_stars.h"
 #include "core/scene_index.h"
-#include "core/store_keys.h"
 #include "core/unlock_rule.h"
 #include "frontend/main_menu_controller.h"
 #include "levels/hit_counter.h"
@@ -194,11 +193,11 @@ void GameManager::Complete() {
   finishes = true;
   lp::Store& store = world().service<lp::Store>();
   const int level = MainMenuController::carry_over().leveslNo;
-  unlock_next_level(store, kModeOneUnlock, level);
-  store.set_int(kCoinKey, store.get_int(kCoinKey) + kCompletionCoins);
-  // The stars belong with the unlock and the coins: once the store writes several keys in
-  // one transaction, these three are one write.
+  // The stars are kept with the unlock and the coins, in one batch: all of them or none.
+  lp::Store::Batch batch(store);
+  complete_level(store, kModeOneUnlock, level, kCompletionCoins);
   store_best_stars(store, level, stars_for_hits(HitCounter::ScoreValue));
+  batch.commit();
   CompletePanel->set_active(true);
   ads().ShowBannerAd_Admob(kPanelBanner);
   ads().ShowBannerAd_Admob(kSecondPanelBanner);

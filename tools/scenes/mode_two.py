@@ -22,8 +22,8 @@ its keyframes; the last one ends the cutscene.
 Run it after changing the scene and commit both files.
 """
 
-from scene_kit import (audio, button, comp, full_rect, indicator_glow, indicator_lamps, mesh,
-                       obj, panel, readable_on, rect, text, write_scene)
+from scene_kit import (PANEL_X, audio, button, comp, full_rect, indicator_glow, indicator_lamps,
+                       mesh, obj, panel, readable_on, rect, text, write_scene)
 
 GC = "GameController"
 
@@ -309,9 +309,10 @@ def controls():
 
 
 def hud():
-    """The top row in the parking levels' style, clear of the banner slot at the top centre
-    (320x50): dark bars, each with an icon or a caption and its value. The texts the game
-    writes stay where the level binds them (HUD/LevelNum, Timer, Balance, LevelCoins)."""
+    """The top row in the parking levels' style: dark bars, each with an icon or a caption
+    and its value; its left end (level, timer, pause) a row lower, under the top-left banner
+    slot (scene_kit.py). The texts the game writes stay where the level binds them
+    (HUD/LevelNum, Timer, Balance, LevelCoins)."""
     bar = "#1d3557cc"
 
     def backing(name, position, icon=None, caption=None):
@@ -327,18 +328,18 @@ def hud():
                    parts)
 
     return obj("HUD", [full_rect()], [
-        backing("LevelBar", (-520, 320)),
-        backing("TimerBar", (-310, 320), icon="clock_dial"),
+        backing("LevelBar", (-520, 235)),
+        backing("TimerBar", (-310, 235), icon="clock_dial"),
         backing("EarnedBar", (262, 320), caption="EARNED"),
         backing("BalanceBar", (455, 320), icon="coin"),
-        text("LevelTitle", "LEVEL", (-560, 320), (100, 50), font=24, color="#a8dadcff"),
-        text("LevelNum", "1", (-470, 320), (60, 50), font=34),
-        text("Timer", "180", (-290, 320), (130, 50), font=30),
+        text("LevelTitle", "LEVEL", (-560, 235), (100, 50), font=24, color="#a8dadcff"),
+        text("LevelNum", "1", (-470, 235), (60, 50), font=34),
+        text("Timer", "180", (-290, 235), (130, 50), font=30),
         text("Balance", " 0", (475, 320), (130, 50), font=30),
         text("LevelCoins", "0", (300, 320), (100, 50), font=30, color="#ffd166ff"),
-        text("Instruction", "", (0, 250), (1000, 50), font=28),
-        button("PauseBtn", "II", [gp("Pause")], (-580, 240), (80, 70)),
-        button("ControlBtn", "Wheel", [gp("ChangeControl")], (-580, 150), (80, 70), font=20),
+        text("Instruction", "", (0, 180), (1000, 50), font=28),
+        button("PauseBtn", "II", [gp("Pause")], (-580, 160), (80, 70)),
+        button("ControlBtn", "Wheel", [gp("ChangeControl")], (-580, 70), (80, 70), font=20),
         obj("SeatBeltBtn", [
             rect((580, 160), (90, 90)),
             comp("Image", sprite="seatbelt_red", color="#ffffffff"),
@@ -365,25 +366,26 @@ def canvas():
               [text("Name", RULES[i - 1], (0, -130), (600, 50), font=34)], active=False)
           for i in range(1, 6)],
     ], color="#0b132bcc")
-    # The panels' buttons stay in the middle, clear of the 300x250 banner
-    # slot at the bottom left and the banner along the bottom.
+    # The panels come with the 300x250 banner at the top right and the one
+    # along the bottom: their content keeps to the room left (scene_kit.py).
+    x = PANEL_X
     complete = panel("CompletePanel", [
-        text("Title", "Level complete!", (0, 200), (900, 80), font=56),
-        text("Reward", "+250 coins", (0, 110), (600, 50), font=34, color="#ffd166ff"),
-        button("Next", "Next", [gp("Next")], (0, -20)),
-        button("Restart", "Restart", [gp("Restart")], (-160, -140)),
-        button("Home", "Home", [gp("Home")], (160, -140)),
+        text("Title", "Level complete!", (x, 200), (520, 80), font=56),
+        text("Reward", "+250 coins", (x, 110), (520, 50), font=34, color="#ffd166ff"),
+        button("Next", "Next", [gp("Next")], (x, -20)),
+        button("Restart", "Restart", [gp("Restart")], (x - 160, -140)),
+        button("Home", "Home", [gp("Home")], (x + 160, -140)),
     ])
     fail = panel("FailPanel", [
-        text("Title", "Level failed", (0, 200), (900, 80), font=56),
-        button("Restart", "Restart", [gp("Restart")], (-160, -60)),
-        button("Home", "Home", [gp("Home")], (160, -60)),
+        text("Title", "Level failed", (x, 200), (520, 80), font=56),
+        button("Restart", "Restart", [gp("Restart")], (x - 160, -60)),
+        button("Home", "Home", [gp("Home")], (x + 160, -60)),
     ], color="#6a040fe6")
     pause = panel("PausePanel", [
-        text("Title", "Paused", (0, 200), (900, 80), font=56),
-        button("Resume", "Resume", [gp("Resume")], (0, 40)),
-        button("Restart", "Restart", [gp("Restart")], (-160, -100)),
-        button("Home", "Home", [gp("Home")], (160, -100)),
+        text("Title", "Paused", (x, 200), (520, 80), font=56),
+        button("Resume", "Resume", [gp("Resume")], (x, 40)),
+        button("Restart", "Restart", [gp("Restart")], (x - 160, -100)),
+        button("Home", "Home", [gp("Home")], (x + 160, -100)),
     ])
     engine = button("EngineBtn", "START", [gp("LetsStarted"),
                                            ["Canvas/EngineBtn", "Object.SetActive", False]],
