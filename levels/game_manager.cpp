@@ -4,6 +4,7 @@
 
 #include "ads/ads_controller.h"
 #include "core/class_ref.h"
+#include "core/level_stars.h"
 #include "core/scene_index.h"
 #include "core/unlock_rule.h"
 #include "frontend/main_menu_controller.h"
@@ -229,8 +230,13 @@ void GameManager::Complete() {
   finishes = true;
   parked_ = true;
   end_driving();
-  complete_level(world().service<lp::Store>(), kModeOneUnlock,
-                 MainMenuController::carry_over().leveslNo, kCompletionCoins);
+  lp::Store& store = world().service<lp::Store>();
+  const int level = MainMenuController::carry_over().leveslNo;
+  // The stars are kept with the unlock and the coins, in one batch: all of them or none.
+  lp::Store::Batch batch(store);
+  complete_level(store, kModeOneUnlock, level, kCompletionCoins);
+  store_best_stars(store, level, stars_for_hits(HitCounter::ScoreValue));
+  batch.commit();
   CompletePanel->set_active(true);
   ads().ShowBannerAd_Admob(kPanelBanner);
   ads().ShowBannerAd_Admob(kSecondPanelBanner);

@@ -33,6 +33,7 @@
 
 #include "platform/engine/object_ref.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/time.h"
 #include "platform/physics/physics_world.h"
 #include "platform/vehicle/autopilot.h"
 #include "platform/vehicle/drive_input.h"
@@ -67,6 +68,11 @@ class Driving {
   bool set_control_scheme(int scheme);
   int control_scheme() const { return scheme_; }
 
+  // --- The driving camera's view: behind the car (the chase view) or high above it, looking
+  // down on the car and where it is going (the top view). It holds for the whole run.
+  void toggle_view() { top_view_ = !top_view_; }
+  bool top_view() const { return top_view_; }
+
   // --- What the player drives and sees.
   VehicleController* find_vehicle() const;  // nullptr while there is none
   VehicleController& vehicle() const;       // raises a Fault while there is none
@@ -93,6 +99,10 @@ class Driving {
   float brake_input() const;
   // The handbrake as the player vehicle last drove by it: the held value or the button, 0 .. 1.
   float handbrake_input() const { return std::max(handbrake_, touch_handbrake_); }
+  // Whether the indicator lamps are lit now (the state is not off): they blink at
+  // kIndicatorBlinkHz, half the period lit, lit first from the moment the state changed.
+  static constexpr double kIndicatorBlinkHz = 1.5;
+  bool indicator_lit() const;
   float held_throttle() const { return throttle_; }
   float held_steer() const { return steer_; }
   float held_handbrake() const { return handbrake_; }
@@ -126,6 +136,7 @@ class Driving {
 
   World& world_;
   int scheme_ = kTouchButtons;
+  bool top_view_ = false;
   float throttle_ = 0.0f;
   float steer_ = 0.0f;
   float handbrake_ = 0.0f;
@@ -134,6 +145,7 @@ class Driving {
   float brake_ramp_ = 0.0f;
   bool brake_key_ = false;
   Indicator indicator_ = Indicator::kOff;
+  Ticks indicator_since_ = 0;  // game time of the last change of state
 
   bool autopilot_on_ = false;
   Autopilot autopilot_;
@@ -151,7 +163,8 @@ class Driving {
 // Gives `world` its Driving service; call once, beside install_physics().
 Driving& install_driving(World& world);
 
-// Adds VehicleController, VehicleControls, DriveButton, SteeringWheel and DrivingCamera.
+// Adds VehicleController, VehicleControls, DriveButton, SteeringWheel, DrivingCamera and
+// IndicatorLamps.
 void register_vehicle(Registry& registry);
 
 }  // namespace lp

@@ -9,6 +9,7 @@
 #include "platform/engine/world.h"
 #include "platform/vehicle/drive_button.h"
 #include "platform/vehicle/driving_camera.h"
+#include "platform/vehicle/indicator_lamps.h"
 #include "platform/vehicle/src/self_ref.h"
 #include "platform/vehicle/steering_wheel.h"
 #include "platform/vehicle/vehicle_controller.h"
@@ -61,6 +62,7 @@ void register_vehicle(Registry& registry) {
   registry.add<DriveButton>();
   registry.add<SteeringWheel>();
   registry.add<DrivingCamera>();
+  registry.add<IndicatorLamps>();
 }
 
 bool Driving::set_control_scheme(int scheme) {
@@ -120,17 +122,26 @@ void Driving::press_brake(bool pressed) {
   if (controls_shown()) brake_key_ = pressed;
 }
 void Driving::set_indicator(Indicator state) {
-  if (controls_shown()) indicator_ = state;
+  if (!controls_shown()) return;
+  if (state != indicator_) indicator_since_ = world_.time().since_start_scaled;
+  indicator_ = state;
 }
 
 void Driving::toggle_indicator(Indicator state) {
-  if (controls_shown()) indicator_ = indicator_ == state ? Indicator::kOff : state;
+  set_indicator(indicator_ == state ? Indicator::kOff : state);
 }
 
 void Driving::let_go() {
   throttle_ = steer_ = handbrake_ = held_brake_ = brake_ramp_ = autopilot_brake_ = 0.0f;
   brake_key_ = false;
   indicator_ = Indicator::kOff;
+}
+
+bool Driving::indicator_lit() const {
+  if (indicator_ == Indicator::kOff) return false;
+  const Ticks period = to_ticks(1.0 / kIndicatorBlinkHz);
+  const Ticks since = world_.time().since_start_scaled - indicator_since_;
+  return since % period < period / 2;
 }
 
 Indicator Driving::indicator() const {

@@ -43,8 +43,9 @@ TEST(PlayerInput, KeysMapToDrivingActions) {
         Case{SDLK_RIGHT, DriveAction::kRight}, Case{SDLK_d, DriveAction::kRight},
         Case{SDLK_SPACE, DriveAction::kBrake}, Case{SDLK_LSHIFT, DriveAction::kHandbrake},
         Case{SDLK_q, DriveAction::kIndicatorLeft}, Case{SDLK_e, DriveAction::kIndicatorRight},
-        Case{SDLK_h, DriveAction::kHazard}, Case{SDLK_ESCAPE, DriveAction::kPause},
-        Case{SDLK_F11, DriveAction::kNone}, Case{SDLK_x, DriveAction::kNone}}) {
+        Case{SDLK_h, DriveAction::kHazard}, Case{SDLK_c, DriveAction::kView},
+        Case{SDLK_ESCAPE, DriveAction::kPause}, Case{SDLK_F11, DriveAction::kNone},
+        Case{SDLK_x, DriveAction::kNone}}) {
     EXPECT_EQ(drive_action_for_key(c.keycode), c.action) << SDL_GetKeyName(c.keycode);
   }
 }
@@ -111,6 +112,16 @@ TEST(PlayerInput, UntouchedInputsKeepWhatOthersHeld) {
   f.key(SDLK_SPACE, false);
   EXPECT_EQ(f.driving.held_throttle(), 0.4f);
   EXPECT_EQ(f.driving.held_steer(), -0.3f);
+}
+
+TEST(PlayerInput, TheViewKeySwitchesTheCameraOnEachPress) {
+  DrivingFixture f;
+  f.key(SDLK_c, true);
+  EXPECT_TRUE(f.driving.top_view());
+  f.key(SDLK_c, false);
+  EXPECT_TRUE(f.driving.top_view()) << "the release does not switch back";
+  f.key(SDLK_c, true);
+  EXPECT_FALSE(f.driving.top_view());
 }
 
 TEST(PlayerInput, PadAxesWithADeadZone) {

@@ -422,6 +422,26 @@ TEST_F(DrivingTest, CameraSitsBehindTheCarLookingAtIt) {
   EXPECT_LT(behind, 12.0f);
 }
 
+TEST_F(DrivingTest, TopViewLooksDownOnTheCarAndTheEndOfTheRouteTogether) {
+  ObjectRef car = make_car();
+  ObjectRef cam = world_->create_object("Camera");
+  cam->add_component<DrivingCamera>();
+  ObjectRef route = world_->create_object("Route");
+  route->set_tag("Route");
+  world_->create_object("Bay", route)->set_position({0, 0, 30});
+  driving_->toggle_view();
+  seconds(3.0f);
+  // High above, between the car and the bay, looking down.
+  EXPECT_GT(cam->position().y, 24.0f);
+  EXPECT_GT(cam->position().z, 5.0f);
+  EXPECT_LT(cam->forward().y, -0.9f);
+  // Back to the chase view.
+  driving_->toggle_view();
+  seconds(3.0f);
+  EXPECT_NEAR(cam->position().y, 3.5f, 0.05f);
+  EXPECT_LT(cam->position().z, 0.0f);
+}
+
 TEST_F(DrivingTest, SceneFileBindsTheCarSettings) {
   const std::string text = R"({ "objects": [
     { "name": "Car", "position": [0, 0.5, 0], "components": [
