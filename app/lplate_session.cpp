@@ -8,8 +8,9 @@
 #include "core/core_classes.h"
 #include "core/scene_index.h"
 #include "frontend/frontend_classes.h"
-#include "levels/class_lookup.h"
+#include "levels/back_key.h"
 #include "levels/levels_classes.h"
+#include "levels/player_car.h"
 #include "platform/device/device.h"
 #include "platform/device/device_classes.h"
 #include "platform/device/external_links.h"
@@ -126,8 +127,12 @@ void LplateSession::apply_setting(const std::string& key, const std::string& val
 }
 
 lp::ObjectRef LplateSession::alias(const std::string& name) {
-  if (name == "car") return player_car(*world_);
+  if (name == "car") return player_car();
   return {};
+}
+
+bool LplateSession::back() {
+  return press_back(*world_);
 }
 
 lp::SessionFactory lplate_session_factory() {

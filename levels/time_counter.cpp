@@ -5,8 +5,8 @@
 
 #include "core/class_ref.h"
 #include "frontend/main_menu_controller.h"
-#include "levels/class_lookup.h"
 #include "levels/game_manager.h"
+#include "levels/game_play_controller.h"
 #include "platform/engine/fault.h"
 #include "platform/engine/world.h"
 
@@ -90,8 +90,7 @@ lp::Sequence TimeCounter::time_out() {
   const int mode = MainMenuController::carry_over().ModeNum;
   if (mode == kModeOne) class_ref(GameManager::Intance, "GameManager.Intance").Fail();
   if (mode == kModeTwo) {
-    lp::Component& controller = require_instance(world(), "GamePlayController", "Instance");
-    world().call_op(controller, "Fail");
+    class_ref(GamePlayController::Instance, "GamePlayController.Instance").Fail();
   }
 }
 

@@ -34,6 +34,9 @@ class WindowedSession final : public GameSession {
     inner_->apply_setting(key, value);
   }
   ObjectRef alias(const std::string& name) override { return inner_->alias(name); }
+  // Over a full-screen ad the back key is its close control, as on a
+  // phone; otherwise it is the game's.
+  bool back() override;
   bool save_screenshot(const std::filesystem::path& file) override;
 
   // The player closed the window.
@@ -46,7 +49,6 @@ class WindowedSession final : public GameSession {
   void draw();
   glm::vec2 to_reference(int x, int y) const;
   void drive(DriveAction action, bool down);
-  void back();
   void set_background(bool background);
   void open_controller(int device_index);
   void rumble_on_vibration();

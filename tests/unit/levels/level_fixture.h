@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frontend/main_menu_controller.h"
+#include "frontend/player_selection.h"
 #include "levels/levels_classes.h"
 #include "platform/device/device.h"
 #include "platform/device/device_classes.h"
@@ -39,6 +40,7 @@ struct LevelFixture : AdsFixture {
     world.reset();
     registry.reset_class_refs();
     MainMenuController::Intance.reset();
+    playerSelection::instance.reset();
   }
 
   // Boots through the splash's ad object into scene `index` and runs
