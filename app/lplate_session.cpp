@@ -8,6 +8,7 @@
 #include "core/core_classes.h"
 #include "core/scene_index.h"
 #include "frontend/frontend_classes.h"
+#include "frontend/menu_carry_over.h"
 #include "levels/back_key.h"
 #include "levels/levels_classes.h"
 #include "levels/player_car.h"
@@ -68,6 +69,7 @@ LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log) : lo
                 ? lp::ExternalLinks::Mode::kOpen
                 : lp::ExternalLinks::Mode::kRecord));
   world_->add_service(std::make_shared<lp::QuitRequest>());
+  world_->add_service<CarryOver>(std::make_shared<MenuCarryOver>());
   lp::install_physics(*world_);
   lp::install_driving(*world_);
   auto device = std::make_shared<lp::Device>();

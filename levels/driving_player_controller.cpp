@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/carry_over.h"
 #include "core/class_ref.h"
 #include "core/store_keys.h"
-#include "frontend/main_menu_controller.h"
 #include "levels/coin_particles.h"
 #include "levels/game_play_controller.h"
 #include "levels/trigger_shape.h"
@@ -75,7 +75,7 @@ GamePlayController& DrivingPlayerController::game() const {
 void DrivingPlayerController::rule_notice() {
   GamePlayController& g = game();
   g.stamentWaning->set_active(true);
-  lp::at(g.Signals, MainMenuController::carry_over().leveslNo - 1)->set_active(true);
+  lp::at(g.Signals, carry_over(world()).level() - 1)->set_active(true);
 }
 
 void DrivingPlayerController::message(std::string_view text) {

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "ads/ads_controller.h"
+#include "core/carry_over.h"
 #include "core/class_ref.h"
 #include "core/scene_index.h"
 #include "core/store_keys.h"
 #include "core/unlock_rule.h"
-#include "frontend/main_menu_controller.h"
 #include "levels/player_controller.h"
 #include "levels/r_spawn_car.h"
 #include "levels/trigger_shape.h"
@@ -92,7 +92,7 @@ void GameManager::start() {
   world().set_target_frame_rate(0);
   Intance = shared_self(*this);
   apply_volumes();
-  const int level = MainMenuController::carry_over().leveslNo;
+  const int level = carry_over(world()).level();
   LevelNumber->text = std::to_string(level);
   // Levels 1 to 9 cycle through the four layouts; the last level has the third.
   const lp::ObjectRef* floor = nullptr;
@@ -112,7 +112,7 @@ void GameManager::update() {
 }
 
 void GameManager::apply_volumes() {
-  const MainMenuController& menu = MainMenuController::carry_over();
+  const CarryOver& menu = carry_over(world());
   const float music = menu.music_volume();
   GameMusic->set_volume(music);
   PanelsMusic->set_volume(music);
@@ -162,9 +162,9 @@ void GameManager::Home() {
 void GameManager::Next() {
   click->Play();
   world().set_time_scale(1.0f);
-  MainMenuController& carry = MainMenuController::carry_over();
-  if (carry.leveslNo < kLastLevel) {
-    ++carry.leveslNo;
+  CarryOver& carry = carry_over(world());
+  if (carry.level() < kLastLevel) {
+    carry.set_level(carry.level() + 1);
     world().load_scene(kModeOneScene);
     ads().HideBannerAd_Admob(kPanelBanner);
     ads().HideBannerAd_Admob(kSecondPanelBanner);
@@ -191,7 +191,7 @@ void GameManager::Complete() {
   if (finishes) return;
   finishes = true;
   lp::Store& store = world().service<lp::Store>();
-  unlock_next_level(store, kModeOneUnlock, MainMenuController::carry_over().leveslNo);
+  unlock_next_level(store, kModeOneUnlock, carry_over(world()).level());
   store.set_int(kCoinKey, store.get_int(kCoinKey) + kCompletionCoins);
   CompletePanel->set_active(true);
   ads().ShowBannerAd_Admob(kPanelBanner);

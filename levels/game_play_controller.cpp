@@ -1,10 +1,10 @@
 #include "levels/game_play_controller.h"
 
 #include "ads/ads_controller.h"
+#include "core/carry_over.h"
 #include "core/class_ref.h"
 #include "core/scene_index.h"
 #include "core/unlock_rule.h"
-#include "frontend/main_menu_controller.h"
 #include "platform/engine/world.h"
 #include "platform/media/tween.h"
 #include "platform/store/store.h"
@@ -106,12 +106,12 @@ void GamePlayController::Home() {
 }
 
 void GamePlayController::Next() {
-  MainMenuController& carry = MainMenuController::carry_over();
-  if (carry.leveslNo >= kLastLevel) {
+  CarryOver& carry = carry_over(world());
+  if (carry.level() >= kLastLevel) {
     Home();
     return;
   }
-  carry.leveslNo += 1;
+  carry.set_level(carry.level() + 1);
   ads().HideBannerAd_Admob(kPanelBanner);
   ads().HideBannerAd_Admob(kSecondBanner);
   world().load_scene(kModeTwoScene);
@@ -120,8 +120,7 @@ void GamePlayController::Next() {
 void GamePlayController::Finish() {
   if (finishes_) return;
   set_active(CompletePanel, true);
-  unlock_next_level(world().service<lp::Store>(), kModeTwoUnlock,
-                    MainMenuController::carry_over().leveslNo);
+  unlock_next_level(world().service<lp::Store>(), kModeTwoUnlock, carry_over(world()).level());
   finishes_ = true;
   ads().ShowBannerAd_Admob(kSecondBanner);
   ads().ShowBannerAd_Admob(kPanelBanner);

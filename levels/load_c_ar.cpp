@@ -1,7 +1,7 @@
 #include "levels/load_c_ar.h"
 
+#include "core/carry_over.h"
 #include "core/class_ref.h"
-#include "frontend/player_selection.h"
 #include "platform/engine/fault.h"
 #include "platform/engine/world.h"
 
@@ -19,7 +19,7 @@ void LoadCAr::start() {
   Instance = shared_self(*this);
   // The garage's choice outlives the menu scene: its reference keeps the
   // last garage component readable here.
-  lp::ObjectRef car = lp::at(Players, playerSelection::carry_over().currentCar);
+  lp::ObjectRef car = lp::at(Players, carry_over(world()).current_car());
   car->set_active(true);
   ActiveCar = car;
 }

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/carry_over.h"
 #include "core/class_ref.h"
-#include "frontend/main_menu_controller.h"
 #include "levels/game_manager.h"
 #include "levels/game_play_controller.h"
 #include "platform/engine/fault.h"
@@ -87,7 +87,7 @@ void TimeCounter::update() {
 lp::Sequence TimeCounter::time_out() {
   fail = true;
   co_await lp::Wait{kFailDelay};
-  const int mode = MainMenuController::carry_over().ModeNum;
+  const int mode = carry_over(world()).mode();
   if (mode == kModeOne) class_ref(GameManager::Intance, "GameManager.Intance").Fail();
   if (mode == kModeTwo) {
     class_ref(GamePlayController::Instance, "GamePlayController.Instance").Fail();
