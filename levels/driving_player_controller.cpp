@@ -8,6 +8,7 @@
 #include "levels/coin_particles.h"
 #include "levels/game_play_controller.h"
 #include "levels/trigger_shape.h"
+#include "levels/trigger_tags.h"
 #include "platform/device/device.h"
 #include "platform/engine/world.h"
 #include "platform/media/animator.h"
@@ -96,13 +97,13 @@ lp::Sequence DrivingPlayerController::enter_check(lp::ObjectRef volume) {
   int stage = kDeathTest;
   for (;;) {
     const std::string tag = volume->tag();
-    if (stage <= kDeathTest && tag == "Death") {
+    if (stage <= kDeathTest && tag == trigger_tag::kDeath) {
       set_kinematic(owner(), true);
       animator_on(*volume).Play("Death");
       co_await lp::Wait{kDeathDelay};
       game().Fail();
       stage = kTurnTest;
-    } else if (stage <= kTurnTest && tag == "Turn") {
+    } else if (stage <= kTurnTest && tag == trigger_tag::kTurn) {
       rule_notice();
       if (world().service<lp::Driving>().indicator() == lp::Indicator::kLeft) {
         world().service<lp::Device>().vibrate();
@@ -118,12 +119,12 @@ lp::Sequence DrivingPlayerController::enter_check(lp::ObjectRef volume) {
         game().stamentWaning->set_active(false);
       }
       stage = kZebraTest;
-    } else if (stage <= kZebraTest && tag == "Zebra") {
+    } else if (stage <= kZebraTest && tag == trigger_tag::kZebra) {
       volume->set_tag(std::string(lp::kUntagged));
       animator_on(*volume->child(0)).Play("Walk");
       animator_on(*volume->child(1)).Play("Walk");
       stage = kFinishTest;  // no wait: the next test sees "Untagged"
-    } else if (stage <= kFinishTest && tag == "Finish") {
+    } else if (stage <= kFinishTest && tag == trigger_tag::kFinish) {
       lp::Object& pose = *volume->child(0);
       owner().set_position(pose.position());
       owner().set_rotation(pose.rotation());
@@ -141,13 +142,13 @@ lp::Sequence DrivingPlayerController::enter_check(lp::ObjectRef volume) {
       co_await lp::Wait{kFinishPanel};
       game().Finish();
       stage = kLineTest;
-    } else if (stage <= kLineTest && tag == "Line") {
+    } else if (stage <= kLineTest && tag == trigger_tag::kLine) {
       rule_notice();
       message(kDoubleLine);
       co_await lp::Wait{kMessageTime};
       game().stamentWaning->set_active(false);
       stage = kCheckTest;
-    } else if (stage <= kCheckTest && tag == "Check") {
+    } else if (stage <= kCheckTest && tag == trigger_tag::kCheck) {
       GamePlayController& g = game();
       g.CheckSound->Play();
       volume->set_active(false);
@@ -162,7 +163,8 @@ lp::Sequence DrivingPlayerController::enter_check(lp::ObjectRef volume) {
 }
 
 lp::Sequence DrivingPlayerController::stay_check(lp::ObjectRef volume) {
-  if (volume->compare_tag("Break") && world().service<lp::Driving>().brake_input() == 1.0f) {
+  if (volume->compare_tag(trigger_tag::kBreak) &&
+      world().service<lp::Driving>().brake_input() == 1.0f) {
     volume->set_active(false);
     rule_notice();
     message(kStopFollowed);
@@ -172,19 +174,19 @@ lp::Sequence DrivingPlayerController::stay_check(lp::ObjectRef volume) {
     co_await lp::Wait{kStopHold};
     game().stamentWaning->set_active(false);
   }
-  if (volume->compare_tag("Signal")) game().TrafficLights->set_active(true);
+  if (volume->compare_tag(trigger_tag::kSignal)) game().TrafficLights->set_active(true);
 }
 
 lp::Sequence DrivingPlayerController::leave_check(lp::ObjectRef volume) {
-  if (volume->compare_tag("Break")) {
+  if (volume->compare_tag(trigger_tag::kBreak)) {
     volume->set_active(false);
     rule_notice();
     message(kStopNotFollowed);
     co_await lp::Wait{kStopHold};
     game().stamentWaning->set_active(false);
   }
-  if (volume->compare_tag("Line")) game().Instructiontxt.object()->set_active(false);
-  if (volume->compare_tag("Signal")) {
+  if (volume->compare_tag(trigger_tag::kLine)) game().Instructiontxt.object()->set_active(false);
+  if (volume->compare_tag(trigger_tag::kSignal)) {
     game().TrafficLights->set_active(false);
     rule_notice();
     message(kSignalFollowed);

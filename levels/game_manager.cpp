@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/ads_controller.h"
+#include "ads/banner_slots.h"
 #include "core/carry_over.h"
 #include "core/class_ref.h"
 #include "core/scene_index.h"
@@ -20,18 +21,9 @@ namespace lplate {
 
 namespace {
 
-// Banner slots of the level scenes.
-constexpr int kTopBanner = 0;
-constexpr int kPanelBanner = 1;
-constexpr int kSecondPanelBanner = 2;
-
 constexpr int kLastLevel = 10;
 constexpr int kCompletionCoins = 1000;
 constexpr double kEngineWarmUp = 1.0;  // s from the engine button to the driving interface
-
-lplate::AdsController& ads() {
-  return class_ref(AdsController::Instance, "AdsController.Instance");
-}
 
 }  // namespace
 
@@ -103,7 +95,7 @@ void GameManager::start() {
     floor = cycle[(level - 1) % 4];
   }
   if (floor) (*floor)->set_active(true);
-  ads().HideBannerAd_Admob(kPanelBanner);
+  ads().HideBannerAd_Admob(kBottomBanner);
 }
 
 void GameManager::update() {
@@ -130,8 +122,8 @@ void GameManager::PauseButton() {
   click->Play();
   PausePanel->set_active(true);
   set_car_frozen(true);
-  ads().ShowBannerAd_Admob(kPanelBanner);
-  ads().ShowBannerAd_Admob(kSecondPanelBanner);
+  ads().ShowBannerAd_Admob(kBottomBanner);
+  ads().ShowBannerAd_Admob(kMrecBanner);
   ads().ShowInterstitialAd_Admob();
 }
 
@@ -139,15 +131,15 @@ void GameManager::Resume() {
   click->Play();
   PausePanel->set_active(false);
   set_car_frozen(false);
-  ads().HideBannerAd_Admob(kPanelBanner);
-  ads().HideBannerAd_Admob(kSecondPanelBanner);
+  ads().HideBannerAd_Admob(kBottomBanner);
+  ads().HideBannerAd_Admob(kMrecBanner);
   ads().ShowBannerAd_Admob(kTopBanner);
 }
 
 void GameManager::Restart() {
   click->Play();
-  ads().HideBannerAd_Admob(kPanelBanner);
-  ads().HideBannerAd_Admob(kSecondPanelBanner);
+  ads().HideBannerAd_Admob(kBottomBanner);
+  ads().HideBannerAd_Admob(kMrecBanner);
   ads().ShowBannerAd_Admob(kTopBanner);
   world().load_scene(kModeOneScene);
 }
@@ -155,7 +147,7 @@ void GameManager::Restart() {
 void GameManager::Home() {
   click->Play();
   world().load_scene(kMenuScene);
-  ads().HideBannerAd_Admob(kSecondPanelBanner);
+  ads().HideBannerAd_Admob(kMrecBanner);
   ads().ShowBannerAd_Admob(kTopBanner);
 }
 
@@ -166,12 +158,12 @@ void GameManager::Next() {
   if (carry.level() < kLastLevel) {
     carry.set_level(carry.level() + 1);
     world().load_scene(kModeOneScene);
-    ads().HideBannerAd_Admob(kPanelBanner);
-    ads().HideBannerAd_Admob(kSecondPanelBanner);
+    ads().HideBannerAd_Admob(kBottomBanner);
+    ads().HideBannerAd_Admob(kMrecBanner);
     ads().ShowBannerAd_Admob(kTopBanner);
   } else {
     world().load_scene(kMenuScene);
-    ads().HideBannerAd_Admob(kSecondPanelBanner);
+    ads().HideBannerAd_Admob(kMrecBanner);
   }
 }
 
@@ -181,8 +173,8 @@ void GameManager::Fail() {
   if (fail || finishes) return;
   fail = true;
   failPanel->set_active(true);
-  ads().ShowBannerAd_Admob(kPanelBanner);
-  ads().ShowBannerAd_Admob(kSecondPanelBanner);
+  ads().ShowBannerAd_Admob(kBottomBanner);
+  ads().ShowBannerAd_Admob(kMrecBanner);
   ads().ShowInterstitialAd_Admob();
 }
 
@@ -194,8 +186,8 @@ void GameManager::Complete() {
   unlock_next_level(store, kModeOneUnlock, carry_over(world()).level());
   store.set_int(kCoinKey, store.get_int(kCoinKey) + kCompletionCoins);
   CompletePanel->set_active(true);
-  ads().ShowBannerAd_Admob(kPanelBanner);
-  ads().ShowBannerAd_Admob(kSecondPanelBanner);
+  ads().ShowBannerAd_Admob(kBottomBanner);
+  ads().ShowBannerAd_Admob(kMrecBanner);
   ads().ShowInterstitialAd_Admob();
 }
 

@@ -1,6 +1,7 @@
 #include "levels/game_play_controller.h"
 
 #include "ads/ads_controller.h"
+#include "ads/banner_slots.h"
 #include "core/carry_over.h"
 #include "core/class_ref.h"
 #include "core/scene_index.h"
@@ -17,14 +18,6 @@ std::shared_ptr<GamePlayController> GamePlayController::Instance;
 namespace {
 
 constexpr int kLastLevel = 5;
-// Banner slots of the level scene.
-constexpr int kTopBanner = 0;
-constexpr int kSecondBanner = 1;
-constexpr int kPanelBanner = 2;
-
-AdsController& ads() {
-  return class_ref(AdsController::Instance, "AdsController.Instance");
-}
 
 void set_active(const lp::ObjectRef& o, bool active) {
   o->set_active(active);
@@ -73,35 +66,35 @@ void GamePlayController::start() {
   Instance = shared_self(*this);
   set_active(ENV, true);
   ads().ShowBannerAd_Admob(kTopBanner);
-  ads().HideBannerAd_Admob(kSecondBanner);
+  ads().HideBannerAd_Admob(kBottomBanner);
 }
 
 void GamePlayController::Pause() {
   set_active(PausePanel, true);
   set_active(GPMusic, false);
-  ads().ShowBannerAd_Admob(kSecondBanner);
-  ads().ShowBannerAd_Admob(kPanelBanner);
+  ads().ShowBannerAd_Admob(kBottomBanner);
+  ads().ShowBannerAd_Admob(kMrecBanner);
   ads().ShowInterstitialAd_Admob();
 }
 
 void GamePlayController::Resume() {
   set_active(PausePanel, false);
   set_active(GPMusic, true);
-  ads().HideBannerAd_Admob(kSecondBanner);
-  ads().HideBannerAd_Admob(kPanelBanner);
+  ads().HideBannerAd_Admob(kBottomBanner);
+  ads().HideBannerAd_Admob(kMrecBanner);
 }
 
 void GamePlayController::Restart() {
-  ads().HideBannerAd_Admob(kSecondBanner);
-  ads().HideBannerAd_Admob(kPanelBanner);
+  ads().HideBannerAd_Admob(kBottomBanner);
+  ads().HideBannerAd_Admob(kMrecBanner);
   world().load_scene(kModeTwoScene);
 }
 
 void GamePlayController::Home() {
   Menu = 1;
-  ads().ShowBannerAd_Admob(kSecondBanner);
+  ads().ShowBannerAd_Admob(kBottomBanner);
   ads().ShowBannerAd_Admob(kTopBanner);
-  ads().HideBannerAd_Admob(kPanelBanner);
+  ads().HideBannerAd_Admob(kMrecBanner);
   world().load_scene(kMenuScene);
 }
 
@@ -112,8 +105,8 @@ void GamePlayController::Next() {
     return;
   }
   carry.set_level(carry.level() + 1);
-  ads().HideBannerAd_Admob(kPanelBanner);
-  ads().HideBannerAd_Admob(kSecondBanner);
+  ads().HideBannerAd_Admob(kMrecBanner);
+  ads().HideBannerAd_Admob(kBottomBanner);
   world().load_scene(kModeTwoScene);
 }
 
@@ -122,8 +115,8 @@ void GamePlayController::Finish() {
   set_active(CompletePanel, true);
   unlock_next_level(world().service<lp::Store>(), kModeTwoUnlock, carry_over(world()).level());
   finishes_ = true;
-  ads().ShowBannerAd_Admob(kSecondBanner);
-  ads().ShowBannerAd_Admob(kPanelBanner);
+  ads().ShowBannerAd_Admob(kBottomBanner);
+  ads().ShowBannerAd_Admob(kMrecBanner);
   ads().ShowInterstitialAd_Admob();
 }
 
@@ -132,8 +125,8 @@ void GamePlayController::Fail() {
   if (finishes_) return;
   set_active(GPMusic, false);
   set_active(FailPanel, true);
-  ads().ShowBannerAd_Admob(kSecondBanner);
-  ads().ShowBannerAd_Admob(kPanelBanner);
+  ads().ShowBannerAd_Admob(kBottomBanner);
+  ads().ShowBannerAd_Admob(kMrecBanner);
   ads().ShowInterstitialAd_Admob();
 }
 

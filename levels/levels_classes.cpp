@@ -22,6 +22,7 @@
 #include "levels/player_controller.h"
 #include "levels/r_spawn_car.h"
 #include "levels/time_counter.h"
+#include "levels/trigger_tags.h"
 #include "levels/type_writer_effect.h"
 #include "platform/engine/registry.h"
 
@@ -53,6 +54,7 @@ void register_levels(lp::Registry& registry) {
   registry.add<EditorPath>();
   registry.add<MovePathScript>();
   registry.add<TypeWriterEffect>();
+  registry.add_tags(trigger_tag::kAll);
 }
 
 }  // namespace lplate

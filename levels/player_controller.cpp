@@ -4,6 +4,7 @@
 #include "levels/game_manager.h"
 #include "levels/hit_counter.h"
 #include "levels/trigger_shape.h"
+#include "levels/trigger_tags.h"
 #include "platform/engine/fault.h"
 #include "platform/engine/world.h"
 #include "platform/media/animator.h"
@@ -54,7 +55,7 @@ void PlayerController::set_frozen(bool frozen) {
 // a later test matches only if the tag changed meanwhile (a hit volume
 // retagged, an arrow volume turned into a barrier by the scene).
 lp::Sequence PlayerController::finish_sequence(lp::ObjectRef volume) {
-  if (volume->compare_tag("Finish")) {
+  if (volume->compare_tag(trigger_tag::kFinish)) {
     for (int i = 0; i < kFinishDecorations; ++i) lp::at(Finish, i)->set_active(true);
     GameManager& gm = manager();
     gm.Finishmusic->set_active(true);
@@ -76,7 +77,7 @@ lp::Sequence PlayerController::finish_sequence(lp::ObjectRef volume) {
     Particles->set_active(false);
     for (int i = 0; i < kFinishDecorations; ++i) lp::at(Finish, i)->set_active(false);
   }
-  if (volume->compare_tag("Hit")) {
+  if (volume->compare_tag(trigger_tag::kHit)) {
     lp::ObjectRef emoji = lp::at(Emojies, 0);
     auto* burst = emoji->get_component<lp::ParticleBurst>();
     if (!burst) lp::raise_fault(emoji->path() + " has no ParticleBurst");
@@ -91,8 +92,8 @@ lp::Sequence PlayerController::finish_sequence(lp::ObjectRef volume) {
       manager().Fail();
     }
   }
-  if (volume->compare_tag("Arrow")) switch_off_trigger(*volume);
-  if (volume->compare_tag("Aim")) {
+  if (volume->compare_tag(trigger_tag::kArrow)) switch_off_trigger(*volume);
+  if (volume->compare_tag(trigger_tag::kAim)) {
     set_frozen(true);
     manager().RccControls->set_active(false);
     switch_off_trigger(*volume);

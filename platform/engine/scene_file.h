@@ -18,7 +18,9 @@
 // field, a path that names no object or several, objects nested more than
 // 128 deep - fails with ONE error line
 // "<file>: <JSON pointer>: expected <what>, got <what>" and nothing of the
-// scene is left in the world.
+// scene is left in the world. A scene that loads may log warnings: a tag
+// that the registry does not know (Registry::add_tags), once per tag, at
+// the first object carrying it.
 #pragma once
 
 #include <filesystem>

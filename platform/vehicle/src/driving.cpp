@@ -1,6 +1,7 @@
 #include "platform/vehicle/driving.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <string>
@@ -61,6 +62,7 @@ void register_vehicle(Registry& registry) {
   registry.add<DriveButton>();
   registry.add<SteeringWheel>();
   registry.add<DrivingCamera>();
+  registry.add_tags(std::array{kRouteTag});
 }
 
 bool Driving::set_control_scheme(int scheme) {
