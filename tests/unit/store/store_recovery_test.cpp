@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 using test::broken_files;
 using test::error_count;
 using test::read_bytes;
-using test::TempDir;
+using test::ScratchDir;
 using test::write_bytes;
 
 class StoreRecoveryTest : public ::testing::Test {
@@ -54,7 +54,7 @@ class StoreRecoveryTest : public ::testing::Test {
     EXPECT_EQ(broken_files(dir_.path()).size(), 1u);
   }
 
-  TempDir dir_;
+  ScratchDir dir_;
   Log log_;
 };
 
