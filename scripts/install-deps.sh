@@ -17,6 +17,9 @@ case "${1:-}" in
     # The window tests: an X server without a display, mouse input sent to
     # it, and a look at the screenshots.
     packages+=(xvfb xdotool imagemagick)
+    # The repository's checks: the sources' format, the scenes regenerated
+    # from their scripts.
+    packages+=(clang-format python3)
     ;;
   --bench)
     # Frame times are taken in a window on an X server without a display.

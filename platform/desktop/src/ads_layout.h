@@ -9,10 +9,9 @@
 // the form is up nothing beneath takes it.
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <optional>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "platform/sdk/ads/ads_screen.h"
 #include "platform/sdk/consent/consent_types.h"
@@ -31,7 +30,7 @@ struct BannerBox {
 struct AdsLayout {
   std::vector<BannerBox> banners;
   std::optional<FullScreenOnScreen> full_screen;
-  ScreenRect full_screen_rect;  // the whole screen
+  ScreenRect full_screen_rect;      // the whole screen
   std::optional<ScreenRect> close;  // the full-screen ad's close control, when it has one
   std::optional<ConsentForm> form;
   ScreenRect form_panel, accept, dismiss;

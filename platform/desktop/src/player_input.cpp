@@ -13,7 +13,9 @@ namespace {
 constexpr float kDeadZone = 0.15f;  // of the axis' travel
 constexpr float kAxisMax = 32767.0f;
 
-float clamp_unit(float v) { return std::clamp(v, -1.0f, 1.0f); }
+float clamp_unit(float v) {
+  return std::clamp(v, -1.0f, 1.0f);
+}
 }  // namespace
 
 DriveAction drive_action_for_key(int keycode) {
@@ -81,8 +83,8 @@ float pad_axis_value(PadAxis axis, int raw) {
 }
 
 float PlayerInput::throttle() const {
-  const float keys = (held(DriveAction::kForward) ? 1.0f : 0.0f) -
-                     (held(DriveAction::kReverse) ? 1.0f : 0.0f);
+  const float keys =
+      (held(DriveAction::kForward) ? 1.0f : 0.0f) - (held(DriveAction::kReverse) ? 1.0f : 0.0f);
   return clamp_unit(keys + pad_throttle_);
 }
 

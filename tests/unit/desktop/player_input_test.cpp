@@ -24,16 +24,15 @@ TEST(PlayerInput, KeysMapToDrivingActions) {
     int keycode;
     DriveAction action;
   };
-  for (const Case& c : {Case{SDLK_UP, DriveAction::kForward}, Case{SDLK_w, DriveAction::kForward},
-                        Case{SDLK_DOWN, DriveAction::kReverse}, Case{SDLK_s, DriveAction::kReverse},
-                        Case{SDLK_LEFT, DriveAction::kLeft}, Case{SDLK_a, DriveAction::kLeft},
-                        Case{SDLK_RIGHT, DriveAction::kRight}, Case{SDLK_d, DriveAction::kRight},
-                        Case{SDLK_SPACE, DriveAction::kBrake},
-                        Case{SDLK_LSHIFT, DriveAction::kHandbrake},
-                        Case{SDLK_q, DriveAction::kIndicatorLeft},
-                        Case{SDLK_e, DriveAction::kIndicatorRight},
-                        Case{SDLK_h, DriveAction::kHazard}, Case{SDLK_ESCAPE, DriveAction::kPause},
-                        Case{SDLK_F11, DriveAction::kNone}, Case{SDLK_x, DriveAction::kNone}}) {
+  for (const Case& c :
+       {Case{SDLK_UP, DriveAction::kForward}, Case{SDLK_w, DriveAction::kForward},
+        Case{SDLK_DOWN, DriveAction::kReverse}, Case{SDLK_s, DriveAction::kReverse},
+        Case{SDLK_LEFT, DriveAction::kLeft}, Case{SDLK_a, DriveAction::kLeft},
+        Case{SDLK_RIGHT, DriveAction::kRight}, Case{SDLK_d, DriveAction::kRight},
+        Case{SDLK_SPACE, DriveAction::kBrake}, Case{SDLK_LSHIFT, DriveAction::kHandbrake},
+        Case{SDLK_q, DriveAction::kIndicatorLeft}, Case{SDLK_e, DriveAction::kIndicatorRight},
+        Case{SDLK_h, DriveAction::kHazard}, Case{SDLK_ESCAPE, DriveAction::kPause},
+        Case{SDLK_F11, DriveAction::kNone}, Case{SDLK_x, DriveAction::kNone}}) {
     EXPECT_EQ(drive_action_for_key(c.keycode), c.action) << SDL_GetKeyName(c.keycode);
   }
 }
@@ -95,8 +94,7 @@ TEST(PlayerInput, PadAxesWithADeadZone) {
   };
   for (const Case& c : {Case{PadAxis::kSteer, 0, 0.0f}, Case{PadAxis::kSteer, 3000, 0.0f},
                         Case{PadAxis::kSteer, -3000, 0.0f}, Case{PadAxis::kSteer, 32767, 1.0f},
-                        Case{PadAxis::kSteer, -32768, -1.0f},
-                        Case{PadAxis::kThrottle, 32767, 1.0f},
+                        Case{PadAxis::kSteer, -32768, -1.0f}, Case{PadAxis::kThrottle, 32767, 1.0f},
                         Case{PadAxis::kThrottle, -32768, 0.0f}, Case{PadAxis::kBrake, 0, 0.0f}}) {
     EXPECT_FLOAT_EQ(pad_axis_value(c.axis, c.raw), c.value) << c.raw;
   }
