@@ -19,8 +19,8 @@
 
 namespace lp {
 
+// The window shows the screen of a tablet: kTabletScreen, a dp per pixel.
 inline constexpr float kReferencePerDp = 1.0f;
-inline constexpr int kScreenWidthDp = 1280;
 
 struct BannerBox {
   BannerOnScreen banner;
