@@ -6,8 +6,8 @@
 
 namespace lplate {
 
-inline constexpr int kTopBanner = 0;     // TopBanner: 320x50 at the top centre
+inline constexpr int kTopBanner = 0;     // TopBanner: 320x50, along the top
 inline constexpr int kBottomBanner = 1;  // BottomBanner: adaptive, along the bottom
-inline constexpr int kMrecBanner = 2;    // MrecBanner: 300x250 at the bottom left
+inline constexpr int kMrecBanner = 2;    // MrecBanner: 300x250
 
 }  // namespace lplate
