@@ -4,7 +4,8 @@
 
 #include "core/carry_over.h"
 #include "core/class_ref.h"
-#include "core/store_keys.h"
+#include "core/coins.h"
+#include "core/unlock_rule.h"
 #include "levels/coin_particles.h"
 #include "levels/game_play_controller.h"
 #include "levels/trigger_shape.h"
@@ -89,7 +90,7 @@ void DrivingPlayerController::coin_burst() {
 
 void DrivingPlayerController::add_reward() {
   CoinParticles& c = coins();
-  c.CoinValue += kRuleReward;
+  c.CoinValue = coins_after(c.CoinValue, kRuleReward);
   c.Coins->text = std::to_string(c.CoinValue);
 }
 
@@ -137,8 +138,10 @@ lp::Sequence DrivingPlayerController::enter_check(lp::ObjectRef volume) {
       g.GPMusic->set_active(false);
       volume->set_active(false);
       FinishCam->set_active(true);
-      lp::Store& store = world().service<lp::Store>();
-      store.set_int(kCoinKey, store.get_int(kCoinKey) + kFinishReward);
+      // The level's unlock goes with its reward; the complete panel's own
+      // unlock later finds it done.
+      complete_level(world().service<lp::Store>(), kModeTwoUnlock, carry_over(world()).level(),
+                     kFinishReward);
       co_await lp::Wait{kFinishPanel};
       game().Finish();
       stage = kLineTest;

@@ -7,7 +7,6 @@
 #include "core/carry_over.h"
 #include "core/class_ref.h"
 #include "core/scene_index.h"
-#include "core/store_keys.h"
 #include "core/unlock_rule.h"
 #include "levels/player_controller.h"
 #include "levels/r_spawn_car.h"
@@ -182,9 +181,8 @@ void GameManager::Complete() {
   world().set_time_scale(1.0f);
   if (finishes) return;
   finishes = true;
-  lp::Store& store = world().service<lp::Store>();
-  unlock_next_level(store, kModeOneUnlock, carry_over(world()).level());
-  store.set_int(kCoinKey, store.get_int(kCoinKey) + kCompletionCoins);
+  complete_level(world().service<lp::Store>(), kModeOneUnlock, carry_over(world()).level(),
+                 kCompletionCoins);
   CompletePanel->set_active(true);
   ads().ShowBannerAd_Admob(kBottomBanner);
   ads().ShowBannerAd_Admob(kMrecBanner);
