@@ -38,6 +38,7 @@ class WindowedSession final : public GameSession {
   // phone; otherwise it is the game's.
   bool back() override;
   bool save_screenshot(const std::filesystem::path& file) override;
+  bool pointer_reaches(const Object& element, std::string& why) override;
 
   // The player closed the window.
   bool closed() const { return closed_; }
