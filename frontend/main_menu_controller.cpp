@@ -23,6 +23,10 @@ std::shared_ptr<MainMenuController> MainMenuController::Intance;
 
 namespace {
 
+// Levels of each mode: ten parking levels, five traffic-school levels.
+constexpr int kModeOneLevels = 10;
+constexpr int kModeTwoLevels = 5;
+
 lp::Tween& tween_on(const lp::ObjectRef& object, std::string_view field) {
   lp::Tween* t = object->get_component<lp::Tween>();
   if (!t) lp::raise_fault(std::string(field) + " " + object->path() + " has no Tween");
@@ -292,6 +296,13 @@ void MainMenuController::LevelSelection(const std::string& str) {
   click();
   const int level = level_number(trimmed_lower(str));
   if (level == 0) return;
+  // A number past the chosen mode's levels would load its scene with no level in it.
+  const int levels = ModeNum != 0 ? kModeTwoLevels : kModeOneLevels;
+  if (level > levels) {
+    log().warning("MainMenuController.LevelSelection: level " + std::to_string(level) +
+                  " is not one of the mode's " + std::to_string(levels) + " levels; nothing loads");
+    return;
+  }
   leveslNo = level;
   start_sequence(loading_sequence(), "Loading");
 }

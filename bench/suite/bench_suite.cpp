@@ -38,6 +38,7 @@ int main() {
   // Start-up first, so that its first run is the process's first game.
   lplate::bench::add_startup_figures(table);
   lplate::bench::add_level_figures(table);
+  lplate::bench::add_handling_figures(table);
   lplate::bench::add_engine_figures(table);
   lplate::bench::add_store_figures(table);
   double load[1] = {0.0};

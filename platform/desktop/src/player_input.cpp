@@ -42,6 +42,8 @@ DriveAction drive_action_for_key(int keycode) {
       return DriveAction::kIndicatorRight;
     case SDLK_h:
       return DriveAction::kHazard;
+    case SDLK_c:
+      return DriveAction::kView;
     case SDLK_ESCAPE:
       return DriveAction::kPause;
     default:
@@ -61,6 +63,8 @@ DriveAction drive_action_for_pad_button(int button) {
       return DriveAction::kIndicatorRight;
     case SDL_CONTROLLER_BUTTON_Y:
       return DriveAction::kHazard;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return DriveAction::kView;
     case SDL_CONTROLLER_BUTTON_START:
       return DriveAction::kPause;
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
@@ -124,6 +128,9 @@ void PlayerInput::action(DriveAction action, bool down, Driving& driving) {
       break;
     case DriveAction::kHazard:
       if (now && !was) driving.toggle_indicator(Indicator::kAll);
+      break;
+    case DriveAction::kView:
+      if (now && !was) driving.toggle_view();
       break;
     case DriveAction::kNone:
     case DriveAction::kPause:

@@ -37,6 +37,7 @@ WindowedSession::WindowedSession(std::unique_ptr<GameSession> inner, std::unique
       text_(window_->renderer(), log),
       scene_drawer_(window_->renderer(), sprites_, text_),
       ui_drawer_(window_->renderer(), sprites_, text_),
+      burst_drawer_(sprites_),
       ads_overlay_(window_->renderer(), text_),
       stats_(std::move(stats)) {
   SDL_RendererInfo info;
@@ -99,16 +100,18 @@ void WindowedSession::open_controller(int device_index) {
 }
 
 void WindowedSession::rumble_on_vibration() {
+  // The device's vibration, and a burst that shakes the view (a hit).
   const Device* device = inner_->world().find_service<Device>();
-  if (!device) return;
-  const int now = device->vibrations();
-  if (now > vibrations_seen_) {
+  const int vibrations = device ? device->vibrations() : vibrations_seen_;
+  const int shakes = BurstDrawer::shakes_started(inner_->world());
+  if (vibrations > vibrations_seen_ || shakes > shakes_seen_) {
     // Controllers without motors refuse; nothing to tell the player.
     for (const auto& pad : controllers_) {
       SDL_GameControllerRumble(pad.get(), kRumbleLow, kRumbleHigh, kRumbleMs);
     }
   }
-  vibrations_seen_ = now;
+  vibrations_seen_ = vibrations;
+  shakes_seen_ = shakes;  // falls back when a scene load takes its bursts away
 }
 
 glm::vec2 WindowedSession::to_reference(int x, int y) const {
@@ -241,10 +244,18 @@ void WindowedSession::draw() {
     SDL_RenderClear(r);
   }
   if (camera) {
-    painter_.paint(w, *camera, {box_.x, box_.y, box_.w, box_.h});
+    // A shake moves the view, zoomed in just enough that no edge shows.
+    const glm::vec2 shake = BurstDrawer::shake(w) * box_.scale;
+    const float zoom = 1.0f + 2.0f * std::max(std::abs(shake.x), std::abs(shake.y)) / box_.h;
+    const float vw = box_.w * zoom, vh = box_.h * zoom;
+    painter_.paint(
+        w, *camera,
+        {box_.x - (vw - box_.w) * 0.5f + shake.x, box_.y - (vh - box_.h) * 0.5f + shake.y, vw, vh});
     scene_drawer_.draw(painter_);
+    burst_drawer_.draw_in_scene(w, painter_, box_);
   }
   ui_drawer_.draw(w, box_, pointer_);
+  burst_drawer_.draw_on_ui(w, box_);
   ads_overlay_.draw(w, box_);
   SDL_RenderSetClipRect(r, nullptr);
   text_.end_frame();

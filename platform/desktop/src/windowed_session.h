@@ -7,6 +7,7 @@
 #include "platform/desktop/frame_stats.h"
 #include "platform/desktop/src/ads_overlay.h"
 #include "platform/desktop/src/audio_output.h"
+#include "platform/desktop/src/burst_drawer.h"
 #include "platform/desktop/src/player_input.h"
 #include "platform/desktop/src/pointer_input.h"
 #include "platform/desktop/src/scene_drawer.h"
@@ -65,6 +66,7 @@ class WindowedSession final : public GameSession {
   ScenePainter painter_;
   SceneDrawer scene_drawer_;
   UiDrawer ui_drawer_;
+  BurstDrawer burst_drawer_;
   AdsOverlay ads_overlay_;
   PointerInput pointer_;
   Letterbox box_;
@@ -74,6 +76,7 @@ class WindowedSession final : public GameSession {
   PlayerInput player_;
   std::vector<GameControllerHandle> controllers_;
   int vibrations_seen_ = 0;  // the device's vibration count at the last rumble check
+  int shakes_seen_ = 0;      // shaking bursts started, at the last rumble check
   bool focused_ = true;
   bool minimised_ = false;
   bool in_background_ = false;  // as last told to the SDKs
