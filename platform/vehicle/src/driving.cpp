@@ -19,8 +19,6 @@
 namespace lp {
 namespace {
 
-constexpr std::string_view kRouteTag = "Route";
-
 float within(float v, float lo, float hi) {
   return std::isnan(v) ? 0.0f : std::clamp(v, lo, hi);
 }
