@@ -25,6 +25,7 @@
 #include "levels/r_spawn_car.h"
 #include "levels/time_counter.h"
 #include "levels/traffic_light_cycle.h"
+#include "levels/trigger_tags.h"
 #include "levels/type_writer_effect.h"
 #include "platform/engine/registry.h"
 
@@ -59,6 +60,7 @@ void register_levels(lp::Registry& registry) {
   registry.add<TypeWriterEffect>();
   registry.add<TrafficLightCycle>();
   registry.add<Hazard>();
+  registry.add_tags(trigger_tag::kAll);
 }
 
 }  // namespace lplate

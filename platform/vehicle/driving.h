@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/object_ref.h"
@@ -40,6 +41,9 @@
 #include "platform/vehicle/indicator.h"
 
 namespace lp {
+
+// The tag of a level's route: its children are the autopilot's waypoints, in order.
+inline constexpr std::string_view kRouteTag = "Route";
 
 class DriveButton;
 class DrivingCamera;

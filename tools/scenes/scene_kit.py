@@ -7,6 +7,7 @@ objects into the JSON file the game loads.
 
 import json
 import math
+import sys
 from pathlib import Path
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets" / "scenes"
@@ -233,7 +234,9 @@ def _dump(value, indent=0, width=100):
 
 
 def write_scene(file_name, scene_name, objects):
-    path = ASSETS / file_name
+    """Writes assets/scenes/<file_name>, or <file_name> in the folder given
+    as the script's one argument (the scene check compares the two)."""
+    path = (Path(sys.argv[1]) if len(sys.argv) > 1 else ASSETS) / file_name
     doc = {"scene": scene_name, "objects": objects}
     path.write_text(_dump(doc) + "\n")
     print(f"wrote {path}")

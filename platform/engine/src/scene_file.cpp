@@ -6,6 +6,7 @@
 #include <climits>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 namespace lp {
@@ -137,6 +138,9 @@ class Builder {
 
   // Objects created so far, for clean-up after a failure.
   const std::vector<ObjectRef>& roots() const { return roots_; }
+  // What a scene that loads may still be told: a tag no code knows, once
+  // per tag with its first object.
+  const std::vector<SceneError>& warnings() const { return warnings_; }
 
   ObjectRef resolve(const std::string& path, const std::string& pointer, const json& j) const {
     std::vector<ObjectRef> level = roots_;
@@ -206,6 +210,10 @@ class Builder {
       if (key == "tag") {
         if (!v.is_string()) fail_at(p, "a string", v);
         o.set_tag(v.get<std::string>());
+        if (!world_.registry().knows_tag(o.tag()) && unknown_tags_.insert(o.tag()).second) {
+          warnings_.push_back({p, "tag \"" + o.tag() + "\" of " + o.path() +
+                                      " is a tag no code knows (a rule that never fires?)"});
+        }
       } else if (key == "active") {
         if (!v.is_boolean()) fail_at(p, "true or false", v);
         o.set_active(v.get<bool>());
@@ -269,6 +277,8 @@ class Builder {
   World& world_;
   std::vector<ObjectRef> roots_;
   std::vector<Pending> pending_;
+  std::vector<SceneError> warnings_;
+  std::set<std::string> unknown_tags_;
 };
 
 ObjectRef JsonSource::as_object() const {
@@ -323,6 +333,9 @@ bool load_scene_text(World& world, std::string_view text, const std::string& nam
       return false;
     }
     builder.build(doc);
+    for (const SceneError& w : builder.warnings()) {
+      world.log().warning(name + ": " + w.pointer + ": " + w.message);
+    }
     return true;
   } catch (const json::parse_error& e) {
     // e.byte is the offset of the fault; show it as a line number.
