@@ -16,7 +16,7 @@
 #include "app/lplate_session.h"
 #include "core/scene_index.h"
 #include "frontend/main_menu_controller.h"
-#include "levels/game_manager.h"
+#include "levels/parking/game_manager.h"
 #include "platform/engine/log.h"
 #include "platform/vehicle/driving.h"
 #include "tests/support/scratch_dir.h"

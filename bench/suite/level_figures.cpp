@@ -18,8 +18,8 @@
 #include "bench/suite/suite_figures.h"
 #include "core/scene_index.h"
 #include "frontend/main_menu_controller.h"
-#include "levels/game_manager.h"
-#include "levels/game_play_controller.h"
+#include "levels/parking/game_manager.h"
+#include "levels/traffic/game_play_controller.h"
 #include "platform/vehicle/driving.h"
 
 namespace lplate::bench {

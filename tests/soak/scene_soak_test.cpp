@@ -27,8 +27,8 @@
 #include "app/lplate_session.h"
 #include "core/scene_index.h"
 #include "frontend/main_menu_controller.h"
-#include "levels/game_manager.h"
-#include "levels/game_play_controller.h"
+#include "levels/parking/game_manager.h"
+#include "levels/traffic/game_play_controller.h"
 #include "platform/engine/log.h"
 #include "tests/support/scratch_dir.h"
 

@@ -1,7 +1,7 @@
 // The back key in both kinds of level: the controller's pause, its resume
 // while the pause panel is up, nothing once the level has ended or in the
 // menus.
-#include "levels/back_key.h"
+#include "levels/shared/back_key.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 
 #include <glm/geometric.hpp>
 
-#include "levels/arrows_m_ovement.h"
-#include "levels/camera_followscripts.h"
-#include "levels/enabless.h"
-#include "levels/finish_cam_move.h"
-#include "levels/levels_classes.h"
-#include "levels/moving_arrows.h"
+#include "levels/parking/arrows_m_ovement.h"
+#include "levels/parking/enabless.h"
+#include "levels/parking/moving_arrows.h"
+#include "levels/shared/camera_followscripts.h"
+#include "levels/shared/finish_cam_move.h"
+#include "levels/shared/levels_classes.h"
 #include "platform/engine/world.h"
 #include "platform/media/material.h"
 #include "platform/media/media_classes.h"

@@ -2,7 +2,7 @@
 // each makes, the completion reward and unlock, and the scene changes.
 #include <gtest/gtest.h>
 
-#include "levels/player_car.h"
+#include "levels/shared/player_car.h"
 #include "parking_fixture.h"
 
 namespace lplate::test {

@@ -1,9 +1,9 @@
 // The countdown, its display and its time-out; the coin display and the clock.
 #include <gtest/gtest.h>
 
-#include "levels/clocks.h"
-#include "levels/coin_counter.h"
-#include "levels/hit_counter.h"
+#include "levels/parking/hit_counter.h"
+#include "levels/shared/clocks.h"
+#include "levels/shared/coin_counter.h"
 #include "parking_fixture.h"
 
 namespace lplate::test {

@@ -13,7 +13,7 @@
 #include "frontend/main_menu_controller.h"
 #include "frontend/menu_carry_over.h"
 #include "frontend/player_selection.h"
-#include "levels/levels_classes.h"
+#include "levels/shared/levels_classes.h"
 #include "platform/device/device.h"
 #include "platform/device/device_classes.h"
 #include "platform/media/media_classes.h"

@@ -1,6 +1,6 @@
 // The junction lights: red, green, amber on their fixed timing, shifted by
 // the offset, with exactly one lamp of every head on.
-#include "levels/traffic_light_cycle.h"
+#include "levels/traffic/traffic_light_cycle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,285 @@
+#include "levels/parking/game_manager.h"
+
+#include <string>
+
+#include "ads/ads_controller.h"
+#include "ads/banner_slots.h"
+#include "core/carry_over.h"
+#include "core/class_ref.h"
+#include "core/level_stars.h"
+#include "core/scene_index.h"
+#include "core/unlock_rule.h"
+#include "levels/parking/hit_counter.h"
+#include "levels/parking/player_controller.h"
+#include "levels/parking/r_spawn_car.h"
+#include "levels/shared/trigger_shape.h"
+#include "platform/engine/fault.h"
+#include "platform/engine/world.h"
+#include "platform/store/store.h"
+#include "platform/vehicle/driving.h"
+
+namespace lplate {
+
+namespace {
+
+constexpr int kLastLevel = 10;
+constexpr int kCompletionCoins = 1000;
+constexpr double kEngineWarmUp = 1.0;  // s from the engine button to the driving interface
+
+}  // namespace
+
+std::shared_ptr<GameManager> GameManager::Intance;
+
+void GameManager::describe(lp::ClassBuilder<GameManager>& c) {
+  c.instance(&GameManager::Intance);
+  c.field("CompletePanel", &GameManager::CompletePanel);
+  c.field("PausePanel", &GameManager::PausePanel);
+  c.field("failPanel", &GameManager::failPanel);
+  c.field("FailReason", &GameManager::FailReason);
+  c.field("RccControls", &GameManager::RccControls);
+  c.field("RccCamere", &GameManager::RccCamere);
+  c.field("GameMusic", &GameManager::GameMusic);
+  c.field("PanelsMusic", &GameManager::PanelsMusic);
+  c.field("click", &GameManager::click);
+  c.field("finishMusic", &GameManager::finishMusic);
+  c.field("hitt", &GameManager::hitt);
+  c.field("Finishmusic", &GameManager::Finishmusic);
+  c.field("controlNumb", &GameManager::controlNumb);
+  c.field("LevelNumber", &GameManager::LevelNumber);
+  c.field("Hit", &GameManager::Hit);
+  c.field("Floor1", &GameManager::Floor1);
+  c.field("Floor2", &GameManager::Floor2);
+  c.field("Floor3", &GameManager::Floor3);
+  c.field("Floor4", &GameManager::Floor4);
+  c.field("Env", &GameManager::Env);
+  c.field("engineStart", &GameManager::engineStart);
+  c.field("Cars", &GameManager::Cars);
+  c.field("Seat", &GameManager::Seat);
+  c.field("seatarrow", &GameManager::seatarrow);
+  c.field("Engine", &GameManager::Engine);
+  c.field("AllUI", &GameManager::AllUI);
+  c.field("enginebutton", &GameManager::enginebutton);
+  c.field("Light", &GameManager::Light);
+  c.field("HealightBtn", &GameManager::HealightBtn);
+  c.field("Png", &GameManager::Png);
+  c.op("PauseButton", &GameManager::PauseButton);
+  c.op("Resume", &GameManager::Resume);
+  c.op("Restart", &GameManager::Restart);
+  c.op("Home", &GameManager::Home);
+  c.op("Next", &GameManager::Next);
+  c.op("Fail", &GameManager::Fail);
+  c.op("Complete", &GameManager::Complete);
+  c.op("ChangeControl", &GameManager::ChangeControl);
+  c.op("Horn", &GameManager::Horn);
+  c.op("SeatBalt", &GameManager::SeatBalt);
+  c.op("engineOnCall", &GameManager::engineOnCall);
+  c.op("RespawnBtn", &GameManager::RespawnBtn);
+  c.op("HeadlightPng", &GameManager::HeadlightPng);
+}
+
+void GameManager::awake() {
+  Env->set_active(true);
+}
+
+void GameManager::start() {
+  Cars->set_active(true);
+  world().set_target_frame_rate(0);
+  Intance = shared_self(*this);
+  // The count is class-wide: the level before may have left hits in it.
+  HitCounter::ScoreValue = 0;
+  apply_volumes();
+  const int level = carry_over(world()).level();
+  LevelNumber->text = std::to_string(level);
+  // Levels 1 to 9 cycle through the four layouts; the last level has the third.
+  const lp::ObjectRef* floor = nullptr;
+  if (level == kLastLevel) {
+    floor = &Floor3;
+  } else if (level >= 1 && level < kLastLevel) {
+    const lp::ObjectRef* cycle[] = {&Floor1, &Floor2, &Floor3, &Floor4};
+    floor = cycle[(level - 1) % 4];
+  }
+  if (floor) (*floor)->set_active(true);
+  ads().HideBannerAd_Admob(kBottomBanner);
+}
+
+void GameManager::update() {
+  apply_volumes();
+  world().set_time_scale(1.0f);
+}
+
+void GameManager::apply_volumes() {
+  const CarryOver& menu = carry_over(world());
+  const float music = menu.music_volume();
+  GameMusic->set_volume(music);
+  PanelsMusic->set_volume(music);
+  finishMusic->set_volume(music);
+  click->set_volume(menu.sfx_volume());
+  hitt->set_volume(music);
+}
+
+void GameManager::apply_hold() {
+  RccControls->set_active(!paused_ && !controls_away_);
+  if (!PlayerController::Intance || !PlayerController::Intance->alive()) return;
+  set_kinematic(PlayerController::Intance->owner(), paused_ || car_held_);
+}
+
+void GameManager::hold_car(bool held) {
+  car_held_ = held;
+  apply_hold();
+}
+
+void GameManager::show_controls(bool shown) {
+  controls_away_ = !shown;
+  apply_hold();
+}
+
+void GameManager::end_driving() {
+  car_held_ = true;
+  controls_away_ = true;
+  apply_hold();
+}
+
+bool GameManager::reach_finish() {
+  if (fail) return false;
+  parked_ = true;
+  return true;
+}
+
+void GameManager::PauseButton() {
+  click->Play();
+  PausePanel->set_active(true);
+  paused_ = true;
+  apply_hold();
+  ads().ShowBannerAd_Admob(kBottomBanner);
+  ads().ShowBannerAd_Admob(kMrecBanner);
+  ads().ShowInterstitialAd_Admob();
+}
+
+void GameManager::Resume() {
+  click->Play();
+  PausePanel->set_active(false);
+  paused_ = false;
+  apply_hold();
+  // The banners the complete or fail panel asked for stay.
+  if (fail || finishes) return;
+  ads().HideBannerAd_Admob(kBottomBanner);
+  ads().HideBannerAd_Admob(kMrecBanner);
+  ads().ShowBannerAd_Admob(kTopBanner);
+}
+
+void GameManager::Restart() {
+  click->Play();
+  ads().HideBannerAd_Admob(kBottomBanner);
+  ads().HideBannerAd_Admob(kMrecBanner);
+  ads().ShowBannerAd_Admob(kTopBanner);
+  world().load_scene(kModeOneScene);
+}
+
+void GameManager::Home() {
+  click->Play();
+  world().load_scene(kMenuScene);
+  ads().HideBannerAd_Admob(kMrecBanner);
+  ads().ShowBannerAd_Admob(kTopBanner);
+}
+
+void GameManager::Next() {
+  click->Play();
+  world().set_time_scale(1.0f);
+  CarryOver& carry = carry_over(world());
+  if (carry.level() < kLastLevel) {
+    carry.set_level(carry.level() + 1);
+    world().load_scene(kModeOneScene);
+    ads().HideBannerAd_Admob(kBottomBanner);
+    ads().HideBannerAd_Admob(kMrecBanner);
+    ads().ShowBannerAd_Admob(kTopBanner);
+  } else {
+    world().load_scene(kMenuScene);
+    ads().HideBannerAd_Admob(kMrecBanner);
+  }
+}
+
+void GameManager::Fail() {
+  fail_because(kTimeUp);
+}
+
+void GameManager::fail_because(std::string_view reason) {
+  world().set_time_scale(1.0f);
+  // A parked car stays parked: a late time-out or hit no longer fails it.
+  if (fail || parked_ || finishes) return;
+  fail = true;
+  if (FailReason) FailReason->text = std::string(reason);
+  end_driving();
+  failPanel->set_active(true);
+  ads().ShowBannerAd_Admob(kBottomBanner);
+  ads().ShowBannerAd_Admob(kMrecBanner);
+  ads().ShowInterstitialAd_Admob();
+}
+
+void GameManager::Complete() {
+  world().set_time_scale(1.0f);
+  // A failed level is not paid, whatever reaches the finish afterwards.
+  if (finishes || fail) return;
+  finishes = true;
+  parked_ = true;
+  end_driving();
+  lp::Store& store = world().service<lp::Store>();
+  const int level = carry_over(world()).level();
+  // The stars are kept with the unlock and the coins, in one batch: all of them or none.
+  lp::Store::Batch batch(store);
+  complete_level(store, kModeOneUnlock, level, kCompletionCoins);
+  store_best_stars(store, level, stars_for_hits(HitCounter::ScoreValue));
+  batch.commit();
+  CompletePanel->set_active(true);
+  ads().ShowBannerAd_Admob(kBottomBanner);
+  ads().ShowBannerAd_Admob(kMrecBanner);
+  ads().ShowInterstitialAd_Admob();
+}
+
+void GameManager::ChangeControl() {
+  click->Play();
+  controlNumb = controlNumb == 0 ? 1 : 0;
+  world().service<lp::Driving>().set_control_scheme(controlNumb * 2);
+}
+
+void GameManager::Horn() {
+  log().info("Horn");
+}
+
+void GameManager::SeatBalt() {
+  click->Play();
+  if (Seat != 0) {
+    Seat = 0;
+    seatarrow->set_active(true);
+    log().info("Seat Bilt off");
+  } else {
+    Seat = 1;
+    seatarrow->set_active(false);
+    log().info("Seat Bilt on");
+  }
+}
+
+void GameManager::engineOnCall() {
+  engineStart->set_active(true);
+  start_sequence(engine_on(), "engineOn");
+}
+
+lp::Sequence GameManager::engine_on() {
+  enginebutton->set_active(false);
+  co_await lp::Wait{kEngineWarmUp};
+  AllUI->set_active(true);
+  GameMusic->Play();
+}
+
+void GameManager::RespawnBtn() {
+  if (!RSpawnCar::Intance || !RSpawnCar::Intance->alive()) return;
+  RSpawnCar::Intance->RespawnButton();
+}
+
+void GameManager::HeadlightPng() {
+  // Shows the sprite of the current step, then moves to the next: 0, 1, 2, 0, ...
+  const int shown = Light;
+  HealightBtn->sprite = lp::at(Png, shown);
+  Light = shown == 0 ? 1 : shown == 1 ? 2 : 0;
+}
+
+}  // namespace lplate

@@ -1,0 +1,210 @@
+#include "levels/traffic/game_play_controller.h"
+
+#include "ads/ads_controller.h"
+#include "ads/banner_slots.h"
+#include "core/carry_over.h"
+#include "core/class_ref.h"
+#include "core/scene_index.h"
+#include "core/unlock_rule.h"
+#include "levels/shared/trigger_shape.h"
+#include "levels/traffic/driving_player_controller.h"
+#include "platform/engine/world.h"
+#include "platform/media/tween.h"
+#include "platform/store/store.h"
+#include "platform/vehicle/driving.h"
+
+namespace lplate {
+
+std::shared_ptr<GamePlayController> GamePlayController::Instance;
+
+namespace {
+
+constexpr int kLastLevel = 5;
+
+void set_active(const lp::ObjectRef& o, bool active) {
+  o->set_active(active);
+}
+
+}  // namespace
+
+void GamePlayController::describe(lp::ClassBuilder<GamePlayController>& c) {
+  c.instance(&GamePlayController::Instance);
+  c.field("CompletePanel", &GamePlayController::CompletePanel);
+  c.field("FailPanel", &GamePlayController::FailPanel);
+  c.field("PausePanel", &GamePlayController::PausePanel);
+  c.field("StatmentPanel", &GamePlayController::StatmentPanel);
+  c.field("ENV", &GamePlayController::ENV);
+  c.field("Instructiontxt", &GamePlayController::Instructiontxt);
+  c.field("levelStatment", &GamePlayController::levelStatment);
+  c.field("RccCamera", &GamePlayController::RccCamera);
+  c.field("TrafficLights", &GamePlayController::TrafficLights);
+  c.field("stamentWaning", &GamePlayController::stamentWaning);
+  c.field("Signals", &GamePlayController::Signals);
+  c.field("GPMusic", &GamePlayController::GPMusic);
+  c.field("FinishMusic", &GamePlayController::FinishMusic);
+  c.field("controlNumb", &GamePlayController::controlNumb);
+  c.field("Controlls", &GamePlayController::Controlls);
+  c.field("CheckParticle", &GamePlayController::CheckParticle);
+  c.field("EngineBtn", &GamePlayController::EngineBtn);
+  c.field("CheckSound", &GamePlayController::CheckSound);
+  c.field("SeatBelt", &GamePlayController::SeatBelt);
+  c.field("Seatbeltbtn", &GamePlayController::Seatbeltbtn);
+  c.field("GreenSeat", &GamePlayController::GreenSeat);
+  c.field("Menu", &GamePlayController::Menu);
+  c.field("Enginesound", &GamePlayController::Enginesound);
+  c.field("FailReason", &GamePlayController::FailReason);
+  c.op("Pause", &GamePlayController::Pause);
+  c.op("Resume", &GamePlayController::Resume);
+  c.op("Restart", &GamePlayController::Restart);
+  c.op("Next", &GamePlayController::Next);
+  c.op("Home", &GamePlayController::Home);
+  c.op("ChangeControl", &GamePlayController::ChangeControl);
+  c.op("CloseBelt", &GamePlayController::CloseBelt);
+  c.op("LetsStarted", &GamePlayController::LetsStarted);
+  c.op("Finish", &GamePlayController::Finish);
+  c.op("Fail", &GamePlayController::Fail);
+}
+
+void GamePlayController::start() {
+  Instance = shared_self(*this);
+  set_active(ENV, true);
+  apply_hold();  // no driving controls before the engine start
+  ads().ShowBannerAd_Admob(kTopBanner);
+  ads().HideBannerAd_Admob(kBottomBanner);
+}
+
+void GamePlayController::apply_hold() {
+  set_active(Controlls, in_play() && !paused_);
+  const auto& driver = DrivingPlayerController::Instance;
+  if (!driver || !driver->alive()) return;
+  set_kinematic(driver->owner(), paused_ || car_held_);
+}
+
+void GamePlayController::hold_car() {
+  car_held_ = true;
+  apply_hold();
+}
+
+bool GamePlayController::reach_finish() {
+  if (failed_) return false;
+  finish_reached_ = true;
+  apply_hold();
+  return true;
+}
+
+void GamePlayController::Pause() {
+  set_active(PausePanel, true);
+  paused_ = true;
+  apply_hold();
+  set_active(GPMusic, false);
+  ads().ShowBannerAd_Admob(kBottomBanner);
+  ads().ShowBannerAd_Admob(kMrecBanner);
+  ads().ShowInterstitialAd_Admob();
+}
+
+void GamePlayController::Resume() {
+  set_active(PausePanel, false);
+  paused_ = false;
+  apply_hold();
+  // Before the engine start, after the finish contact and after a fail
+  // there is no gameplay music, and the panels' banners stay.
+  if (in_play()) set_active(GPMusic, true);
+  if (finishes_ || failed_) return;
+  ads().HideBannerAd_Admob(kBottomBanner);
+  ads().HideBannerAd_Admob(kMrecBanner);
+}
+
+void GamePlayController::Restart() {
+  ads().HideBannerAd_Admob(kBottomBanner);
+  ads().HideBannerAd_Admob(kMrecBanner);
+  world().load_scene(kModeTwoScene);
+}
+
+void GamePlayController::Home() {
+  Menu = 1;
+  ads().ShowBannerAd_Admob(kBottomBanner);
+  ads().ShowBannerAd_Admob(kTopBanner);
+  ads().HideBannerAd_Admob(kMrecBanner);
+  world().load_scene(kMenuScene);
+}
+
+void GamePlayController::Next() {
+  CarryOver& carry = carry_over(world());
+  if (carry.level() >= kLastLevel) {
+    Home();
+    return;
+  }
+  carry.set_level(carry.level() + 1);
+  ads().HideBannerAd_Admob(kMrecBanner);
+  ads().HideBannerAd_Admob(kBottomBanner);
+  world().load_scene(kModeTwoScene);
+}
+
+void GamePlayController::Finish() {
+  // A failed level is not unlocked past, whatever reaches the finish afterwards.
+  if (finishes_ || failed_) return;
+  finish_reached_ = true;
+  car_held_ = true;
+  apply_hold();
+  set_active(CompletePanel, true);
+  unlock_next_level(world().service<lp::Store>(), kModeTwoUnlock, carry_over(world()).level());
+  finishes_ = true;
+  ads().ShowBannerAd_Admob(kBottomBanner);
+  ads().ShowBannerAd_Admob(kMrecBanner);
+  ads().ShowInterstitialAd_Admob();
+}
+
+void GamePlayController::Fail() {
+  fail_because(kTimeUp);
+}
+
+void GamePlayController::fail_because(std::string_view reason) {
+  // A finished level stays finished, from the finish contact on: the
+  // countdown may still run out, a hazard still be met.
+  if (finish_reached_ || finishes_) return;
+  // The first reason stays: a countdown running out behind the panel keeps the hazard's.
+  if (FailReason && !failed_) FailReason->text = std::string(reason);
+  failed_ = true;
+  car_held_ = true;
+  apply_hold();
+  set_active(GPMusic, false);
+  set_active(FailPanel, true);
+  ads().ShowBannerAd_Admob(kBottomBanner);
+  ads().ShowBannerAd_Admob(kMrecBanner);
+  ads().ShowInterstitialAd_Admob();
+}
+
+void GamePlayController::ChangeControl() {
+  controlNumb = controlNumb == 0 ? 1 : 0;
+  world().service<lp::Driving>().set_control_scheme(controlNumb * lp::Driving::kSteeringWheel);
+}
+
+void GamePlayController::CloseBelt() {
+  start_sequence(close_belt(), "CloseBelt");
+}
+
+lp::Sequence GamePlayController::close_belt() {
+  lp::Object& button = *Seatbeltbtn.object();
+  lp::Tween* tween = button.get_component<lp::Tween>();
+  if (!tween) lp::raise_fault("Seatbeltbtn " + button.path() + " has no Tween");
+  tween->Pause();
+  set_active(SeatBelt, true);
+  Seatbeltbtn->sprite = GreenSeat;
+  co_await lp::Wait{kBeltOverlay};
+  set_active(SeatBelt, false);
+}
+
+void GamePlayController::LetsStarted() {
+  start_sequence(engine_start(), "EngineStart");
+  set_active(Enginesound, true);
+  started_ = true;
+  apply_hold();
+}
+
+lp::Sequence GamePlayController::engine_start() {
+  co_await lp::Wait{kEngineStart};
+  if (in_play() && !paused_) set_active(GPMusic, true);
+  set_active(Enginesound, false);
+}
+
+}  // namespace lplate
