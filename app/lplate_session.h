@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/engine/game_session.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/world.h"
-#include "platform/headless/game_session.h"
 
 namespace lp {
 class Store;

@@ -19,7 +19,7 @@
 #include <utility>
 
 #include "platform/desktop/frame_stats.h"
-#include "platform/headless/game_session.h"
+#include "platform/engine/game_session.h"
 
 namespace lp {
 

@@ -7,8 +7,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "platform/engine/game_session.h"
 #include "platform/engine/log.h"
-#include "platform/headless/game_session.h"
 
 namespace lp {
 

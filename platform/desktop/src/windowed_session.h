@@ -16,7 +16,7 @@
 #include "platform/desktop/src/text_renderer.h"
 #include "platform/desktop/src/ui_drawer.h"
 #include "platform/desktop/src/window.h"
-#include "platform/headless/game_session.h"
+#include "platform/engine/game_session.h"
 
 namespace lp {
 

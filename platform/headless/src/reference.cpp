@@ -1,7 +1,7 @@
 #include "platform/headless/src/reference.h"
 
+#include "platform/engine/game_session.h"
 #include "platform/engine/world.h"
-#include "platform/headless/game_session.h"
 
 namespace lp {
 

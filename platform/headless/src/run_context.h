@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/game_session.h"
 #include "platform/engine/log.h"
-#include "platform/headless/game_session.h"
 #include "platform/headless/src/reference.h"
 
 namespace lp {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/game_session.h"
 #include "platform/engine/world.h"
-#include "platform/headless/game_session.h"
 #include "platform/headless/runner.h"
 #include "platform/store/store.h"
 #include "platform/ui/widgets.h"

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "platform/engine/game_session.h"
 #include "platform/engine/world.h"
-#include "platform/headless/game_session.h"
 #include "platform/headless/runner.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_scene.h"

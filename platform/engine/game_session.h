@@ -1,6 +1,7 @@
-// GameSession: one run of the game, as the automation runner and the
-// headless player drive it. The app builds sessions (it knows the game's
-// classes and scenes); the platform only steps and inspects them.
+// GameSession: one run of the game, as the desktop shell, the automation
+// runner and the headless player drive it. The app builds sessions (it
+// knows the game's classes and scenes); the platform only steps and
+// inspects them.
 #pragma once
 
 #include <filesystem>
