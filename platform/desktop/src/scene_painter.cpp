@@ -14,12 +14,6 @@ namespace lp {
 
 namespace {
 
-glm::vec3 world_scale(const Object& o) {
-  glm::vec3 s = o.local_scale();
-  for (Object* p = o.parent().get(); p; p = p->parent().get()) s *= p->local_scale();
-  return s;
-}
-
 // The colour stripes show on a face of `base`: light on dark faces, dark on light ones.
 Color stripe_color(const Color& base) {
   const float luma = 0.299f * base.r + 0.587f * base.g + 0.114f * base.b;
@@ -103,7 +97,7 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
         if (const auto* mesh = dynamic_cast<const Mesh*>(c.get())) {
           const glm::vec3 pos = o.position();
           const glm::quat rot = o.rotation();
-          const glm::vec3 scale = world_scale(o);
+          const glm::vec3 scale = o.lossy_scale();
           // A mirroring scale turns the faces inside out; swapping two corners turns them back.
           const bool mirrored = scale.x * scale.y * scale.z < 0.0f;
           auto emit = [&](const std::vector<MeshTriangle>& tris, const std::string& stripes) {
