@@ -19,12 +19,15 @@ class FrameStats {
  public:
   void add(int scene, const FrameTimes& t);
   // One line a scene, in build-index order: frames, median and 99th
-  // percentile of the whole frame, medians of its three parts.
+  // percentile of the whole frame, medians of its three parts; then when the
+  // scene's first frame was presented, in ms of the system's monotonic clock
+  // (CLOCK_MONOTONIC), for a harness that took the clock at exec.
   void print(std::ostream& out) const;
 
  private:
   struct Samples {
     std::vector<double> frame, step, draw, present;
+    double first_at_ms = 0.0;
   };
   std::map<int, Samples> by_scene_;
 };

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "platform/desktop/src/frame_clock.h"
+#include "platform/desktop/src/video_start.h"
 #include "platform/desktop/src/windowed_session.h"
 #include "platform/engine/world.h"
 
@@ -40,16 +41,14 @@ bool desktop_available(std::string& why) {
     why = "DISPLAY and WAYLAND_DISPLAY are not set";
     return false;
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    why = SDL_GetError();
-    return false;
-  }
+  if (!start_video(why)) return false;
   // Without a display SDL falls back on drivers that draw into memory; a
   // window there is seen by no one, unless SDL_VIDEODRIVER asked for it.
+  // A video start that will show a window is kept for it, not made twice.
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   const bool unseen = driver == "offscreen" || driver == "dummy";
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
   if (unseen && !(asked && *asked)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     why = "only SDL's " + driver + " video driver is there";
     return false;
   }

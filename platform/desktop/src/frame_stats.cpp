@@ -1,6 +1,7 @@
 #include "platform/desktop/frame_stats.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ostream>
 
 namespace lp {
@@ -19,6 +20,11 @@ double percentile(std::vector<double> v, double share) {
 
 void FrameStats::add(int scene, const FrameTimes& t) {
   Samples& s = by_scene_[scene];
+  if (s.frame.empty()) {
+    s.first_at_ms = std::chrono::duration<double, std::milli>(
+                        std::chrono::steady_clock::now().time_since_epoch())
+                        .count();
+  }
   s.frame.push_back(t.total());
   s.step.push_back(t.step);
   s.draw.push_back(t.draw);
@@ -32,6 +38,12 @@ void FrameStats::print(std::ostream& out) const {
         << " ms (medians: step " << percentile(s.step, 0.5) << ", draw " << percentile(s.draw, 0.5)
         << ", present " << percentile(s.present, 0.5) << " ms)\n";
   }
+  const auto old = out.precision(12);
+  for (const auto& [scene, s] : by_scene_) {
+    out << "scene " << scene << ": first frame presented at " << s.first_at_ms
+        << " ms (monotonic clock)\n";
+  }
+  out.precision(old);
 }
 
 }  // namespace lp

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/desktop/src/sprite_art.h"
+#include "platform/desktop/src/video_start.h"
 
 namespace lp {
 
@@ -12,10 +13,7 @@ constexpr int kIconSize = 64;  // window managers scale it; 64 px is what most a
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
   std::unique_ptr<Window> w(new Window());
-  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = SDL_GetError();
-    return nullptr;
-  }
+  if (!start_video(error)) return nullptr;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   w->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -25,6 +23,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     return nullptr;
   }
   SDL_SetWindowMinimumSize(w->window_.get(), 320, 180);
+  // The game takes no typed text: no input method to feed every key through.
+  SDL_StopTextInput();
 
   const SpriteArt icon = make_icon_art(kIconSize);
   SurfaceHandle surface(
