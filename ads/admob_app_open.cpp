@@ -1,8 +1,11 @@
 // AdmobManager: the app-open ad. At most one is held; it is loaded as soon
 // as the ads SDK has started, lives for TIMEOUT (4 h of the local clock),
 // is shown when the app returns to the foreground (and, optionally, once
-// while the start-up window is open) and is replaced after every show.
+// while the start-up window is open) and is replaced after every show. A
+// return from the page of an ad the player tapped shows none, nor one within
+// 30 s of a full-screen ad closing or of the last app-open ad.
 #include <string>
+#include <utility>
 
 #include "ads/admob_manager.h"
 #include "ads/admob_manager_inl.h"
@@ -36,7 +39,13 @@ void AdmobManager::LoadAppOpenAd() {
     PrintStatus("CanShowAppOpen =false", false);
     return;
   }
+  if (!MayRequestAds()) return;
+  if (app_open_loading_) {
+    PrintStatus("App open ad is loading already.", false);
+    return;
+  }
   // The held ad stays until the answer replaces it.
+  app_open_loading_ = true;
   sdk().load(lp::AdKind::kAppOpen, _AppOpenAdId, lp::AdRequest{},
              later("AppOpenAdLoaded",
                    [](AdmobManager& m, std::shared_ptr<lp::FullScreenAd> ad,
@@ -44,6 +53,7 @@ void AdmobManager::LoadAppOpenAd() {
 }
 
 void AdmobManager::OnAppOpenLoaded(std::shared_ptr<lp::FullScreenAd> ad, const lp::AdError* error) {
+  app_open_loading_ = false;
   if (error) {
     PrintStatus("App open ad failed to load an ad with error : " + error->description(), false);
     return;
@@ -54,7 +64,7 @@ void AdmobManager::OnAppOpenLoaded(std::shared_ptr<lp::FullScreenAd> ad, const l
     return;
   }
   PrintStatus("App open ad loaded ", false);
-  _appOpenAd = ad;
+  Replace(_appOpenAd, ad, isShowingAppopen);
   _expireTime = local_now() + TIMEOUT;
   RegisterEventHandlers(ad);
   if (CanShowAppOpenAtStartup) {
@@ -90,6 +100,7 @@ void AdmobManager::ShowAppOpenAdIfAvailable() {
     // Set before the SDK opens it, so that a second return to the
     // foreground or another format's show meanwhile is refused.
     isShowingAppopen = true;
+    last_app_open_shown_ = real_now();
     FullScreenAd_Shown.raise();
     start_sequence(AppOpenAdShow_Co(), "AppOpenAdShow_Co");
     PrintStatus("Showing app open ad.", false);
@@ -131,7 +142,38 @@ void AdmobManager::OnAppStateChanged(lp::AppState state) {
     return;
   }
   PrintStatus("App State changed to : " + std::string(lp::app_state_name(state)), false);
-  if (state == lp::AppState::kForeground) ShowAppOpenAdIfAvailable();
+  if (state == lp::AppState::kBackground) {
+    // Within a few seconds of a tap on an ad: the ad's page takes over.
+    constexpr lp::Ticks kToAdPage = 5 * lp::kTicksPerSecond;
+    away_on_ad_page_ = last_click_ && real_now() - *last_click_ <= kToAdPage;
+    if (away_on_ad_page_) last_click_.reset();  // one tap, one trip to its page
+    return;
+  }
+  if (AppOpenWelcome()) ShowAppOpenAdIfAvailable();
+}
+
+bool AdmobManager::AppOpenWelcome() {
+  // Usual value: half a minute between full-screen ads, as ad networks ask.
+  constexpr lp::Ticks kRest = 30 * lp::kTicksPerSecond;
+  const lp::Ticks now = real_now();
+  if (std::exchange(away_on_ad_page_, false)) {
+    PrintStatus("Back from an ad's page: no app open ad.", false);
+    return false;
+  }
+  const auto recent = [&](const std::optional<lp::Ticks>& t) { return t && now - *t < kRest; };
+  if (recent(last_full_screen_closed_) || recent(last_app_open_shown_)) {
+    PrintStatus("A full-screen ad was up less than 30 s ago: no app open ad.", false);
+    return false;
+  }
+  return true;
+}
+
+void AdmobManager::OnAdClicked() {
+  last_click_ = real_now();
+}
+
+void AdmobManager::OnFullScreenClosed() {
+  last_full_screen_closed_ = real_now();
 }
 
 void AdmobManager::RegisterEventHandlers(const std::shared_ptr<lp::FullScreenAd>& ad) {
@@ -145,14 +187,17 @@ void AdmobManager::RegisterEventHandlers(const std::shared_ptr<lp::FullScreenAd>
   ad->on_impression = later("AppOpenAdImpression", [](AdmobManager& m) {
     m.PrintStatus("App open ad recorded an impression.", false);
   });
-  ad->on_clicked = later("AppOpenAdClicked",
-                         [](AdmobManager& m) { m.PrintStatus("App open ad was clicked.", false); });
+  ad->on_clicked = later("AppOpenAdClicked", [](AdmobManager& m) {
+    m.OnAdClicked();
+    m.PrintStatus("App open ad was clicked.", false);
+  });
   ad->on_opened = later("AppOpenAdOpened", [](AdmobManager& m) {
     m.isShowingAppopen = true;
     show_backdrop();
     m.PrintStatus("App open ad full screen content opened.", false);
   });
   ad->on_closed = later("AppOpenAdClosed", [](AdmobManager& m) {
+    m.OnFullScreenClosed();
     m.isShowingAppopen = false;
     m.FullScreenAd_Closed.raise();
     m.LoadAppOpenAd();

@@ -1,12 +1,16 @@
 // AdmobManager: the banner slots. Each slot is one banner view of its own
 // ad unit, size and position, loaded on its first show and kept for later
 // shows; every showing slot steps aside while a full-screen ad is up and
-// comes back 0.5 s of real time after it closes.
+// comes back 0.5 s of real time after it closes, unless the game has hidden
+// or destroyed it meanwhile. A slot whose load failed loads again on its
+// next show, once its back-off (1 s, doubling to a minute) has run out.
 //
 // Per slot: view V, loaded L (_bannerLoaded), wanted on screen S
 // (_bannerShowing), remembered for after a full-screen ad R
 // (_bannerShowingForAllADs). S and R are never both true once an
 // operation ends; S implies V; L implies V.
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "ads/admob_manager.h"
@@ -19,6 +23,15 @@ namespace {
 
 std::string bool_text(bool b) {
   return b ? "True" : "False";
+}
+
+// The wait before a failed slot loads again: 1 s after the first failure,
+// doubling with each failure in a row, at most a minute.
+lp::Ticks BannerBackoff(int failures) {
+  constexpr int kLongest = 60;
+  int seconds = 1;
+  for (int i = 1; i < failures && seconds < kLongest; ++i) seconds *= 2;
+  return lp::kTicksPerSecond * std::min(seconds, kLongest);
 }
 
 }  // namespace
@@ -43,7 +56,8 @@ bool AdmobManager::CanShowBanner(int index) {
     PrintStatus("_BannerAdId is IsNullOrWhiteSpace", false);
     return false;
   }
-  if (_bannerShowing[slot]) {
+  // Wanted, but its load failed: a show asks for the load again.
+  if (_bannerShowing[slot] && !banner_failed_[slot]) {
     PrintStatus("_bannerShowing true _bannerShowing[index] is " + bool_text(true), false);
     return false;
   }
@@ -101,8 +115,29 @@ void AdmobManager::Show_BannerAd(int index) {
                      ", Formate = Banner, Banner Ad Id = " + id);
     return;
   }
+  if (!MayRequestAds()) return;
   _bannerShowing[slot] = true;
+  const lp::Ticks now = real_now();
+  if (banner_failed_[slot] && now < banner_retry_at_[slot]) {
+    // Too soon after a failed load: the load waits for the back-off, while
+    // the slot stays wanted.
+    const std::string name = "RetryBanner" + std::to_string(index);
+    if (!sequence_running(name)) start_sequence(RetryBanner(index, banner_retry_at_[slot]), name);
+    char wait[32];
+    std::snprintf(wait, sizeof wait, "%.1f", lp::to_seconds(banner_retry_at_[slot] - now));
+    PrintStatus("_bannerViews " + std::to_string(index) + " loads again in " + wait + " s", false);
+    return;
+  }
   LoadAndShow_BannerAd(index);
+}
+
+lp::Sequence AdmobManager::RetryBanner(int index, lp::Ticks due) {
+  co_await lp::WaitRealtime{lp::to_seconds(due - real_now())};
+  const auto slot = static_cast<std::size_t>(index);
+  // Hidden or destroyed meanwhile: nobody wants it any more.
+  if (slot < _bannerShowing.size() && _bannerShowing[slot] && banner_failed_[slot]) {
+    LoadAndShow_BannerAd(index);
+  }
 }
 
 void AdmobManager::LoadAndShow_BannerAd(int index) {
@@ -120,6 +155,7 @@ void AdmobManager::LoadAndShow_BannerAd(int index) {
     PrintStatus("Index for _bannerViews " + i + " is Out of Bound", false);
     return;
   }
+  if (!MayRequestAds()) return;
   const auto slot = static_cast<std::size_t>(index);
   if (_bannerViews[slot]) {
     Destroy_BannerAd(index);
@@ -130,6 +166,7 @@ void AdmobManager::LoadAndShow_BannerAd(int index) {
   _bannerViews[slot] =
       sdk().create_banner_view(_BannerAdId[slot], unit._AdSize(), unit._AdPosition, index);
   _bannerShowing[slot] = true;
+  banner_failed_[slot] = false;
   RegisterBannerEvents(index);
   lp::AdRequest request;
   if (unit.adSize == BannerAdSize::collapsible) {
@@ -155,15 +192,13 @@ void AdmobManager::RegisterBannerEvents(int index) {
     if (!mine(m)) return;
     const auto slot = static_cast<std::size_t>(index);
     m._bannerLoaded[slot] = true;
+    m.banner_failures_[slot] = 0;
     // Hidden while it was loading: it stays hidden.
     if (!m._bannerShowing[slot]) m._bannerViews[slot]->hide();
   });
   view.on_load_failed =
-      later("BannerLoadFailed", [mine, index, i](AdmobManager& m, const lp::AdError& error) {
-        if (!mine(m)) return;
-        m._bannerLoaded[static_cast<std::size_t>(index)] = false;
-        m.PrintStatus(
-            "_bannerViews " + i + " Banner ad failed to load with error: " + error.message, false);
+      later("BannerLoadFailed", [mine, index](AdmobManager& m, const lp::AdError& error) {
+        if (mine(m)) m.OnBannerLoadFailed(index, error);
       });
   view.on_paid = later("BannerPaid", [mine, index](AdmobManager& m, const lp::AdValue& value) {
     if (!mine(m)) return;
@@ -176,6 +211,7 @@ void AdmobManager::RegisterBannerEvents(int index) {
   });
   view.on_impression = [] {};
   view.on_clicked = later("BannerClicked", [i](AdmobManager& m) {
+    m.OnAdClicked();
     m.PrintStatus("_bannerViews " + i + " Banner ad recorded a click.", false);
   });
   view.on_opened = later("BannerOpened", [i](AdmobManager& m) {
@@ -186,8 +222,27 @@ void AdmobManager::RegisterBannerEvents(int index) {
   });
 }
 
+void AdmobManager::OnBannerLoadFailed(int index, const lp::AdError& error) {
+  const auto slot = static_cast<std::size_t>(index);
+  _bannerLoaded[slot] = false;
+  banner_failed_[slot] = true;
+  banner_retry_at_[slot] = real_now() + BannerBackoff(++banner_failures_[slot]);
+  PrintStatus("_bannerViews " + std::to_string(index) +
+                  " Banner ad failed to load with error: " + error.message,
+              false);
+}
+
 void AdmobManager::Hide_BannerAd(int index) {
   PrintStatus("_Banner Hide called", false);
+  // A slot put aside for a full-screen ad is hidden already; the game's hide
+  // still counts: the slot stays hidden when the ad closes.
+  if (index >= 0 && index < static_cast<int>(_bannerShowingForAllADs.size()) &&
+      _bannerShowingForAllADs[static_cast<std::size_t>(index)]) {
+    _bannerShowingForAllADs[static_cast<std::size_t>(index)] = false;
+    PrintStatus("_bannerShowingForAllADs[" + std::to_string(index) + "] is " + bool_text(false),
+                false);
+    return;
+  }
   if (CanHideBanner(index)) {
     const auto slot = static_cast<std::size_t>(index);
     _bannerShowing[slot] = false;
@@ -267,6 +322,7 @@ void AdmobManager::Destroy_BannerAd(int index) {
   _bannerLoaded[slot] = false;
   _bannerShowing[slot] = false;
   _bannerShowingForAllADs[slot] = false;
+  banner_failed_[slot] = false;
 }
 
 }  // namespace lplate

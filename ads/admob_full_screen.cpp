@@ -47,6 +47,12 @@ bool& AdmobManager::showing_flag(lp::AdKind kind) {
                                            : isShowingRewardedInterstitial;
 }
 
+std::vector<bool>& AdmobManager::loading(lp::AdKind kind) {
+  return kind == lp::AdKind::kInterstitial ? interstitial_loading_
+         : kind == lp::AdKind::kRewarded   ? rewarded_loading_
+                                           : rewarded_interstitial_loading_;
+}
+
 std::size_t AdmobManager::unit_list_size(lp::AdKind kind) const {
   return kind == lp::AdKind::kInterstitial ? _InterstitialAdUnit.size()
          : kind == lp::AdKind::kRewarded   ? _RewardedAdUnit.size()
@@ -102,11 +108,22 @@ void AdmobManager::RequestAndLoad(lp::AdKind kind, int index) {
     PrintStatus(out_of_bound_line(kind, std::to_string(index)), false);
     return;
   }
-  auto& ad = held[static_cast<std::size_t>(index)];
+  if (!MayRequestAds()) return;
+  const auto slot = static_cast<std::size_t>(index);
+  std::vector<bool>& under_way = loading(kind);
+  if (under_way[slot]) {
+    // Its answer fills the holder; a second load would only pile up ads.
+    PrintStatus(std::string(lp::ad_kind_name(kind)) + " ad " + std::to_string(index) +
+                    " is loading already.",
+                false);
+    return;
+  }
+  auto& ad = held[slot];
   if (ad) {
     ad->destroy();
     ad.reset();
   }
+  under_way[slot] = true;
   sdk().load(kind, unit_ids[static_cast<std::size_t>(index)], lp::AdRequest{},
              later("FullScreenAdLoaded",
                    [kind, index](AdmobManager& m, std::shared_ptr<lp::FullScreenAd> loaded,
@@ -119,6 +136,7 @@ void AdmobManager::OnFullScreenLoaded(lp::AdKind kind, int index,
                                       std::shared_ptr<lp::FullScreenAd> ad,
                                       const lp::AdError* error) {
   const std::string i = std::to_string(index);
+  lp::at(loading(kind), index) = false;
   if (error) {
     switch (kind) {
       case lp::AdKind::kInterstitial:
@@ -151,7 +169,7 @@ void AdmobManager::OnFullScreenLoaded(lp::AdKind kind, int index,
     }
     return;
   }
-  lp::at(holders(kind), index) = ad;
+  Replace(lp::at(holders(kind), index), ad, showing_flag(kind));
   ad->on_paid = later("FullScreenAdPaid", [kind, index](AdmobManager& m, const lp::AdValue& v) {
     m.OnFullScreenPaid(kind, index, v);
   });
@@ -168,6 +186,12 @@ void AdmobManager::OnFullScreenLoaded(lp::AdKind kind, int index,
       later("FullScreenAdFailedToShow", [kind, index](AdmobManager& m, const lp::AdError& e) {
         m.OnFullScreenEvent(kind, index, kFailedToShow, &e);
       });
+}
+
+void AdmobManager::Replace(std::shared_ptr<lp::FullScreenAd>& held,
+                           std::shared_ptr<lp::FullScreenAd> ad, bool showing) {
+  if (held && held != ad && !(showing && !held->can_show())) held->destroy();
+  held = std::move(ad);
 }
 
 // --- show ----------------------------------------------------------------------------
@@ -288,6 +312,7 @@ void AdmobManager::OnFullScreenEvent(lp::AdKind kind, int index, int event,
           AdEvent(lp::AdAction::kShow, lp::AdType::kInterstitial, "Admob", "<InterStitial>");
           break;
         case kClosed:
+          OnFullScreenClosed();
           // The next one is asked for before the flag goes down.
           RequestAndLoadInterstitialAd(index);
           PrintStatus("Interstitial ad " + i + " full screen content closed. ", false);
@@ -303,6 +328,7 @@ void AdmobManager::OnFullScreenEvent(lp::AdKind kind, int index, int event,
           FullScreenAd_Closed.raise();
           break;
         case kClicked:
+          OnAdClicked();
           PrintStatus("Interstitial ad " + i + "was clicked.", false);
           break;
       }
@@ -319,6 +345,7 @@ void AdmobManager::OnFullScreenEvent(lp::AdKind kind, int index, int event,
           AdEvent(lp::AdAction::kShow, lp::AdType::kRewardedVideo, "Admob", placement);
           break;
         case kClosed:
+          OnFullScreenClosed();
           // Sent on every close, whether or not the reward was earned.
           showing = false;
           FullScreenAd_Closed.raise();
@@ -334,6 +361,7 @@ void AdmobManager::OnFullScreenEvent(lp::AdKind kind, int index, int event,
                       false);
           break;
         case kClicked:
+          OnAdClicked();
           PrintStatus(name + " was clicked.", false);
           break;
       }

@@ -192,23 +192,29 @@ void AdmobManager::Start_Banner() {
   _bannerLoaded.assign(n, false);
   _bannerShowing.assign(n, false);
   _bannerShowingForAllADs.assign(n, false);
+  banner_failed_.assign(n, false);
+  banner_failures_.assign(n, 0);
+  banner_retry_at_.assign(n, 0);
   lists_built_ = true;
 }
 
 void AdmobManager::Start_Interstitial() {
   InterstitialAdId = unit_ids(_InterstitialAdUnit, _TestMode, kTestInterstitialId);
   _interstitialAd.assign(InterstitialAdId.size(), nullptr);
+  interstitial_loading_.assign(InterstitialAdId.size(), false);
 }
 
 void AdmobManager::Start_Rewarded() {
   RewardedAdId = unit_ids(_RewardedAdUnit, _TestMode, kTestRewardedId);
   _rewardedAd.assign(RewardedAdId.size(), nullptr);
+  rewarded_loading_.assign(RewardedAdId.size(), false);
 }
 
 void AdmobManager::Start_RewardedInterstitial() {
   RewardedInterstitialAdId =
       unit_ids(_RewardedInterstitalAdUnit, _TestMode, kTestRewardedInterstitialId);
   _rewardedInterstitialAd.assign(RewardedInterstitialAdId.size(), nullptr);
+  rewarded_interstitial_loading_.assign(RewardedInterstitialAdId.size(), false);
 }
 
 void AdmobManager::Start_AppOpen() {
@@ -247,8 +253,20 @@ void AdmobManager::InitializeGoogleMobileAdsConsent() {
         } else {
           m.PrintStatus("Google Mobile Ads consent updated.", false);
         }
-        m.InitializeGoogleMobileAds();
+        // Whatever the form's outcome, the SDK starts only once the player's
+        // answer (or the region) lets ads be requested.
+        if (m.MayRequestAds()) m.InitializeGoogleMobileAds();
       }));
+}
+
+bool AdmobManager::MayRequestAds() {
+  if (_consentController->CanRequestAds()) return true;
+  PrintStatus("No consent: ads may not be requested.", false);
+  return false;
+}
+
+lp::Ticks AdmobManager::real_now() const {
+  return world().time().since_start_real;
 }
 
 void AdmobManager::InitializeGoogleMobileAds() {

@@ -6,10 +6,11 @@
 //
 // Start-up (admob_manager.cpp): ids and holders from the scene's unit lists
 // (the SDK's public test units in test mode), the low-memory gate, consent
-// through _consentController, the SDK start with its request configuration,
-// then the warm-up that loads every full-screen unit in 2-second steps of
-// game time, the app-state listener and the first app-open load. The
-// formats live in admob_banners.cpp, admob_full_screen.cpp and
+// through _consentController, the SDK start with its request configuration
+// (only once the consent SDK lets ads be requested; nothing is loaded
+// before), then the warm-up that loads every full-screen unit in 2-second
+// steps of game time, the app-state listener and the first app-open load.
+// The formats live in admob_banners.cpp, admob_full_screen.cpp and
 // admob_app_open.cpp.
 //
 // Every SDK answer and ad event arrives on the main thread; each runs as an
@@ -198,6 +199,33 @@ class AdmobManager : public AdManager {
   void LogFirebaseEvent(const std::string& name, const std::string& parameter,
                         const std::string& value);
 
+  // The consent SDK lets ads be requested (consent obtained or not needed).
+  // False, after one PrintStatus line, when it does not: nothing is loaded
+  // and the ads SDK is not started then.
+  bool MayRequestAds();
+
+  // A slot's banner that failed to load is tried again on its next show, but
+  // not before its back-off has run out (BannerBackoff), so that a network
+  // without fill is not asked again at every panel.
+  lp::Sequence RetryBanner(int index, lp::Ticks due);
+  void OnBannerLoadFailed(int index, const lp::AdError& error);
+
+  // One load in flight per full-screen holder: what a load completion takes.
+  std::vector<bool>& loading(lp::AdKind kind);
+  // Puts `ad` in the holder `held`, destroying the ad it held before unless
+  // that one is on screen now (the SDK keeps it until it closes).
+  void Replace(std::shared_ptr<lp::FullScreenAd>& held, std::shared_ptr<lp::FullScreenAd> ad,
+               bool showing);
+
+  // The player tapped an ad: a return to the foreground soon after is a
+  // return from the ad's page.
+  void OnAdClicked();
+  // A full-screen ad of any format closed.
+  void OnFullScreenClosed();
+  // Whether a return to the foreground may show an app-open ad now.
+  bool AppOpenWelcome();
+  lp::Ticks real_now() const;
+
   bool AnyFullScreenAdShowing() const;
   bool AnyFullScreenAdShowing_Admob() const;
   bool lists_built() const { return lists_built_; }
@@ -213,6 +241,22 @@ class AdmobManager : public AdManager {
   static int live_managers_;
 
   bool lists_built_ = false;  // _BannerAdId exists: the start built the banner lists
+
+  // Per banner slot: its view's last load failed; failed loads in a row; the
+  // real time its next load may start.
+  std::vector<bool> banner_failed_;
+  std::vector<int> banner_failures_;
+  std::vector<lp::Ticks> banner_retry_at_;
+
+  // Per full-screen unit: a load is under way (answered by OnFullScreenLoaded).
+  std::vector<bool> interstitial_loading_, rewarded_loading_, rewarded_interstitial_loading_;
+  bool app_open_loading_ = false;
+
+  // What keeps an app-open ad away (real time since start).
+  std::optional<lp::Ticks> last_click_;               // the player's last tap on an ad
+  bool away_on_ad_page_ = false;                      // the app left soon after that tap
+  std::optional<lp::Ticks> last_full_screen_closed_;  // any format, app open included
+  std::optional<lp::Ticks> last_app_open_shown_;
   lp::MobileAds::Token app_state_token_ = 0;
 };
 

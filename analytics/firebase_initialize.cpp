@@ -24,9 +24,12 @@ void FirebaseInitialize::start() {
   std::weak_ptr<FirebaseInitialize> weak = shared_self(*this);
   world().service<lp::FirstAnalytics>().check_and_fix_dependencies_async().continue_with(
       [weak](const lp::DependencyTask& task) {
-        // On the SDK's worker thread.
-        auto self = weak.lock();
-        if (self && self->alive()) self->on_checked(task.result());
+        // On the SDK's worker thread, where neither the component nor the
+        // engine's log may be touched: the answer goes on to the main thread.
+        task.continue_with_on_main_thread([weak](const lp::DependencyTask& answered) {
+          auto self = weak.lock();
+          if (self && self->alive()) self->on_checked(answered.result());
+        });
       });
 }
 
@@ -37,7 +40,6 @@ void FirebaseInitialize::on_checked(lp::DependencyStatus status) {
     firebaseInitialized.store(true);
     AnalyticsLogin();
   } else {
-    // The SDK holds the main thread while this runs, so the log is ours alone.
     log().error("Could not resolve all analytics dependencies: " +
                 lp::dependency_status_name(status));
     firebaseInitialized.store(false);

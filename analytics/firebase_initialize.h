@@ -1,7 +1,8 @@
 // FirebaseInitialize: a second start-up of the first analytics SDK, on its
 // own: its start step runs a dependency check whose continuation runs on the
-// SDK's worker thread, keeps the SDK's application object and logs the login
-// event. It does not enable the event logger.
+// SDK's worker thread. That continuation only hands the answer to the main
+// thread, which keeps the SDK's application object, sets the flag and logs
+// the login event (or the error line). It does not enable the event logger.
 #pragma once
 
 #include <atomic>
@@ -24,19 +25,20 @@ class FirebaseInitialize : public lp::Component {
   void awake() override;
   void start() override;
 
-  // Callable from the worker thread: it only reaches the SDK.
+  // Reaches only the SDK, so a worker thread may call it too.
   void AnalyticsLogin();
   void LogFirebaseEvent(const std::string& eventName);
 
  protected:
-  // Written by the check's continuation on the worker thread, read by
-  // LogFirebaseEvent on the main thread.
+  // Set on the main thread once the check has answered. Atomic, so that
+  // LogFirebaseEvent may be called from any thread.
   std::atomic<bool> firebaseInitialized{false};
 
  private:
+  // The check's answer, on the main thread.
   void on_checked(lp::DependencyStatus status);
 
-  std::shared_ptr<const lp::AnalyticsApp> app;  // written and read on the worker only
+  std::shared_ptr<const lp::AnalyticsApp> app;
 };
 
 }  // namespace lplate

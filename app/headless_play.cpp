@@ -106,13 +106,13 @@ class ProgressSession final : public lp::GameSession {
 int headless_play(const CommandLine& cl) {
   const std::filesystem::path data_dir =
       cl.data_dir.empty() ? lp::default_data_dir() : std::filesystem::path(cl.data_dir);
-  int level = 1;
-  {
-    lp::Log quiet;
-    auto store = lp::Store::open(data_dir, quiet);
-    // "levels" is the highest unlocked level (0 on a fresh install).
-    level = std::clamp(store->get_int(kLevelsKey), 1, 10);
-  }
+  // Opened once, here, for the level to play and for the game itself, so
+  // that what the store finds at the start is said once, on the terminal.
+  lp::Log store_log;
+  store_log.add_sink(lp::stderr_sink(lp::LogLevel::kWarning));
+  const std::shared_ptr<lp::Store> store = lp::Store::open(data_dir, store_log);
+  // "levels" is the highest unlocked level (0 on a fresh install).
+  const int level = std::clamp(store->get_int(kLevelsKey), 1, 10);
   std::printf("lplate headless: parking level %d, progress in %s\n", level, data_dir.c_str());
 
   const auto script = std::filesystem::temp_directory_path() /
@@ -126,7 +126,7 @@ int headless_play(const CommandLine& cl) {
     std::printf("%s%s\n",
                 line.level == lp::LogLevel::kError ? "  error: " : "  log: ", line.text.c_str());
   };
-  const lp::SessionFactory inner = lplate_session_factory();
+  const lp::SessionFactory inner = lplate_session_factory(store);
   const lp::SessionFactory factory = [&inner](const lp::SessionConfig& c, lp::Log& log) {
     return std::unique_ptr<lp::GameSession>(std::make_unique<ProgressSession>(inner(c, log)));
   };

@@ -44,7 +44,9 @@ std::filesystem::path assets_dir() {
   return LPLATE_SOURCE_ASSETS;
 }
 
-LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log) : log_(log) {
+LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log,
+                             std::shared_ptr<lp::Store> store)
+    : log_(log), store_(std::move(store)) {
   lp::register_ui(registry_);
   lp::register_media(registry_);
   lp::register_physics(registry_);
@@ -56,7 +58,7 @@ LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log) : lo
   register_ads(registry_);
   register_analytics(registry_);
 
-  store_ = lp::Store::open(config.data_dir, log_);
+  if (!store_) store_ = lp::Store::open(config.data_dir, log_);
   world_ = std::make_unique<lp::World>(registry_, log_);
   world_->add_service(store_);
   // Links open in the desktop's browser only when the shell asks for it
@@ -130,10 +132,11 @@ lp::ObjectRef LplateSession::alias(const std::string& name) {
   return {};
 }
 
-lp::SessionFactory lplate_session_factory() {
-  return [](const lp::SessionConfig& config, lp::Log& log) -> std::unique_ptr<lp::GameSession> {
-    return std::make_unique<LplateSession>(config, log);
-  };
+lp::SessionFactory lplate_session_factory(std::shared_ptr<lp::Store> store) {
+  return
+      [store](const lp::SessionConfig& config, lp::Log& log) -> std::unique_ptr<lp::GameSession> {
+        return std::make_unique<LplateSession>(config, log, store);
+      };
 }
 
 }  // namespace lplate

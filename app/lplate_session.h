@@ -23,7 +23,9 @@ std::filesystem::path assets_dir();
 
 class LplateSession final : public lp::GameSession {
  public:
-  LplateSession(const lp::SessionConfig& config, lp::Log& log);
+  // Opens the store in config.data_dir, unless `store` is one already open.
+  LplateSession(const lp::SessionConfig& config, lp::Log& log,
+                std::shared_ptr<lp::Store> store = nullptr);
   ~LplateSession() override;
 
   lp::World& world() override { return *world_; }
@@ -40,6 +42,8 @@ class LplateSession final : public lp::GameSession {
   std::unique_ptr<lp::World> world_;
 };
 
-lp::SessionFactory lplate_session_factory();
+// Sessions of the game; with `store`, each plays on that open store instead
+// of opening its own.
+lp::SessionFactory lplate_session_factory(std::shared_ptr<lp::Store> store = nullptr);
 
 }  // namespace lplate

@@ -52,6 +52,10 @@ int main(int argc, char** argv) {
     options.script = cl->script;
     options.data_dir = cl->data_dir;
     options.windowed = windowed;
+    // Standard output is the script's results alone; the log goes to
+    // standard error: warnings and errors (a store that cannot save), or
+    // every line with --verbose.
+    options.log_sink = lp::stderr_sink(cl->verbose ? lp::LogLevel::kInfo : lp::LogLevel::kWarning);
     lp::SessionFactory factory = lplate::lplate_session_factory();
 #ifdef LPLATE_DESKTOP
     lp::WindowOptions window = lplate::window_options(*cl);

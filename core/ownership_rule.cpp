@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "core/coins.h"
 #include "platform/engine/fault.h"
 #include "platform/store/store.h"
 
@@ -47,9 +48,12 @@ PurchaseResult purchase(lp::Store& store, Garage garage, int index) {
   if (is_owned(store, item)) return PurchaseResult::kAlreadyOwned;
   const int coins = store.get_int(kCoinKey);
   if (coins < item.price) return PurchaseResult::kNotEnoughCoins;
-  store.set_int(kCoinKey, coins - item.price);
+  // One batch: a kill never leaves the coins paid and the item not owned.
+  lp::Store::Batch batch(store);
+  store.set_int(kCoinKey, coins_after(coins, -item.price));
   keep_legacy_records(store, garage, item.key);
   store.set_int(item.key, item.value);
+  batch.commit();
   return PurchaseResult::kBought;
 }
 

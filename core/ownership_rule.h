@@ -62,8 +62,8 @@ bool can_afford(const lp::Store& store, const ShopItem& item);
 enum class PurchaseResult { kBought, kNotEnoughCoins, kAlreadyOwned };
 
 // Buys the item: when it is not owned yet and "Coin" is at least its price,
-// stores "Coin" minus the price, then the ownership value. Otherwise nothing
-// is stored: an owned item is never paid for twice.
+// stores "Coin" minus the price and the ownership value, in one store batch.
+// Otherwise nothing is stored: an owned item is never paid for twice.
 PurchaseResult purchase(lp::Store& store, Garage garage, int index);
 
 }  // namespace lplate

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/coins.h"
 #include "platform/store/store.h"
 
 namespace lplate {
@@ -22,6 +23,13 @@ int unlock_next_level(lp::Store& store, const LevelUnlock& mode, int completed) 
   const int after = unlocked_after(stored, completed, mode);
   if (after != stored) store.set_int(mode.key, after);
   return after;
+}
+
+void complete_level(lp::Store& store, const LevelUnlock& mode, int completed, int coins) {
+  lp::Store::Batch batch(store);
+  unlock_next_level(store, mode, completed);
+  add_coins(store, coins);
+  batch.commit();
 }
 
 }  // namespace lplate

@@ -34,4 +34,10 @@ int unlocked_after(int stored, int completed, const LevelUnlock& mode);
 // Returns the value it holds afterwards.
 int unlock_next_level(lp::Store& store, const LevelUnlock& mode, int completed);
 
+// Completing level `completed`: the unlock rule and the level's reward of
+// `coins`, in one store batch, so that a kill never keeps one without the
+// other. Called inside a caller's own lp::Store::Batch, it joins that batch
+// (for what else the caller stores with the completion).
+void complete_level(lp::Store& store, const LevelUnlock& mode, int completed, int coins);
+
 }  // namespace lplate

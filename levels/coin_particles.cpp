@@ -1,7 +1,7 @@
 #include "levels/coin_particles.h"
 
 #include "core/class_ref.h"
-#include "core/store_keys.h"
+#include "core/coins.h"
 #include "levels/trigger_shape.h"
 #include "platform/engine/world.h"
 #include "platform/store/store.h"
@@ -37,7 +37,7 @@ lp::Sequence CoinParticles::pay_checkpoint(lp::ObjectRef volume) {
   for (int paid = 0; paid < kCheckpointCoins; ++paid) {
     log().info("Its Working");
     co_await lp::Wait{kCoinInterval};
-    store.set_int(kCoinKey, store.get_int(kCoinKey) + 1);
+    add_coins(store, 1);
   }
 }
 

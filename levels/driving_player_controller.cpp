@@ -3,7 +3,8 @@
 #include <string>
 
 #include "core/class_ref.h"
-#include "core/store_keys.h"
+#include "core/coins.h"
+#include "core/unlock_rule.h"
 #include "frontend/main_menu_controller.h"
 #include "levels/coin_particles.h"
 #include "levels/game_play_controller.h"
@@ -88,7 +89,7 @@ void DrivingPlayerController::coin_burst() {
 
 void DrivingPlayerController::add_reward() {
   CoinParticles& c = coins();
-  c.CoinValue += kRuleReward;
+  c.CoinValue = coins_after(c.CoinValue, kRuleReward);
   c.Coins->text = std::to_string(c.CoinValue);
 }
 
@@ -136,8 +137,10 @@ lp::Sequence DrivingPlayerController::enter_check(lp::ObjectRef volume) {
       g.GPMusic->set_active(false);
       volume->set_active(false);
       FinishCam->set_active(true);
-      lp::Store& store = world().service<lp::Store>();
-      store.set_int(kCoinKey, store.get_int(kCoinKey) + kFinishReward);
+      // The level's unlock goes with its reward; the complete panel's own
+      // unlock later finds it done.
+      complete_level(world().service<lp::Store>(), kModeTwoUnlock,
+                     MainMenuController::carry_over().leveslNo, kFinishReward);
       co_await lp::Wait{kFinishPanel};
       game().Finish();
       stage = kLineTest;

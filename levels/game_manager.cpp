@@ -5,7 +5,6 @@
 #include "ads/ads_controller.h"
 #include "core/class_ref.h"
 #include "core/scene_index.h"
-#include "core/store_keys.h"
 #include "core/unlock_rule.h"
 #include "frontend/main_menu_controller.h"
 #include "levels/player_controller.h"
@@ -190,9 +189,8 @@ void GameManager::Complete() {
   world().set_time_scale(1.0f);
   if (finishes) return;
   finishes = true;
-  lp::Store& store = world().service<lp::Store>();
-  unlock_next_level(store, kModeOneUnlock, MainMenuController::carry_over().leveslNo);
-  store.set_int(kCoinKey, store.get_int(kCoinKey) + kCompletionCoins);
+  complete_level(world().service<lp::Store>(), kModeOneUnlock,
+                 MainMenuController::carry_over().leveslNo, kCompletionCoins);
   CompletePanel->set_active(true);
   ads().ShowBannerAd_Admob(kPanelBanner);
   ads().ShowBannerAd_Admob(kSecondPanelBanner);

@@ -36,6 +36,9 @@ class Rect : public Component {
   // The rectangle on the reference screen, through the parents' Rects (an
   // object without a Rect parent is placed on the whole screen).
   ScreenRect screen_rect() const;
+  // The same on a screen of another shape: `screen` in reference pixels, as
+  // a wider phone keeps the reference height (1560x720 at 19.5:9).
+  ScreenRect screen_rect(const ScreenRect& screen) const;
 };
 
 }  // namespace lp

@@ -10,8 +10,8 @@ Run it after changing the menu and commit both files: the game loads the
 JSON, never this script.
 """
 
-from scene_kit import (audio, button, comp, full_rect, mesh, obj, panel, rect, slider, text,
-                       write_scene)
+from scene_kit import (PANEL_X, audio, button, comp, full_rect, mesh, obj, panel, rect, slider,
+                       text, write_scene)
 
 CTRL = "MenuController"
 CLICK = ["Audio/ClickSound", "AudioSource.Play"]
@@ -24,10 +24,13 @@ LINKS = {
 }
 
 
-# Every panel keeps its controls clear of the two banner slots the menu
-# shows: the adaptive banner along the bottom (the lowest 90 px) and the
-# 320x50 one at the top centre. Elsewhere a control under a banner could not
-# be pressed.
+# Every panel keeps its controls and texts clear of the banner slots the menu
+# shows (scene_kit.py): slot 0 at the top left and slot 1 along the bottom on
+# every screen, slot 2 at the top right with the settings and the quit
+# confirmation. A control under a banner could not be pressed.
+
+# The garages' back button, below the top-left banner.
+BACK_AT = (-500, 230)
 
 
 def menu_op(op, *arg):
@@ -40,23 +43,23 @@ def show(path, on):
 
 def intro():
     return panel("Meeter", [
-        text("Title", "Start your engine", (0, 300), (900, 70), font=48),
-        obj("Dial", [rect((0, 70), (420, 420)), comp("Image", sprite="meter_dial",
+        text("Title", "Start your engine", (0, 225), (520, 64), font=48),
+        obj("Dial", [rect((0, 30), (320, 320)), comp("Image", sprite="meter_dial",
                                                      color="#f1faeeff")]),
         # Sweeps the dial while the meter counts: 120 steps of 0.035 s.
-        obj("Needle", [rect((0, 70), (12, 180), pivot=(0.5, 0)),
+        obj("Needle", [rect((0, 30), (12, 140), pivot=(0.5, 0)),
                        comp("Image", sprite="meter_needle", color="#e63946ff"),
                        comp("Tween", property="rotation", **{"from": [0, 0, 120]},
                             to=[0, 0, -120], duration=4.2)]),
-        text("MeterText", "0", (0, -20), (300, 80), font=64),
-        text("Unit", "km/h", (0, -80), (300, 40), font=28, color="#a8dadcff"),
-        button("StartBtn", "START", [menu_op("startEngine")], (0, -240), (220, 90),
+        text("MeterText", "0", (0, -30), (240, 70), font=60),
+        text("Unit", "km/h", (0, -80), (200, 36), font=28, color="#a8dadcff"),
+        button("StartBtn", "START", [menu_op("startEngine")], (0, -200), (220, 84),
                sprite="start_button_red", color="#ffffffff"),
         # Points at the start button until it is pressed.
-        obj("Arrow", [rect((200, -240), (90, 60)),
+        obj("Arrow", [rect((200, -200), (90, 60)),
                       comp("Image", sprite="arrow_left", color="#ffd166ff"),
-                      comp("Tween", property="uiPosition", **{"from": [200, -240, 0]},
-                           to=[240, -240, 0], duration=0.6, loop="yoyo", ease="inOutSine",
+                      comp("Tween", property="uiPosition", **{"from": [200, -200, 0]},
+                           to=[240, -200, 0], duration=0.6, loop="yoyo", ease="inOutSine",
                            autoPlay=True)]),
     ], color="#0b132bff")
 
@@ -65,33 +68,36 @@ def main_menu():
     links = [("RateUs", "Rate us"), ("MoreGames", "More games"), ("Privacy", "Privacy"),
              ("MmAD1", "Our game")]
     return panel("MenuPanel", [
-        text("Title", "L-PLATE", (0, 250), (900, 110), font=84),
-        text("Subtitle", "Driving School", (0, 185), (900, 50), font=36, color="#a8dadcff"),
-        button("Play", "Play", [menu_op("Play")], (0, 60), (320, 84), font=40),
-        button("Setting", "Settings", [menu_op("Setting")], (0, -40), (320, 72)),
-        button("Exit", "Exit", [menu_op("Exit")], (0, -130), (320, 72)),
-        *[button(op, label, [menu_op(op)], (-450 + 300 * i, -225), (260, 56), font=26,
+        text("Title", "L-PLATE", (0, 205), (480, 100), font=84),
+        text("Subtitle", "Driving School", (0, 140), (480, 44), font=36, color="#a8dadcff"),
+        button("Play", "Play", [menu_op("Play")], (0, 50), (320, 84), font=40),
+        button("Setting", "Settings", [menu_op("Setting")], (0, -40), (320, 68)),
+        button("Exit", "Exit", [menu_op("Exit")], (0, -122), (320, 68)),
+        *[button(op, label, [menu_op(op)], (-450 + 300 * i, -205), (260, 52), font=26,
                  color="#1d3557ff")
           for i, (op, label) in enumerate(links)],
     ], color="#00000000", active=False)
 
 
+# Settings and the quit confirmation come with the 300x250 banner in the top
+# right corner: their content keeps to the space left of it (PANEL_X).
 def settings():
     return panel("SettingPanel", [
-        text("Title", "Settings", (0, 250), (900, 80), font=56),
-        text("MusicLabel", "Music", (0, 130), (520, 50)),
-        slider("Music", (0, 80)),
-        text("SfxLabel", "Effects", (0, 0), (520, 50)),
-        slider("SFX", (0, -50)),
-        button("Save", "Save", [menu_op("save")], (0, -200), (280, 72)),
+        text("Title", "Settings", (PANEL_X, 205), (400, 70), font=56),
+        text("MusicLabel", "Music", (PANEL_X, 120), (400, 44)),
+        slider("Music", (PANEL_X, 72), (460, 40)),
+        text("SfxLabel", "Effects", (PANEL_X, 0), (400, 44)),
+        slider("SFX", (PANEL_X, -48), (460, 40)),
+        button("Save", "Save", [menu_op("save")], (PANEL_X, -190), (280, 72)),
     ])
 
 
 def quit_confirmation():
     return panel("ExitPanel", [
-        text("Question", "Quit the game?", (0, 100), (900, 80), font=52),
-        button("Yes", "Yes", [menu_op("Yes")], (-170, -40), (260, 72), color="#e63946ff"),
-        button("No", "No", [menu_op("No")], (170, -40), (260, 72)),
+        text("Question", "Quit the game?", (PANEL_X, 100), (460, 70), font=52),
+        button("Yes", "Yes", [menu_op("Yes")], (PANEL_X - 140, -40), (240, 72),
+               color="#e63946ff"),
+        button("No", "No", [menu_op("No")], (PANEL_X + 140, -40), (240, 72)),
     ])
 
 
@@ -172,7 +178,7 @@ def indicators(count):
     lit = [obj(f"S{i + 1}", [rect((x, 0), (18, 18)), comp("Image", sprite="dot",
                                                           color="#ffd166ff")], active=(i == 0))
            for i, x in enumerate(xs)]
-    return obj("Indicators", [rect((0, 222), (200, 24))], dots + lit)
+    return obj("Indicators", [rect((0, 178), (200, 24))], dots + lit)
 
 
 def pop_up(name, title, line):
@@ -268,10 +274,10 @@ def showroom():
 def car_garage():
     cls = "playerSelection"
     return panel("PlayerSelectionPanel", [
-        text("Title", "Car garage", (0, 275), (900, 70), font=52),
+        text("Title", "Car garage", (0, 225), (440, 64), font=52),
         indicators(4),
         button("PlayerBack", "Back", [garage_op(SHOWROOM, cls, "Back"), menu_op("PlayerBack")],
-               (-500, 300), (200, 64)),
+               BACK_AT, (200, 64)),
         balance("totalCoins"),
         *arrows(SHOWROOM, cls, "changeCar"),
         price_tag("CarCoins"),
@@ -345,13 +351,13 @@ def driver_stage():
 def driver_garage():
     cls = "Characterselection"
     return panel("CharacterPanel", [
-        text("Title", "Driver garage", (0, 275), (900, 70), font=52),
+        text("Title", "Driver garage", (0, 225), (440, 64), font=52),
         indicators(3),
         # Back to the car garage, with its scenery.
         button("Back", "Back", [garage_op(DRIVER_STAGE, cls, "ClickSound"),
                                 garage_op(DRIVER_STAGE, cls, "Back"), show(DRIVER_GARAGE, False),
                                 show(CAR_GARAGE, True), show("Grage", True)],
-               (-500, 300), (200, 64)),
+               BACK_AT, (200, 64)),
         balance("totalCoins"),
         *arrows(DRIVER_STAGE, cls, "changePlayer"),
         price_tag("PlayerCoins"),
@@ -370,10 +376,10 @@ def driver_garage():
 
 def mode_choice():
     return panel("ModePanel", [
-        text("Title", "Choose a mode", (0, 260), (900, 80), font=56),
+        text("Title", "Choose a mode", (0, 225), (480, 70), font=56),
         button("Mode1", "Parking", [menu_op("Mode1")], (-220, 20), (380, 200), font=40),
         button("Mode2", "Traffic school", [menu_op("Mode2")], (220, 20), (380, 200), font=40),
-        button("ModeBack", "Back", [menu_op("ModeBack")], (0, -222), (260, 72)),
+        button("ModeBack", "Back", [menu_op("ModeBack")], (0, -205), (260, 64)),
     ])
 
 
@@ -396,19 +402,19 @@ def parking_map():
     slots = [level_button(i + 1, -440 + 220 * (i % 5), 90 if i < 5 else -90, False)
              for i in range(10)]
     return panel("LevelPanel", [
-        text("Title", "Parking levels", (0, 272), (900, 70), font=52),
+        text("Title", "Parking levels", (0, 225), (480, 64), font=52),
         obj("Levels", [full_rect()], slots),
-        button("LevelBack", "Back", [menu_op("LevelBack")], (0, -222), (260, 64)),
+        button("LevelBack", "Back", [menu_op("LevelBack")], (0, -205), (260, 64)),
     ])
 
 
 def traffic_school_map():
     slots = [level_button(i + 1, -440 + 220 * i, 0, True) for i in range(5)]
     return panel("LevelPanel2", [
-        text("Title", "Traffic school", (0, 272), (900, 70), font=52),
+        text("Title", "Traffic school", (0, 225), (480, 64), font=52),
         obj("Levels", [full_rect()], slots),
         button("Back", "Back", [menu_op("LevelBack"), show("Canvas/LevelPanel2", False)],
-               (0, -222), (260, 64)),
+               (0, -205), (260, 64)),
     ])
 
 

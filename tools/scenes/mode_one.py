@@ -20,7 +20,8 @@ JSON, never this script.
 
 import math
 
-from scene_kit import audio, button, comp, full_rect, mesh, obj, panel, rect, text, write_scene
+from scene_kit import (PANEL_X, audio, button, comp, full_rect, mesh, obj, panel, rect, text,
+                       write_scene)
 
 GM = "GameManager"
 
@@ -715,7 +716,8 @@ def controls():
 
 
 def hud():
-    """The top row, clear of the banner slot at the top centre (320x50)."""
+    """The top row, its left end (level and timer) a row lower, under the
+    top-left banner slot (scene_kit.py)."""
     bar = "#1d3557cc"
 
     def counter(name, icon, position, component, content):
@@ -727,13 +729,13 @@ def hud():
                           *component]),
         ])
 
-    timer = counter("Timer", "clock_dial", (-310, 320),
+    timer = counter("Timer", "clock_dial", (-310, 235),
                     [comp("TimeCounter", levelTime="Canvas/AllUI/HUD/Timer/Value")], "180")
     hits = counter("Hits", "heart_red", (262, 320), [comp("HitCounter")], " 0/3")
     coins = counter("Coins", "coin", (455, 320), [comp("coinCounter",
                                                       CoinText="Canvas/AllUI/HUD/Coins/Value")],
                     " 0")
-    level = obj("Level", [rect((-520, 320), (200, 56)), comp("Image", sprite="bar", color=bar)], [
+    level = obj("Level", [rect((-520, 235), (200, 56)), comp("Image", sprite="bar", color=bar)], [
         text("Caption", "LEVEL", (-40, 0), (100, 50), font=24, color="#a8dadcff"),
         text("Number", "1", (50, 0), (60, 50), font=34),
     ])
@@ -777,28 +779,31 @@ def seat_belt():
 
 
 def panels():
+    # Each comes with the 300x250 banner at the top right: the content keeps
+    # to the space left of it (scene_kit.py).
+    x = PANEL_X
     pause = panel("PausePanel", [
-        text("Title", "Paused", (0, 170), (900, 90), font=64),
-        button("Resume", "Resume", [gm("Resume")], (0, 40), (300, 76)),
-        button("Restart", "Restart", [gm("Restart")], (0, -60), (300, 76)),
-        button("Home", "Home", [gm("Home")], (0, -160), (300, 76), color="#1d3557ff"),
+        text("Title", "Paused", (x, 170), (520, 90), font=64),
+        button("Resume", "Resume", [gm("Resume")], (x, 40), (300, 76)),
+        button("Restart", "Restart", [gm("Restart")], (x, -60), (300, 76)),
+        button("Home", "Home", [gm("Home")], (x, -160), (300, 76), color="#1d3557ff"),
     ])
     fail = panel("FailPanel", [
-        text("Title", "Level failed", (0, 170), (900, 90), font=64, color="#e63946ff"),
-        text("Reason", "Three hits or time up: try again, slowly does it", (0, 90), (900, 44),
+        text("Title", "Level failed", (x, 170), (520, 90), font=64, color="#e63946ff"),
+        text("Reason", "Three hits or time up: try again, slowly does it", (x, 90), (700, 44),
              font=28, color="#a8dadcff"),
-        button("Restart", "Restart", [gm("Restart")], (0, -40), (300, 76)),
-        button("Home", "Home", [gm("Home")], (0, -140), (300, 76), color="#1d3557ff"),
+        button("Restart", "Restart", [gm("Restart")], (x, -40), (300, 76)),
+        button("Home", "Home", [gm("Home")], (x, -140), (300, 76), color="#1d3557ff"),
     ], color="#2b0a0fe6")
     complete = panel("CompletePanel", [
-        text("Title", "Parked!", (0, 190), (900, 90), font=72, color="#06d6a0ff"),
-        obj("Stars", [rect((0, 100), (360, 80))], [
+        text("Title", "Parked!", (x, 190), (520, 90), font=72, color="#06d6a0ff"),
+        obj("Stars", [rect((x, 100), (360, 80))], [
             obj(f"Star{k}", [rect((-110 + 110 * k, 0), (80, 80)),
                              comp("Image", sprite="star", color="#ffd166ff")]) for k in range(3)]),
-        text("Reward", "+1000 coins", (0, 30), (900, 50), font=36, color="#ffd166ff"),
-        button("Next", "Next level", [gm("Next")], (0, -60), (300, 76), color="#2a9d8fff"),
-        button("Restart", "Restart", [gm("Restart")], (-170, -160), (300, 70)),
-        button("Home", "Home", [gm("Home")], (170, -160), (300, 70), color="#1d3557ff"),
+        text("Reward", "+1000 coins", (x, 30), (520, 50), font=36, color="#ffd166ff"),
+        button("Next", "Next level", [gm("Next")], (x, -60), (300, 76), color="#2a9d8fff"),
+        button("Restart", "Restart", [gm("Restart")], (x - 170, -160), (300, 70)),
+        button("Home", "Home", [gm("Home")], (x + 170, -160), (300, 70), color="#1d3557ff"),
     ], color="#0b3d2ee6")
     return [pause, fail, complete]
 

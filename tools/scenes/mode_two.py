@@ -22,7 +22,7 @@ its keyframes; the last one ends the cutscene.
 Run it after changing the scene and commit both files.
 """
 
-from scene_kit import (audio, button, comp, full_rect, mesh, obj, panel, rect, text,
+from scene_kit import (PANEL_X, audio, button, comp, full_rect, mesh, obj, panel, rect, text,
                        write_scene)
 
 GC = "GameController"
@@ -301,16 +301,17 @@ def controls():
 
 
 def hud():
-    """The top row keeps clear of the banner slot at the top centre (320x50)."""
+    """The top row; its left end (level, timer, pause) a row lower, under the
+    top-left banner slot (scene_kit.py)."""
     return obj("HUD", [full_rect()], [
-        text("LevelTitle", "Level", (-560, 320), (160, 50), font=30, align="left"),
-        text("LevelNum", "1", (-470, 320), (80, 50), font=30, align="left"),
-        text("Timer", "180", (-300, 320), (200, 50), font=34),
+        text("LevelTitle", "Level", (-560, 235), (160, 50), font=30, align="left"),
+        text("LevelNum", "1", (-470, 235), (80, 50), font=30, align="left"),
+        text("Timer", "180", (-300, 235), (200, 50), font=34),
         text("Balance", " 0", (520, 320), (200, 50), font=30),
         text("LevelCoins", "0", (520, 270), (200, 50), font=30, color="#ffd166ff"),
-        text("Instruction", "", (0, 250), (1000, 50), font=28),
-        button("PauseBtn", "II", [gp("Pause")], (-580, 250), (80, 70)),
-        button("ControlBtn", "Wheel", [gp("ChangeControl")], (-580, 160), (80, 70), font=20),
+        text("Instruction", "", (0, 180), (1000, 50), font=28),
+        button("PauseBtn", "II", [gp("Pause")], (-580, 160), (80, 70)),
+        button("ControlBtn", "Wheel", [gp("ChangeControl")], (-580, 70), (80, 70), font=20),
         obj("SeatBeltBtn", [
             rect((580, 160), (90, 90)),
             comp("Image", sprite="seatbelt_red", color="#ffffffff"),
@@ -337,25 +338,26 @@ def canvas():
               [text("Name", RULES[i - 1], (0, -130), (600, 50), font=34)], active=False)
           for i in range(1, 6)],
     ], color="#0b132bcc")
-    # The panels' buttons stay in the middle, clear of the 300x250 banner
-    # slot at the bottom left and the banner along the bottom.
+    # The panels come with the 300x250 banner at the top right and the one
+    # along the bottom: their content keeps to the room left (scene_kit.py).
+    x = PANEL_X
     complete = panel("CompletePanel", [
-        text("Title", "Level complete!", (0, 200), (900, 80), font=56),
-        text("Reward", "+250 coins", (0, 110), (600, 50), font=34, color="#ffd166ff"),
-        button("Next", "Next", [gp("Next")], (0, -20)),
-        button("Restart", "Restart", [gp("Restart")], (-160, -140)),
-        button("Home", "Home", [gp("Home")], (160, -140)),
+        text("Title", "Level complete!", (x, 200), (520, 80), font=56),
+        text("Reward", "+250 coins", (x, 110), (520, 50), font=34, color="#ffd166ff"),
+        button("Next", "Next", [gp("Next")], (x, -20)),
+        button("Restart", "Restart", [gp("Restart")], (x - 160, -140)),
+        button("Home", "Home", [gp("Home")], (x + 160, -140)),
     ])
     fail = panel("FailPanel", [
-        text("Title", "Level failed", (0, 200), (900, 80), font=56),
-        button("Restart", "Restart", [gp("Restart")], (-160, -60)),
-        button("Home", "Home", [gp("Home")], (160, -60)),
+        text("Title", "Level failed", (x, 200), (520, 80), font=56),
+        button("Restart", "Restart", [gp("Restart")], (x - 160, -60)),
+        button("Home", "Home", [gp("Home")], (x + 160, -60)),
     ], color="#6a040fe6")
     pause = panel("PausePanel", [
-        text("Title", "Paused", (0, 200), (900, 80), font=56),
-        button("Resume", "Resume", [gp("Resume")], (0, 40)),
-        button("Restart", "Restart", [gp("Restart")], (-160, -100)),
-        button("Home", "Home", [gp("Home")], (160, -100)),
+        text("Title", "Paused", (x, 200), (520, 80), font=56),
+        button("Resume", "Resume", [gp("Resume")], (x, 40)),
+        button("Restart", "Restart", [gp("Restart")], (x - 160, -100)),
+        button("Home", "Home", [gp("Home")], (x + 160, -100)),
     ])
     engine = button("EngineBtn", "START", [gp("LetsStarted"),
                                            ["Canvas/EngineBtn", "Object.SetActive", False]],

@@ -12,6 +12,18 @@ ASSETS = Path(__file__).resolve().parents[2] / "assets" / "scenes"
 
 FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
 
+# The banner slots (the ad object in splash.json) and the room they leave:
+# slot 0, 320x50 at the top left; slot 1, the adaptive one along the bottom
+# (90 px high); slot 2, 300x250 at the top right, with the settings, the quit
+# confirmation and the level panels. On a 19.5:9 phone the UI keeps its 720 px
+# of height and widens to 1560 while the banners grow 1.83 times: slot 0 takes
+# 586x92 px at the top left, slot 1 the lowest 108 px, slot 2 550x458 px at the
+# top right. So nothing goes above y 268 (reference pixels from the centre)
+# in the left 194 px of the centre line nor below y -252, and the content of
+# a screen with slot 2 keeps 230 px left of the centre down to y -98: it is
+# centred on PANEL_X.
+PANEL_X = -130
+
 
 def obj(name, components=(), children=(), active=True, **pose):
     """A scene object. pose: position, rotation (Euler degrees), scale, tag."""

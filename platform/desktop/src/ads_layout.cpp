@@ -10,28 +10,9 @@ constexpr float kFormButtonWidth = 300.0f, kFormButtonHeight = 72.0f;
 }  // namespace
 
 ScreenRect banner_rect(const BannerOnScreen& banner) {
-  const AdSize size = banner.size.resolved(kScreenWidthDp);
-  const float w = static_cast<float>(size.width) * kReferencePerDp;
-  const float h = static_cast<float>(size.height) * kReferencePerDp;
-  const float left = 0.0f, centre = (kReferenceWidth - w) / 2, right = kReferenceWidth - w;
-  const float top = 0.0f, middle = (kReferenceHeight - h) / 2, bottom = kReferenceHeight - h;
-  switch (banner.position) {
-    case AdPosition::kTop:
-      return {centre, top, w, h};
-    case AdPosition::kBottom:
-      return {centre, bottom, w, h};
-    case AdPosition::kTopLeft:
-      return {left, top, w, h};
-    case AdPosition::kTopRight:
-      return {right, top, w, h};
-    case AdPosition::kBottomLeft:
-      return {left, bottom, w, h};
-    case AdPosition::kBottomRight:
-      return {right, bottom, w, h};
-    case AdPosition::kCenter:
-      return {centre, middle, w, h};
-  }
-  return {centre, bottom, w, h};
+  const DpRect r = banner_frame(banner, kTabletScreen);
+  return {r.x * kReferencePerDp, r.y * kReferencePerDp, r.w * kReferencePerDp,
+          r.h * kReferencePerDp};
 }
 
 AdsLayout layout_ads(const AdsScreen& screen, std::optional<ConsentForm> form) {

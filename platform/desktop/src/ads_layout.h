@@ -9,10 +9,9 @@
 // the form is up nothing beneath takes it.
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <optional>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "platform/sdk/ads/ads_screen.h"
 #include "platform/sdk/consent/consent_types.h"
@@ -20,8 +19,8 @@
 
 namespace lp {
 
+// The window shows the screen of a tablet: kTabletScreen, a dp per pixel.
 inline constexpr float kReferencePerDp = 1.0f;
-inline constexpr int kScreenWidthDp = 1280;
 
 struct BannerBox {
   BannerOnScreen banner;
@@ -31,7 +30,7 @@ struct BannerBox {
 struct AdsLayout {
   std::vector<BannerBox> banners;
   std::optional<FullScreenOnScreen> full_screen;
-  ScreenRect full_screen_rect;  // the whole screen
+  ScreenRect full_screen_rect;      // the whole screen
   std::optional<ScreenRect> close;  // the full-screen ad's close control, when it has one
   std::optional<ConsentForm> form;
   ScreenRect form_panel, accept, dismiss;

@@ -9,7 +9,7 @@
 //   expect banner SLOT shown|hidden|none, expect bannerrequest SLOT TEXT,
 //   expect fullscreen KIND|none,
 //   expect adloads FORMAT COUNT, expect adconfig TEXT, expect consent STATUS,
-//   expect consentform none|consent|privacy
+//   expect consentform none|consent|privacy, expect adsclear
 //
 // Settings may stand before the game starts and then hold from its first
 // frame (RunContext::setting); the rest acts on the running game's SDKs.
@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/engine/world.h"
+#include "platform/headless/src/banner_clearance.h"
 #include "platform/headless/src/command_groups.h"
 #include "platform/headless/src/command_support.h"
 #include "platform/headless/src/run_context.h"
@@ -240,6 +241,18 @@ Check check_adconfig(RunContext& ctx, const Command& cmd) {
   return Check::is(got == cmd.arg(0).text(), quote(got));
 }
 
+Check check_adsclear(RunContext& ctx, const Command&) {
+  MobileAds* ads = ads_of(ctx);
+  if (!ads) return Check::fail("no ads SDK in this game");
+  const auto overlaps = banner_overlaps(ctx.world(), ads->screen());
+  std::string got;
+  for (const BannerOverlap& o : overlaps) {
+    if (!got.empty()) got += ", ";
+    got += "slot " + std::to_string(o.slot) + " over " + o.element + " at " + o.screen;
+  }
+  return Check::is(overlaps.empty(), overlaps.empty() ? std::string("clear") : got);
+}
+
 Check check_consent(RunContext& ctx, const Command& cmd) {
   UserConsent* consent = consent_of(ctx);
   if (!consent) return Check::fail("no consent SDK in this game");
@@ -301,6 +314,7 @@ std::vector<CommandSpec> ads_commands() {
                   check_fullscreen),
       expectation("adloads", std::string(kFormats) + " COUNT", check_adloads),
       expectation("adconfig", "TEXT", check_adconfig),
+      expectation("adsclear", "", check_adsclear),
       expectation("consent", "unknown|required|notrequired|obtained", check_consent),
       expectation("consentform", "none|consent|privacy", check_consentform),
   };

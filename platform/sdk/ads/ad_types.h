@@ -38,10 +38,12 @@ struct AdSize {
   // (kFullWidth: the screen's width).
   static AdSize anchored_adaptive(int width) { return {width, 0, true}; }
 
-  // The size drawn on a screen `screen_width` dp wide: an adaptive banner
-  // takes its width (or the screen's) and a height of about a sixth of it,
-  // between 50 and 90 dp, as anchored adaptive banners come.
-  AdSize resolved(int screen_width) const;
+  // The size drawn on a screen `screen_width` by `screen_height` dp: an
+  // adaptive banner takes its width (or the screen's) and a height of about
+  // a sixth of it, between 50 and 90 dp and, on a screen of known height, no
+  // taller than 15% of it (50 dp at least), as anchored adaptive banners come.
+  static constexpr int kAnyHeight = 0;
+  AdSize resolved(int screen_width, int screen_height = kAnyHeight) const;
   bool operator==(const AdSize&) const = default;
 };
 

@@ -31,6 +31,23 @@ struct FullScreenOnScreen {
   bool reward_earned = false;
 };
 
+// A device's screen in density-independent pixels, landscape.
+struct ScreenDp {
+  int width = 1280;
+  int height = 720;
+};
+inline constexpr ScreenDp kTabletScreen{1280, 720};  // 16:9, a dp per reference pixel
+inline constexpr ScreenDp kPhoneScreen{851, 393};    // 19.5:9, 1080x2340 px at 2.75 px a dp
+
+// A rectangle in dp, from the screen's top-left corner.
+struct DpRect {
+  float x = 0, y = 0, w = 0, h = 0;
+};
+
+// Where the SDK puts a banner on `screen`: its drawn size at its position,
+// flush with the screen's edges (centred across or along them).
+DpRect banner_frame(const BannerOnScreen& banner, ScreenDp screen);
+
 struct AdsScreen {
   std::vector<BannerOnScreen> banners;  // in the order the views were created
   std::optional<FullScreenOnScreen> full_screen;

@@ -8,8 +8,10 @@
 // the background, the simulation told to fail), failed-to-show with an
 // error. It stays until the player closes it (MobileAds::close_full_screen),
 // which raises closed. A rewarded format counts down its reward timer while
-// on screen; when it runs out, or the player earns the reward early
-// (MobileAds::earn_reward), the reward callback given to show() runs once.
+// on screen, and only while the app is in the foreground (nobody watches an
+// ad in the background); when it runs out, or the player earns the reward
+// early (MobileAds::earn_reward), the reward callback given to show() runs
+// once.
 //
 // destroy() ends it: off the screen if it was up, and no callback of it
 // runs afterwards.
@@ -17,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -63,7 +66,9 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
   int number() const { return number_; }  // the SDK's serial number of the ad, from 1
   bool destroyed() const { return destroyed_; }
   bool reward_earned() const { return reward_earned_; }
-  Ticks reward_due() const { return reward_due_; }
+  // Watching still needed for the reward at `now`; the timer stands still
+  // while the app is in the background.
+  Ticks reward_left(Ticks now) const { return reward_due_ - away_since_.value_or(now); }
 
   // --- the simulation's side
   // The reward, once; false if it was earned already or the ad has none.
@@ -71,6 +76,8 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
   void closed_by_player();
   void tap();
   void pay(const AdValue& value);
+  // The app went to the background (true) or came back (false) at `now`.
+  void app_moved(bool background, Ticks now);
 
  private:
   template <class... A>
@@ -84,6 +91,7 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
   bool destroyed_ = false;
   bool reward_earned_ = false;
   Ticks reward_due_ = 0;
+  std::optional<Ticks> away_since_;  // the app is in the background since then
   RewardCallback on_reward_;
 };
 

@@ -1,13 +1,23 @@
 #include "platform/store/src/database_file.h"
 
+#include <unistd.h>
+
 #include <array>
+#include <cctype>
+#include <cerrno>
+#include <cfloat>
 #include <chrono>
+#include <climits>
+#include <cmath>
+#include <cstring>
 #include <ctime>
 #include <functional>
-#include <optional>
+#include <limits>
+#include <sstream>
 #include <string_view>
 #include <system_error>
-#include <vector>
+
+#include "platform/store/src/sqlite_fault.h"
 
 namespace lp {
 namespace {
@@ -20,6 +30,12 @@ constexpr int kSchemaVersion = 1;
 // Long enough to ride out another connection's commit, short enough that a
 // frame never visibly stalls on it. Usual value: 200 ms.
 constexpr int kBusyTimeoutMs = 200;
+// Pages the write-ahead log may hold before it is checkpointed into the file.
+// A commit of the game adds a page or two of 4 KiB, so the log stays near
+// 256 KiB; SQLite's own bound (1000 pages) would need 4 MiB free on the disk.
+constexpr int kWalCheckpointPages = 64;
+// What a checkpointed log is cut back to on disk.
+constexpr int kWalSizeLimitBytes = kWalCheckpointPages * 4096;
 // Files SQLite keeps next to a database, named by suffix.
 constexpr std::array<std::string_view, 3> kCompanions = {"-wal", "-shm", "-journal"};
 // Same-second breakages before giving up on a free name; far more than ever seen.
@@ -30,18 +46,27 @@ struct SqlError {
   std::string message;
 };
 
-bool is_busy(int code) {
-  const int primary = code & 0xff;
-  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+SqlError error_of(sqlite3* db, int code) {
+  SqlError error{code, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
+  // For a file that does not open, the system's word says more than
+  // SQLite's ("Permission denied").
+  const int os = db != nullptr ? sqlite3_system_errno(db) : 0;
+  if (os != 0 && (code & 0xff) == SQLITE_CANTOPEN) {
+    error.message += std::string(": ") + std::strerror(os);
+  }
+  return error;
 }
 
-DbFault fault_for(const SqlError& error, DbFault otherwise) {
-  return is_busy(error.code) ? DbFault::kInUse : otherwise;
+// Damage is set aside; anything else may pass (a permission granted, a disk
+// replugged, a lock let go), so the file stays where it is.
+DbState state_for(const SqlError& error) {
+  return sqlite_fault(error.code) == SqliteFault::kDamaged ? DbState::kBroken
+                                                           : DbState::kUnreadable;
 }
 
-OpenedDb failed(DbFault fault, std::string reason) {
+OpenedDb failed(DbState state, std::string reason) {
   OpenedDb out;
-  out.fault = fault;
+  out.state = state;
   out.reason = std::move(reason);
   return out;
 }
@@ -63,7 +88,7 @@ bool run(sqlite3* db, const std::string& sql, const std::function<void(sqlite3_s
     }
     if (rc == SQLITE_DONE) return true;
   }
-  error = {rc, sqlite3_errmsg(db)};
+  error = error_of(db, rc);
   return false;
 }
 
@@ -105,34 +130,87 @@ bool create_schema(sqlite3* db, SqlError& error) {
   return false;
 }
 
-// An existing, non-empty database: is it sound, ours and of our schema?
-std::optional<OpenedDb> check_existing(sqlite3* db) {
+// What an existing, non-empty database turned out to be.
+struct Verdict {
+  DbState state = DbState::kWritable;
+  std::string reason;
+  std::vector<std::string> bad_rows;
+  bool readable = true;
+};
+
+Verdict verdict_of(DbState state, std::string reason) {
+  Verdict verdict;
+  verdict.state = state;
+  verdict.reason = std::move(reason);
+  return verdict;
+}
+
+// A structure that holds together, apart from single rows: a value out of
+// range is that row's trouble, not the file's.
+std::optional<Verdict> check_structure(sqlite3* db) {
   SqlError error;
   std::vector<std::string> problems;
-  const auto collect = [&](sqlite3_stmt* row) { problems.push_back(column_text(row, 0)); };
-  if (!run(db, "PRAGMA quick_check", collect, error)) {
-    return failed(fault_for(error, DbFault::kBroken), error.message);
-  }
-  if (problems.size() != 1 || problems.front() != "ok") {
-    return failed(DbFault::kBroken,
-                  "failed its integrity check: " + (problems.empty() ? "no answer" : problems[0]));
-  }
-  const auto id = query_int(db, "PRAGMA application_id", error);
-  if (!id) return failed(fault_for(error, DbFault::kBroken), error.message);
-  if (*id != kApplicationId) {
-    return failed(DbFault::kBroken,
-                  "another program's database (application id " + std::to_string(*id) + ")");
-  }
-  const auto version = query_int(db, "PRAGMA user_version", error);
-  if (!version) return failed(fault_for(error, DbFault::kBroken), error.message);
-  if (*version != kSchemaVersion) {
-    return failed(DbFault::kBroken, "schema version " + std::to_string(*version) +
-                                        ", this build reads " + std::to_string(kSchemaVersion));
-  }
-  if (!run(db, "SELECT key, type, value FROM kv LIMIT 0", nullptr, error)) {
-    return failed(fault_for(error, DbFault::kBroken), "no progress table: " + error.message);
+  // One answer may hold several lines, under a "*** in database main ***" heading.
+  const auto collect = [&](sqlite3_stmt* row) {
+    std::istringstream answer(column_text(row, 0));
+    for (std::string problem; std::getline(answer, problem);) {
+      if (problem == "ok" || problem.starts_with("*** ") || problem.starts_with("NULL value in ")) {
+        continue;
+      }
+      problems.push_back(std::move(problem));
+    }
+  };
+  run(db, "PRAGMA ignore_check_constraints = ON", nullptr, error);
+  const bool checked = run(db, "PRAGMA quick_check", collect, error);
+  SqlError ignored;
+  run(db, "PRAGMA ignore_check_constraints = OFF", nullptr, ignored);
+  if (!checked) return verdict_of(state_for(error), error.message);
+  if (!problems.empty()) {
+    return verdict_of(DbState::kBroken, "failed its integrity check: " + problems.front());
   }
   return std::nullopt;
+}
+
+// The keys whose rows read as absent; an error when the table cannot be read.
+bool find_bad_rows(sqlite3* db, std::vector<std::string>& bad, SqlError& error) {
+  const auto check = [&](sqlite3_stmt* row) {
+    if (!decode_value(row, 1)) bad.push_back(column_text(row, 0));
+  };
+  return run(db, "SELECT key, type, value FROM kv", check, error);
+}
+
+Verdict check_existing(sqlite3* db) {
+  if (auto broken = check_structure(db)) return std::move(*broken);
+  SqlError error;
+  const auto id = query_int(db, "PRAGMA application_id", error);
+  if (!id) return verdict_of(state_for(error), error.message);
+  if (*id != kApplicationId) {
+    return verdict_of(DbState::kBroken,
+                      "another program's database (application id " + std::to_string(*id) + ")");
+  }
+  const auto version = query_int(db, "PRAGMA user_version", error);
+  if (!version) return verdict_of(state_for(error), error.message);
+  Verdict verdict;
+  if (*version > kSchemaVersion) {
+    // A newer game's file: read what this build understands, write nothing.
+    verdict.state = DbState::kReadOnly;
+    verdict.reason = "it was written by a newer version of the game (schema " +
+                     std::to_string(*version) + ", this build reads " +
+                     std::to_string(kSchemaVersion) + ")";
+    verdict.readable = find_bad_rows(db, verdict.bad_rows, error);
+    return verdict;
+  }
+  if (*version < kSchemaVersion) {
+    return verdict_of(DbState::kBroken, "schema version " + std::to_string(*version) +
+                                            ", which no version of the game wrote");
+  }
+  if (!find_bad_rows(db, verdict.bad_rows, error)) {
+    const bool damaged =
+        state_for(error) == DbState::kBroken || (error.code & 0xff) == SQLITE_ERROR;
+    return verdict_of(damaged ? DbState::kBroken : DbState::kUnreadable,
+                      "no progress table: " + error.message);
+  }
+  return verdict;
 }
 
 // WAL with synchronous=NORMAL: a commit is one append to the log, durable once
@@ -141,6 +219,8 @@ std::optional<OpenedDb> check_existing(sqlite3* db) {
 // rollback journal needs synchronous=FULL for the same safety.
 std::string configure(sqlite3* db) {
   SqlError error;
+  run(db, "PRAGMA wal_autocheckpoint = " + std::to_string(kWalCheckpointPages), nullptr, error);
+  run(db, "PRAGMA journal_size_limit = " + std::to_string(kWalSizeLimitBytes), nullptr, error);
   std::string mode;
   const auto read_mode = [&](sqlite3_stmt* row) { mode = column_text(row, 0); };
   run(db, "PRAGMA journal_mode=WAL", read_mode, error);
@@ -175,62 +255,157 @@ bool name_taken(const fs::path& path) {
   return false;
 }
 
+enum class Access {
+  kReadWrite,
+  kReadOnly,
+  // Read-only without the -shm index, for a WAL file in a folder this run
+  // cannot write: the file as last checkpointed.
+  kImmutable,
+};
+
+// A path as an SQLite URI's path: everything but plain characters
+// percent-encoded, so no '?' or '#' in a folder name is read as a parameter.
+std::string uri_path(const std::string& path) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : path) {
+    if (std::isalnum(c) != 0 || c == '/' || c == '.' || c == '_' || c == '-' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 0xf];
+    }
+  }
+  return out;
+}
+
+int connect(const fs::path& file, Access access, SqliteDb& db) {
+  std::string name = file.string();
+  int flags = SQLITE_OPEN_NOMUTEX;
+  flags |= access == Access::kReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                        : SQLITE_OPEN_READONLY;
+  if (access == Access::kImmutable) {
+    name = "file:" + uri_path(name) + "?immutable=1";
+    flags |= SQLITE_OPEN_URI;
+  }
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+  db.reset(raw);  // handed back even on failure, and must still be closed
+  if (raw != nullptr) {
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    sqlite3_extended_result_codes(raw, 1);
+    // Until the file proves ours, closing must not checkpoint a WAL into it: a
+    // foreign or broken set is moved aside exactly as found.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  }
+  return rc;
+}
+
+bool writable(const fs::path& path) {
+  return ::access(path.c_str(), W_OK) == 0;
+}
+
 }  // namespace
 
-OpenedDb open_database_file(const fs::path& file) {
-  const bool existed = path_taken(file);
-  // SQLite reads a file shorter than its header as an empty database and
-  // would write over it; only a truly empty file is ours to fill.
-  std::error_code size_error;
-  const auto size = existed ? fs::file_size(file, size_error) : 0;
-  const bool empty = !existed || (!size_error && size == 0);
-  sqlite3* raw = nullptr;
-  const int rc =
-      sqlite3_open_v2(file.c_str(), &raw,
-                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-  SqliteDb db(raw);  // handed back even on failure, and must still be closed
-  const DbFault unopenable = existed ? DbFault::kBroken : DbFault::kCannotCreate;
-  if (rc != SQLITE_OK) return failed(unopenable, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
-  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-  // Until the file proves ours, closing must not checkpoint a WAL into it: a
-  // foreign or broken set is moved aside exactly as found.
-  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-
-  SqlError error;
-  const auto pages = query_int(raw, "PRAGMA page_count", error);
-  if (!pages) return failed(fault_for(error, unopenable), error.message);
-  if (*pages == 0 && !empty) {
-    return failed(DbFault::kBroken, "not a database (" + std::to_string(size) + " bytes)");
-  }
-  if (*pages == 0) {
-    if (!create_schema(raw, error)) {
-      return failed(fault_for(error, DbFault::kCannotCreate), error.message);
+std::optional<Value> decode_value(sqlite3_stmt* row, int type_column) {
+  const int kind = sqlite3_column_int(row, type_column);
+  const int stored = sqlite3_column_type(row, type_column + 1);
+  if (sqlite3_column_type(row, type_column) != SQLITE_INTEGER) return std::nullopt;
+  if (kind == static_cast<int>(ValueKind::kInt) && stored == SQLITE_INTEGER) {
+    const sqlite3_int64 v = sqlite3_column_int64(row, type_column + 1);
+    if (v >= INT_MIN && v <= INT_MAX) return Value(static_cast<int>(v));
+  } else if (kind == static_cast<int>(ValueKind::kFloat)) {
+    if (stored == SQLITE_NULL) return Value(std::numeric_limits<float>::quiet_NaN());
+    if (stored == SQLITE_FLOAT) {
+      // Floats are stored widened to double, so narrowing is exact; only a
+      // hand-edited file holds a double no float can carry.
+      const double v = sqlite3_column_double(row, type_column + 1);
+      if (!(std::isfinite(v) && std::fabs(v) > FLT_MAX)) return Value(static_cast<float>(v));
     }
-  } else if (auto problem = check_existing(raw)) {
-    return std::move(*problem);
   }
-  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  return std::nullopt;
+}
+
+OpenedDb open_database_file(const fs::path& file) {
+  std::error_code ec;
+  const fs::file_status entry = fs::symlink_status(file, ec);
+  const fs::file_status target = fs::status(file, ec);
+  const bool existed = fs::exists(entry);
+  if (fs::is_symlink(entry) && !fs::exists(target)) {
+    // Perhaps a drive not plugged in: making a file there, or moving the
+    // link, would hide the progress it leads to.
+    return failed(DbState::kUnreadable,
+                  "it links to " + fs::read_symlink(file, ec).string() + ", which does not exist");
+  }
+  if (fs::is_directory(target)) return failed(DbState::kBroken, "a folder, not a file");
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const bool folder_writable = writable(folder);
+  if (!existed && !folder_writable) {
+    return failed(DbState::kCannotCreate, "the folder " + folder.string() + " is read-only");
+  }
+
+  SqliteDb db;
+  Access access = folder_writable ? Access::kReadWrite : Access::kReadOnly;
+  int rc = connect(file, access, db);
+  if (rc != SQLITE_OK) {
+    const SqlError error = error_of(db.get(), rc);
+    return failed(existed ? state_for(error) : DbState::kCannotCreate, error.message);
+  }
+  // The first read rolls back a hot journal a kill left behind, so the size
+  // is taken after it.
+  SqlError error;
+  auto pages = query_int(db.get(), "PRAGMA page_count", error);
+  if (!pages && access == Access::kReadOnly && !path_taken(file.string() + "-journal") &&
+      sqlite_fault(error.code) == SqliteFault::kPermission) {
+    // A WAL file whose -shm this run may not make: read the file alone.
+    access = Access::kImmutable;
+    rc = connect(file, access, db);
+    pages = rc == SQLITE_OK ? query_int(db.get(), "PRAGMA page_count", error) : std::nullopt;
+    if (rc != SQLITE_OK) error = error_of(db.get(), rc);
+  }
+  if (!pages) return failed(state_for(error), error.message);
+  const auto size = fs::file_size(file, ec);
+  const bool read_only = access != Access::kReadWrite || sqlite3_db_readonly(db.get(), "main") == 1;
 
   OpenedDb out;
-  out.read_only = sqlite3_db_readonly(raw, "main") == 1;
-  if (!out.read_only) out.warning = configure(raw);
+  if (*pages == 0) {
+    // SQLite reads a file shorter than its header as an empty database and
+    // would write over it; only a truly empty file is ours to fill.
+    if (ec || size > 0) {
+      return failed(DbState::kBroken,
+                    "not a database (" + std::to_string(size) + (size == 1 ? " byte)" : " bytes)"));
+    }
+    if (read_only) return failed(DbState::kCannotCreate, "the empty file is read-only");
+    if (!create_schema(db.get(), error)) return failed(DbState::kCannotCreate, error.message);
+  } else {
+    Verdict verdict = check_existing(db.get());
+    if (verdict.state == DbState::kBroken || verdict.state == DbState::kUnreadable) {
+      return failed(verdict.state, verdict.reason);
+    }
+    out.state = verdict.state;
+    out.reason = std::move(verdict.reason);
+    out.readable = verdict.readable;
+    out.bad_rows = std::move(verdict.bad_rows);
+  }
+  if (out.state == DbState::kWritable && read_only) {
+    out.state = DbState::kReadOnly;
+    out.reason = !folder_writable ? "the folder " + folder.string() + " is read-only"
+                                  : "the file is read-only";
+    if (access == Access::kImmutable && fs::file_size(file.string() + "-wal", ec) > 0 && !ec) {
+      out.reason += "; the last writes still in its log cannot be read";
+    }
+  }
+  if (out.state == DbState::kWritable) {
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    out.warning = configure(db.get());
+  }
   out.db = std::move(db);
   return out;
 }
 
-OpenedDb open_database_in_memory() {
-  sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(
-      ":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-  SqliteDb db(raw);
-  if (rc != SQLITE_OK) {
-    return failed(DbFault::kCannotCreate, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
-  }
-  SqlError error;
-  if (!create_schema(raw, error)) return failed(DbFault::kCannotCreate, error.message);
-  OpenedDb out;
-  out.db = std::move(db);
-  return out;
+int checkpoint_truncate(sqlite3* db) {
+  return sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 MovedAside move_aside(const fs::path& file) {

@@ -1,9 +1,15 @@
-// The progress database on disk: opened only when it is sound and ours, made
-// when there is none, and set aside (never deleted) when it is broken.
+// The progress database on disk: opened as far as it can be read, made when
+// there is none, and set aside (never deleted) only when SQLite cannot read it
+// as ours.
 #pragma once
 
+#include <sqlite3.h>
+
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "platform/store/src/sqlite_handle.h"
 
@@ -12,27 +18,40 @@ namespace lp {
 // The kv table's type column: which of the two value kinds a key holds.
 enum class ValueKind : int { kInt = 0, kFloat = 1 };
 
-enum class DbFault {
-  kNone,
-  kBroken,        // there is a file, but not a sound progress database: set it aside
-  kInUse,         // another process holds it locked: leave it alone
+using Value = std::variant<int, float>;
+
+// The value of a row whose type and value are in columns `type_column` and
+// `type_column` + 1; none for a row the table's checks should have refused
+// (a hand-edited or damaged cell), which reads as absent.
+std::optional<Value> decode_value(sqlite3_stmt* row, int type_column);
+
+enum class DbState {
+  kWritable,      // sound and ours: read and written
+  kReadOnly,      // ours and read, but this run cannot write it
+  kBroken,        // SQLite cannot read it as a progress database of ours: set it aside
+  kUnreadable,    // there is a file, but this run may not or cannot read it: leave it alone
   kCannotCreate,  // there is no file and none can be made here
 };
 
 struct OpenedDb {
-  SqliteDb db;  // null unless fault is kNone
-  DbFault fault = DbFault::kNone;
-  std::string reason;      // what went wrong, for the log line
-  bool read_only = false;  // sound and ours, but the system refuses writes to it
-  std::string warning;     // something short of a fault worth one log line; usually empty
+  SqliteDb db;  // set for kWritable and kReadOnly
+  DbState state = DbState::kWritable;
+  std::string reason;  // what is wrong, for the log line; empty when nothing is
+  // Keys whose rows hold a value out of the schema's range: each reads as
+  // absent until it is written again. Usually empty.
+  std::vector<std::string> bad_rows;
+  bool readable = true;  // for kReadOnly: whether this build can read its values
+  std::string warning;   // something short of a fault worth one log line; usually empty
 };
 
 // Opens `file`, creating it if absent (its directory must exist), in WAL mode
-// with synchronous=NORMAL. A file found broken is left exactly as it was.
+// with synchronous=NORMAL. A file found broken or unreadable is left exactly as
+// it was.
 OpenedDb open_database_file(const std::filesystem::path& file);
 
-// The same schema in memory, for a run whose progress cannot be kept.
-OpenedDb open_database_in_memory();
+// Checkpoints the write-ahead log into the file and truncates it to nothing,
+// giving its disk space back. Returns the SQLite result.
+int checkpoint_truncate(sqlite3* db);
 
 struct MovedAside {
   std::filesystem::path to;  // empty when the move failed

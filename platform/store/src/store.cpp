@@ -1,16 +1,17 @@
 #include "platform/store/store.h"
 
-#include <cfloat>
-#include <climits>
-#include <cmath>
-#include <limits>
+#include <array>
+#include <cassert>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <variant>
+#include <vector>
 
 #include "platform/store/src/database_file.h"
+#include "platform/store/src/sqlite_fault.h"
 #include "platform/store/src/sqlite_handle.h"
 
 namespace lp {
@@ -18,14 +19,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Value = std::variant<int, float>;
-
 constexpr const char* kFileName = "progress.db";
-constexpr const char* kNotKept = "progress will not be kept this run";
+constexpr const char* kNotSaved = "this run's progress will not be saved";
 constexpr const char* kSelectSql = "SELECT type, value FROM kv WHERE key = ?1";
 constexpr const char* kUpsertSql =
     "INSERT INTO kv(key, type, value) VALUES (?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+
+using Values = std::map<std::string, Value, std::less<>>;
 
 SqliteStatement prepare(sqlite3* db, const char* sql) {
   sqlite3_stmt* raw = nullptr;
@@ -41,50 +42,68 @@ void bind_key(sqlite3_stmt* statement, std::string_view key) {
                       SQLITE_UTF8);
 }
 
-std::optional<Value> decode(sqlite3_stmt* row) {
-  const int kind = sqlite3_column_int(row, 0);
-  const int stored = sqlite3_column_type(row, 1);
-  if (kind == static_cast<int>(ValueKind::kInt) && stored == SQLITE_INTEGER) {
-    const sqlite3_int64 v = sqlite3_column_int64(row, 1);
-    if (v >= INT_MIN && v <= INT_MAX) return Value(static_cast<int>(v));
-  } else if (kind == static_cast<int>(ValueKind::kFloat)) {
-    if (stored == SQLITE_NULL) return Value(std::numeric_limits<float>::quiet_NaN());
-    if (stored == SQLITE_FLOAT) {
-      // Floats are stored widened to double, so narrowing is exact; only a
-      // hand-edited file holds a double no float can carry.
-      const double v = sqlite3_column_double(row, 1);
-      if (!(std::isfinite(v) && std::fabs(v) > FLT_MAX)) return Value(static_cast<float>(v));
-    }
+// Keys named in one log line before the rest are only counted; the game
+// has a dozen.
+constexpr std::size_t kKeysNamed = 12;
+
+// 'a', 'b', 'c' (and 3 more)
+std::string quoted(const std::vector<std::string>& keys) {
+  std::string out;
+  for (std::size_t i = 0; i < keys.size() && i < kKeysNamed; ++i) {
+    out += (out.empty() ? "'" : ", '") + keys[i] + "'";
   }
-  return std::nullopt;  // a row the table's checks should have refused: read as absent
+  if (keys.size() > kKeysNamed) out += " and " + std::to_string(keys.size() - kKeysNamed) + " more";
+  return out;
+}
+
+std::string quoted(const Values& values) {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : values) keys.push_back(key);
+  return quoted(keys);
 }
 
 }  // namespace
 
 struct Store::Impl {
-  explicit Impl(Log& l) : log(l) {}
+  Impl(Log& l, std::string f) : log(l), file(std::move(f)) {}
 
   std::optional<Value> lookup(std::string_view key);
   void write(std::string_view key, Value value);
-  bool save(std::string_view key, const Value& value, std::string* error);
-  void save_unsaved();
+  // Saves what is waiting; a refusal counts as one refused write unless
+  // this is only a retry of values already counted.
+  void flush(bool counted = true);
+  int save_waiting();
+  int save(const std::string& key, const Value& value);
+  int step(sqlite3_stmt* statement);
+  void close();
 
   Log& log;
-  SqliteDb db;  // null only if not even an in-memory database could be made
+  std::string file;  // as the log lines name it
+  SqliteDb db;       // null when this run has no file to read
   SqliteStatement select;
-  SqliteStatement upsert;  // null when writes cannot reach a database
+  SqliteStatement upsert;  // null when this run cannot write the file
+  SqliteStatement begin;
+  SqliteStatement commit;
   bool persistent = false;
-  // Values whose write the database refused (or that have no database to go
-  // to): kept here so that reads for the rest of this run still see them, and
-  // saved again after the next write that succeeds. Usually empty.
-  std::map<std::string, Value, std::less<>> unsaved;
+
+  // Reads look in `batch`, then `waiting`, then the file. A write-through
+  // cache of the file's values belongs after `waiting`: filled by the file's
+  // reads and by a flush that succeeds.
+  Values batch;  // writes of the open batch
+  int batch_depth = 0;
+  // Written but not in the file: refused by the database (and saved with the
+  // next write that succeeds), or with no file to go to. Usually empty.
+  Values waiting;
+
+  std::array<int, kSqliteFaultKinds> refusals{};  // refused saves this run, by kind
   // A failing read is reported once, not once a frame, until reads work again.
   bool read_fault_reported = false;
 };
 
 std::optional<Value> Store::Impl::lookup(std::string_view key) {
-  if (!unsaved.empty()) {
-    if (auto it = unsaved.find(key); it != unsaved.end()) return it->second;
+  for (const Values* held : {&batch, &waiting}) {
+    if (held->empty()) continue;
+    if (auto it = held->find(key); it != held->end()) return it->second;
   }
   if (!select) return std::nullopt;
   sqlite3_stmt* statement = select.get();
@@ -93,19 +112,24 @@ std::optional<Value> Store::Impl::lookup(std::string_view key) {
   const int rc = sqlite3_step(statement);
   if (rc == SQLITE_ROW || rc == SQLITE_DONE) {
     read_fault_reported = false;
-    return rc == SQLITE_ROW ? decode(statement) : std::nullopt;
+    return rc == SQLITE_ROW ? decode_value(statement, 0) : std::nullopt;
   }
   if (!read_fault_reported) {
     read_fault_reported = true;
-    log.error("store: cannot read '" + std::string(key) + "' (" + sqlite3_errmsg(db.get()) +
-              "); reads give their defaults until they work again");
+    log.error("store: cannot read '" + std::string(key) + "' from " + file + " (" +
+              sqlite3_errmsg(db.get()) + "); reads give their defaults until they work again");
   }
   return std::nullopt;
 }
 
-bool Store::Impl::save(std::string_view key, const Value& value, std::string* error) {
-  sqlite3_stmt* statement = upsert.get();
+int Store::Impl::step(sqlite3_stmt* statement) {
   StatementReset reset(statement);
+  const int rc = sqlite3_step(statement);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+int Store::Impl::save(const std::string& key, const Value& value) {
+  sqlite3_stmt* statement = upsert.get();
   bind_key(statement, key);
   if (const int* i = std::get_if<int>(&value)) {
     sqlite3_bind_int(statement, 2, static_cast<int>(ValueKind::kInt));
@@ -114,101 +138,160 @@ bool Store::Impl::save(std::string_view key, const Value& value, std::string* er
     sqlite3_bind_int(statement, 2, static_cast<int>(ValueKind::kFloat));
     sqlite3_bind_double(statement, 3, std::get<float>(value));  // NaN binds as NULL
   }
-  // Autocommit: this one upsert is its own transaction, committed on return.
-  if (sqlite3_step(statement) == SQLITE_DONE) return true;
-  if (error != nullptr) *error = sqlite3_errmsg(db.get());
-  return false;
+  return step(statement);
+}
+
+// Everything waiting goes in one transaction, so values written together
+// (a batch, or writes refused one after another) reach the file together.
+int Store::Impl::save_waiting() {
+  if (waiting.size() == 1) return save(waiting.begin()->first, waiting.begin()->second);
+  int rc = step(begin.get());
+  for (auto it = waiting.begin(); rc == SQLITE_OK && it != waiting.end(); ++it) {
+    rc = save(it->first, it->second);
+  }
+  if (rc == SQLITE_OK) rc = step(commit.get());
+  // A failed statement may already have rolled the transaction back.
+  if (rc != SQLITE_OK && sqlite3_get_autocommit(db.get()) == 0) {
+    sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  return rc;
+}
+
+void Store::Impl::flush(bool counted) {
+  if (!upsert || waiting.empty()) return;
+  int rc = save_waiting();
+  if (sqlite_fault(rc) == SqliteFault::kDiskFull) {
+    // The log may have grown into the last free space: fold it into the file,
+    // give its space back and try once more.
+    checkpoint_truncate(db.get());
+    rc = save_waiting();
+  }
+  if (rc == SQLITE_OK) {
+    waiting.clear();
+    return;
+  }
+  const SqliteFault kind = sqlite_fault(rc);
+  if (!counted || refusals[static_cast<std::size_t>(kind)]++ > 0) return;
+  const std::string why =
+      kind == SqliteFault::kOther ? std::string("SQLite: ") + sqlite3_errstr(rc) : describe(kind);
+  log.error("store: cannot save " + quoted(waiting) + " to " + file + " (" + why +
+            "); this run keeps the values and saves them with the next write that succeeds");
 }
 
 void Store::Impl::write(std::string_view key, Value value) {
-  std::string error;
-  if (upsert && save(key, value, &error)) {
-    if (!unsaved.empty()) {
-      if (auto it = unsaved.find(key); it != unsaved.end()) unsaved.erase(it);
-      save_unsaved();
-    }
+  if (batch_depth > 0) {
+    batch.insert_or_assign(std::string(key), value);
     return;
   }
-  if (upsert) {
-    log.error("store: cannot save '" + std::string(key) + "' (" + error +
-              "); keeping it for this run and saving it with the next write that succeeds");
-  }
-  unsaved.insert_or_assign(std::string(key), value);
+  waiting.insert_or_assign(std::string(key), value);
+  flush();
 }
 
-// Stops at the first refusal; the next successful write tries again.
-void Store::Impl::save_unsaved() {
-  for (auto it = unsaved.begin(); it != unsaved.end();) {
-    if (!save(it->first, it->second, nullptr)) return;
-    it = unsaved.erase(it);
+void Store::Impl::close() {
+  assert(batch_depth == 0 && "a Store::Batch outlived its store");
+  flush(false);
+  if (upsert) checkpoint_truncate(db.get());
+  const int refused = std::accumulate(refusals.begin(), refusals.end(), 0);
+  if (refused == 0 && (waiting.empty() || !persistent)) {
+    // A store that could not keep anything said so when it opened.
+    if (!waiting.empty()) log.warning("store: not saved this run: " + quoted(waiting));
+    return;
+  }
+  std::string counts;
+  for (std::size_t i = 0; i < refusals.size(); ++i) {
+    if (refusals[i] == 0) continue;
+    counts += (counts.empty() ? "" : ", ") + std::string(describe(static_cast<SqliteFault>(i))) +
+              ": " + std::to_string(refusals[i]);
+  }
+  const std::string refusals_text = "store: " + std::to_string(refused) + " write" +
+                                    (refused == 1 ? "" : "s") + " refused this run (" + counts +
+                                    "); ";
+  if (waiting.empty()) {
+    log.warning(refusals_text + "every value was saved in the end");
+  } else {
+    log.error(refusals_text +
+              "not saved, so this run's changes to them are lost: " + quoted(waiting));
   }
 }
 
 Store::Store(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 Store::~Store() {
-  if (!impl_->upsert || impl_->unsaved.empty()) return;
-  impl_->save_unsaved();
-  if (impl_->unsaved.empty()) return;
-  std::string keys;
-  for (const auto& [key, value] : impl_->unsaved) keys += (keys.empty() ? "'" : ", '") + key + "'";
-  impl_->log.error("store: could not save " + keys + " before closing; this run's values are lost");
+  impl_->close();
 }
 
 std::unique_ptr<Store> Store::open(const fs::path& dir, Log& log) {
-  const auto make = [&log](SqliteDb db, bool persistent, bool writable) {
-    auto impl = std::make_unique<Impl>(log);
-    impl->db = std::move(db);
-    if (impl->db) {
-      impl->select = prepare(impl->db.get(), kSelectSql);
-      if (writable) impl->upsert = prepare(impl->db.get(), kUpsertSql);
-      if (!impl->select || (writable && !impl->upsert)) {
-        log.error(std::string("store: cannot prepare statements (") +
-                  sqlite3_errmsg(impl->db.get()) + "); " + kNotKept);
-        impl->select.reset();
-        impl->upsert.reset();
-        persistent = false;
-      }
-    }
-    impl->persistent = persistent;
-    return std::unique_ptr<Store>(new Store(std::move(impl)));
-  };
+  const fs::path file = dir / kFileName;
+  auto impl = std::make_unique<Impl>(log, file.string());
   const auto in_memory = [&](const std::string& why) {
-    log.error("store: " + why + "; " + kNotKept);
-    return make(open_database_in_memory().db, false, true);
+    log.error("store: " + why + "; " + kNotSaved);
+    return std::unique_ptr<Store>(new Store(std::move(impl)));
   };
 
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) return in_memory("cannot create " + dir.string() + " (" + ec.message() + ")");
 
-  const fs::path file = dir / kFileName;
   OpenedDb opened = open_database_file(file);
-  if (opened.fault == DbFault::kBroken) {
+  if (opened.state == DbState::kBroken) {
     const MovedAside moved = move_aside(file);
     if (moved.to.empty()) {
-      return in_memory(file.string() + " is unusable (" + opened.reason +
-                       ") and cannot be moved aside (" + moved.error + ")");
+      return in_memory(file.string() + " cannot be read as progress (" + opened.reason +
+                       ") nor moved aside (" + moved.error + "); it is left as it is");
     }
-    log.error("store: " + file.string() + " was unusable (" + opened.reason + "); moved it to " +
-              moved.to.string() + " and started a fresh progress database");
+    log.error("store: " + file.string() + " cannot be read as progress (" + opened.reason +
+              "); moved it, untouched, to " + moved.to.string() +
+              " and started a fresh progress database, where this run's progress is saved");
     opened = open_database_file(file);
   }
-  switch (opened.fault) {
-    case DbFault::kNone:
+  switch (opened.state) {
+    case DbState::kWritable:
+    case DbState::kReadOnly:
       break;
-    case DbFault::kBroken:  // only a fresh file can get here
-      return in_memory("the fresh " + file.string() + " is unusable too (" + opened.reason + ")");
-    case DbFault::kInUse:
-      return in_memory(file.string() + " is locked by another process (" + opened.reason + ")");
-    case DbFault::kCannotCreate:
+    case DbState::kBroken:  // only a fresh file can get here
+      return in_memory("the fresh " + file.string() + " cannot be read either (" + opened.reason +
+                       ")");
+    case DbState::kUnreadable:
+      return in_memory("cannot read " + file.string() + " (" + opened.reason +
+                       "); it is left as it is for a later run, and this one starts without it");
+    case DbState::kCannotCreate:
       return in_memory("cannot create " + file.string() + " (" + opened.reason + ")");
   }
-  if (!opened.warning.empty()) log.warning("store: " + file.string() + ": " + opened.warning);
-  if (opened.read_only) {
-    log.error("store: " + file.string() + " is read-only; " + kNotKept);
+
+  impl->db = std::move(opened.db);
+  sqlite3* db = impl->db.get();
+  const bool writable = opened.state == DbState::kWritable;
+  if (opened.readable) impl->select = prepare(db, kSelectSql);
+  if (writable) {
+    impl->upsert = prepare(db, kUpsertSql);
+    impl->begin = prepare(db, "BEGIN IMMEDIATE");
+    impl->commit = prepare(db, "COMMIT");
   }
-  return make(std::move(opened.db), !opened.read_only, !opened.read_only);
+  if ((opened.readable && !impl->select) ||
+      (writable && (!impl->upsert || !impl->begin || !impl->commit))) {
+    const std::string why = sqlite3_errmsg(db);
+    for (SqliteStatement* statement : {&impl->select, &impl->upsert, &impl->begin, &impl->commit}) {
+      statement->reset();
+    }
+    impl->db.reset();
+    return in_memory("cannot use " + file.string() + " (" + why + ")");
+  }
+  impl->persistent = writable;
+  if (!opened.warning.empty()) log.warning("store: " + file.string() + ": " + opened.warning);
+  if (!writable) {
+    log.error("store: " + file.string() + " cannot be written: " + opened.reason + "; " +
+              (opened.readable ? "its values are read, but "
+                               : "this build cannot read its values, and ") +
+              kNotSaved);
+  }
+  if (!opened.bad_rows.empty()) {
+    const bool one = opened.bad_rows.size() == 1;
+    log.warning("store: " + file.string() + ": " + quoted(opened.bad_rows) +
+                (one ? " holds a value" : " hold values") +
+                " out of range, read as absent until written again; every other value is kept, "
+                "and this run's progress is saved");
+  }
+  return std::unique_ptr<Store>(new Store(std::move(impl)));
 }
 
 int Store::get_int(std::string_view key, int def) const {
@@ -237,6 +320,32 @@ void Store::set_float(std::string_view key, float v) {
 
 bool Store::persistent() const {
   return impl_->persistent;
+}
+
+bool Store::all_saved() const {
+  return impl_->persistent && impl_->batch_depth == 0 && impl_->waiting.empty();
+}
+
+Store::Batch::Batch(Store& store) : store_(store), outermost_(store.impl_->batch_depth == 0) {
+  ++store_.impl_->batch_depth;
+}
+
+Store::Batch::~Batch() {
+  if (done_) return;
+  Impl& impl = *store_.impl_;
+  --impl.batch_depth;
+  if (outermost_) impl.batch.clear();
+}
+
+void Store::Batch::commit() {
+  if (done_) return;
+  done_ = true;
+  Impl& impl = *store_.impl_;
+  --impl.batch_depth;
+  if (!outermost_) return;
+  for (auto& [key, value] : impl.batch) impl.waiting.insert_or_assign(key, value);
+  impl.batch.clear();
+  impl.flush();
 }
 
 }  // namespace lp

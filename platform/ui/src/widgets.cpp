@@ -163,11 +163,15 @@ void Rect::describe(ClassBuilder<Rect>& c) {
 }
 
 ScreenRect Rect::screen_rect() const {
-  ScreenRect parent{0, 0, kReferenceWidth, kReferenceHeight};
+  return screen_rect({0, 0, kReferenceWidth, kReferenceHeight});
+}
+
+ScreenRect Rect::screen_rect(const ScreenRect& screen) const {
+  ScreenRect parent = screen;
   Object& self = owner();
   for (Object* p = self.parent().get(); p; p = p->parent().get()) {
     if (Rect* r = p->get_component<Rect>()) {
-      parent = r->screen_rect();
+      parent = r->screen_rect(screen);
       break;
     }
   }

@@ -146,6 +146,7 @@ TEST(RuleChecks, FinishSnapsStoresTheCoinsAfterOneSecondAndFinishesAfterFiveAndA
   EXPECT_FALSE(f.visible("Car/Dancing"));
   f.frames(1);  // 1 s
   EXPECT_EQ(f.coins(), 350);
+  EXPECT_EQ(f.store->get_int("levels2"), 3);  // stored with the reward, in one batch
   EXPECT_TRUE(f.visible("Car/Dancing"));
   EXPECT_TRUE(f.visible("Scene/FinishMusic"));
   EXPECT_FALSE(f.visible("Canvas/Controls"));

@@ -107,6 +107,23 @@ TEST_F(FullScreenAdTest, TheRewardComesOnceWhenTheTimerRunsOutOrThePlayerEarnsIt
   EXPECT_TRUE(ads_.screen().full_screen->reward_earned);
 }
 
+TEST_F(FullScreenAdTest, TheRewardTimerStandsStillWhileTheAppIsInTheBackground) {
+  int rewards = 0;
+  auto ad = load(AdKind::kRewarded);
+  ad->show([&](const Reward&) { ++rewards; });
+  advance(2);
+  ads_.set_app_state(AppState::kBackground);
+  advance(30);
+  EXPECT_EQ(rewards, 0);
+  EXPECT_NEAR(ads_.screen().full_screen->reward_seconds_left, 3.0, 1e-9);
+  ads_.set_app_state(AppState::kForeground);
+  advance(2.9);
+  EXPECT_EQ(rewards, 0);
+  advance(0.1);
+  step();
+  EXPECT_EQ(rewards, 1);
+}
+
 TEST_F(FullScreenAdTest, ClosingARewardedAdEarlyEarnsNothing) {
   int rewards = 0;
   auto ad = load(AdKind::kRewarded);

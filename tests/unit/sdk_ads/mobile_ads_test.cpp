@@ -149,16 +149,22 @@ TEST(AdTypes, WordsReadBackAndAdaptiveSizesResolveForTheScreen) {
   struct Case {
     AdSize size;
     int screen;
+    int height;
     AdSize drawn;
   };
   const Case cases[] = {
-      {AdSize::banner(), 1280, {320, 50, false}},
-      {AdSize::anchored_adaptive(AdSize::kFullWidth), 1280, {1280, 90, true}},
-      {AdSize::anchored_adaptive(AdSize::kFullWidth), 360, {360, 56, true}},
-      {AdSize::anchored_adaptive(500), 1280, {500, 78, true}},
-      {AdSize::anchored_adaptive(500), 200, {200, 50, true}},
+      {AdSize::banner(), 1280, 720, {320, 50, false}},
+      {AdSize::anchored_adaptive(AdSize::kFullWidth), 1280, 720, {1280, 90, true}},
+      {AdSize::anchored_adaptive(AdSize::kFullWidth), 360, AdSize::kAnyHeight, {360, 56, true}},
+      {AdSize::anchored_adaptive(500), 1280, 720, {500, 78, true}},
+      {AdSize::anchored_adaptive(500), 200, AdSize::kAnyHeight, {200, 50, true}},
+      // A landscape phone: no taller than 15% of its 393 dp.
+      {AdSize::anchored_adaptive(AdSize::kFullWidth), 851, 393, {851, 59, true}},
+      {AdSize::anchored_adaptive(AdSize::kFullWidth), 851, 200, {851, 50, true}},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.size.resolved(c.screen), c.drawn) << c.screen;
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.size.resolved(c.screen, c.height), c.drawn) << c.screen << "x" << c.height;
+  }
 }
 
 }  // namespace

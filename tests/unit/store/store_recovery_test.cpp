@@ -1,91 +1,42 @@
-// What open() does with a data directory it cannot simply use.
+// What open() does with a data directory it cannot simply use: for every
+// kind of bad file, what the game prints, which values it reads, whether this
+// run's progress is saved, and that nothing SQLite can read is lost.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/store/store.h"
+#include "tests/unit/store/fault_vfs.h"
 #include "tests/unit/store/store_test_util.h"
 
 namespace lp {
 namespace {
 
 namespace fs = std::filesystem;
+using test::as_unprivileged;
 using test::broken_files;
 using test::error_count;
+using test::FaultPoint;
+using test::FaultVfs;
 using test::read_bytes;
 using test::TempDir;
 using test::write_bytes;
 
-class StoreRecoveryTest : public ::testing::Test {
- protected:
-  fs::path db() const { return dir_.path() / "progress.db"; }
-  std::unique_ptr<Store> open() { return Store::open(dir_.path(), log_); }
-
-  // The store started fresh after moving the old file aside with one error
-  // line naming both places. Returns where the old file went.
-  fs::path expect_moved_aside_and_fresh(Store& store) {
-    const auto broken = broken_files(dir_.path());
-    EXPECT_EQ(broken.size(), 1u);
-    EXPECT_EQ(log_.lines().size(), 1u);
-    if (broken.size() != 1 || log_.lines().size() != 1) return {};
-    const LogLine& line = log_.lines()[0];
-    EXPECT_EQ(line.level, LogLevel::kError);
-    EXPECT_NE(line.text.find(db().string()), std::string::npos) << line.text;
-    EXPECT_NE(line.text.find("moved it to " + broken[0].string()), std::string::npos) << line.text;
-    EXPECT_TRUE(std::regex_match(broken[0].filename().string(),
-                                 std::regex(R"(progress\.db\.broken-\d{8}T\d{6}Z(-\d+)?)")))
-        << broken[0];
-
-    EXPECT_TRUE(store.persistent());
-    EXPECT_FALSE(store.has_key("coins"));
-    store.set_int("coins", 12);
-    EXPECT_EQ(store.get_int("coins"), 12);
-    return broken[0];
-  }
-
-  void expect_fresh_store_kept_its_value() {
-    log_.clear();
-    auto again = open();
-    EXPECT_EQ(again->get_int("coins"), 12);
-    EXPECT_TRUE(log_.lines().empty());
-    EXPECT_EQ(broken_files(dir_.path()).size(), 1u);
-  }
-
-  TempDir dir_;
-  Log log_;
-};
-
-struct GarbageCase {
-  const char* name;
-  std::string bytes;
-};
-
-class GarbageFileTest : public StoreRecoveryTest,
-                        public ::testing::WithParamInterface<GarbageCase> {};
-
-TEST_P(GarbageFileTest, IsMovedAsideIntactAndAFreshStoreWorks) {
-  write_bytes(db(), GetParam().bytes);
-  auto store = open();
-  const fs::path moved = expect_moved_aside_and_fresh(*store);
-  EXPECT_EQ(read_bytes(moved), GetParam().bytes);
-  store.reset();
-  expect_fresh_store_kept_its_value();
-}
-
-std::string sqlite_header_then(std::string rest) {
-  return std::string("SQLite format 3\0", 16) + rest;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Store, GarbageFileTest,
-    ::testing::Values(GarbageCase{"text", "coins=12\nlevel=3\n"}, GarbageCase{"one_byte", "x"},
-                      GarbageCase{"zeros", std::string(8192, '\0')},
-                      GarbageCase{"sqlite_header_then_junk",
-                                  sqlite_header_then(std::string(4080, '\xa5'))}),
-    [](const auto& tc) { return std::string(tc.param.name); });
+// What an earlier run left in the file before it went bad.
+const std::map<std::string, int> kSeed = {{"Coin", 2500}, {"levels", 3}, {"Car1", 1}};
+// What the run under test writes.
+constexpr const char* kRunKey = "Player1";
 
 void exec_all(const fs::path& file, const char* sql) {
   sqlite3* raw = nullptr;
@@ -95,46 +46,429 @@ void exec_all(const fs::path& file, const char* sql) {
   ASSERT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, &error), SQLITE_OK) << error;
 }
 
-struct ForeignCase {
-  const char* name;
-  const char* sql;
+std::string sqlite_header_then(std::string rest) {
+  return std::string("SQLite format 3\0", 16) + rest;
+}
+
+// What one run of the game saw: its log lines (those written when it
+// closed included), the seeded values it read, and whether it could write.
+struct Observed {
+  std::vector<LogLine> lines;
+  std::map<std::string, std::optional<int>> values;
+  bool persistent = false;
+
+  // Through a pipe from an unprivileged child: one item a line.
+  std::string serialize() const {
+    std::ostringstream out;
+    out << "P " << persistent << "\n";
+    for (const auto& [key, value] : values) {
+      out << "V " << key << " " << (value ? std::to_string(*value) : "-") << "\n";
+    }
+    for (const auto& line : lines) out << "L " << static_cast<int>(line.level) << line.text << "\n";
+    return out.str();
+  }
+  static Observed parse(const std::string& text) {
+    Observed o;
+    std::istringstream in(text);
+    for (std::string row; std::getline(in, row);) {
+      if (row.starts_with("P ")) o.persistent = row == "P 1";
+      if (row.starts_with("V ")) {
+        std::istringstream words(row.substr(2));
+        std::string key, value;
+        words >> key >> value;
+        o.values[key] = value == "-" ? std::nullopt : std::optional<int>(std::stoi(value));
+      }
+      if (row.starts_with("L "))
+        o.lines.push_back({static_cast<LogLevel>(row[2] - '0'), row.substr(3)});
+    }
+    return o;
+  }
 };
 
-class ForeignDatabaseTest : public StoreRecoveryTest,
-                            public ::testing::WithParamInterface<ForeignCase> {};
+class BadFile;
 
-TEST_P(ForeignDatabaseTest, IsMovedAsideUnmodified) {
-  exec_all(db(), GetParam().sql);
-  const std::string before = read_bytes(db());
-  ASSERT_FALSE(before.empty());
+struct BadFileCase {
+  const char* name;
+  std::function<void(BadFile&)> make;  // spoils the seeded data directory
+  bool set_aside;                      // moved to progress.db.broken-...
+  enum Reads { kAll, kNone, kAllButCoin } reads;
+  bool saves;  // the run's writes are in the file afterwards
+  // The words each log line of the run holds, line by line.
+  std::vector<std::vector<std::string>> lines;
+  std::function<void(BadFile&)> repair = nullptr;  // takes the fault away again
+  bool unprivileged = false;                       // opened by an account that file modes bind
+  int writes = 1;                                  // of kRunKey, 1 to writes
+};
 
-  auto store = open();
-  const fs::path moved = expect_moved_aside_and_fresh(*store);
-  EXPECT_EQ(read_bytes(moved), before);
-  EXPECT_FALSE(fs::exists(moved.string() + "-wal"));
-  store.reset();
-  expect_fresh_store_kept_its_value();
+void PrintTo(const BadFileCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class BadFile : public ::testing::TestWithParam<BadFileCase> {
+ public:
+  fs::path db() const { return dir_.path() / "progress.db"; }
+  const fs::path& dir() const { return dir_.path(); }
+
+  void seed() {
+    Log log;
+    auto store = Store::open(dir(), log);
+    for (const auto& [key, value] : kSeed) store->set_int(key, value);
+  }
+
+  Observed play() {
+    Observed o;
+    Log log;
+    {
+      auto store = Store::open(dir(), log);
+      o.persistent = store->persistent();
+      for (const auto& [key, value] : kSeed) {
+        o.values[key] =
+            store->has_key(key) ? std::optional<int>(store->get_int(key)) : std::nullopt;
+      }
+      for (int i = 1; i <= GetParam().writes; ++i) store->set_int(kRunKey, i);
+    }
+    o.lines = log.lines();
+    return o;
+  }
+
+  FaultVfs vfs;
+  // A second game holding the file locked, for the case that needs one.
+  std::unique_ptr<sqlite3, decltype(&sqlite3_close)> other{nullptr, &sqlite3_close};
+
+ private:
+  TempDir dir_;
+};
+
+std::string random_bytes(std::size_t n) {
+  std::mt19937 rng(7);
+  std::string bytes(n, '\0');
+  for (char& c : bytes) c = static_cast<char>(rng());
+  return bytes;
+}
+
+void replace_file(BadFile& f, const std::string& bytes) {
+  write_bytes(f.db(), bytes);
+}
+
+void replace_with_database(BadFile& f, const char* sql) {
+  fs::remove(f.db());
+  exec_all(f.db(), sql);
+}
+
+void set_mode(const fs::path& path, fs::perms perms) {
+  fs::permissions(path, perms);
+}
+
+// A kill during the very first start: the game dies as it deletes the
+// journal of the transaction that creates the empty progress table.
+void kill_first_start(BadFile& f) {
+  fs::remove(f.db());
+  const pid_t child = fork();
+  if (child == 0) {
+    f.vfs.exit_at(FaultPoint::kDelete, 1);
+    Log log;
+    Store::open(f.dir(), log);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9) << status;
+  ASSERT_TRUE(fs::exists(f.db().string() + "-journal"));
+  ASSERT_GT(fs::file_size(f.db()), 0u);
+}
+
+const std::vector<std::string> kSetAside = {"cannot be read as progress", "moved it, untouched, to",
+                                            "started a fresh progress database"};
+
+TEST_P(BadFile, SaysWhatIsWrongAndKeepsWhatCanBeRead) {
+  const BadFileCase& c = GetParam();
+  seed();
+  c.make(*this);
+  const bool was_file = fs::is_regular_file(fs::symlink_status(db()));
+  const std::string before = was_file ? read_bytes(db()) : std::string();
+
+  const Observed o =
+      c.unprivileged ? Observed::parse(as_unprivileged(dir(), [&] { return play().serialize(); }))
+                     : play();
+  if (c.repair) c.repair(*this);
+
+  // What the game printed.
+  std::printf("[ %s ] persistent %d\n", c.name, o.persistent);
+  for (const auto& line : o.lines) std::printf("    %s\n", line.text.c_str());
+  ASSERT_EQ(o.lines.size(), c.lines.size());
+  for (std::size_t i = 0; i < c.lines.size(); ++i) {
+    EXPECT_NE(o.lines[i].level, LogLevel::kInfo);
+    for (const auto& word : c.lines[i]) {
+      EXPECT_NE(o.lines[i].text.find(word), std::string::npos)
+          << word << " in: " << o.lines[i].text;
+    }
+  }
+
+  // What it read.
+  for (const auto& [key, value] : kSeed) {
+    const bool readable =
+        c.reads == BadFileCase::kAll || (c.reads == BadFileCase::kAllButCoin && key != "Coin");
+    EXPECT_EQ(o.values.at(key), readable ? std::optional<int>(value) : std::nullopt) << key;
+  }
+
+  // Where the file is now, and that it was set aside exactly as found.
+  const auto broken = broken_files(dir());
+  ASSERT_EQ(broken.size(), c.set_aside ? 1u : 0u);
+  if (c.set_aside && was_file) {
+    EXPECT_EQ(read_bytes(broken[0]), before);
+  }
+  if (!c.set_aside && !c.saves && was_file) {
+    EXPECT_EQ(read_bytes(db()), before);
+  }
+
+  // The next run, once the fault is gone, has lost nothing SQLite could read.
+  Log log;
+  auto next = Store::open(dir(), log);
+  EXPECT_EQ(next->get_int(kRunKey, -1), c.saves ? c.writes : -1);
+  if (!c.set_aside) {
+    for (const auto& [key, value] : kSeed) {
+      if (c.reads == BadFileCase::kAllButCoin && key == "Coin") continue;
+      EXPECT_EQ(next->get_int(key, -1), c.reads == BadFileCase::kNone && !c.repair ? -1 : value)
+          << key;
+    }
+  }
+  EXPECT_EQ(broken_files(dir()).size(), broken.size());
+}
+
+const std::vector<std::vector<std::string>> kMovedAside = {kSetAside};
+const std::vector<std::string> kNotSaved = {"this run's progress will not be saved"};
+
+std::vector<std::string> with(std::vector<std::string> words, std::vector<std::string> more) {
+  words.insert(words.end(), more.begin(), more.end());
+  return words;
 }
 
 // 1819307124 is 0x6c706c74, "lplt": the application id of our files.
 INSTANTIATE_TEST_SUITE_P(
-    Store, ForeignDatabaseTest,
+    Store, BadFile,
     ::testing::Values(
-        ForeignCase{"other_schema",
-                    "CREATE TABLE scores(name TEXT, points INTEGER);"
-                    "INSERT INTO scores VALUES ('ann', 3), ('bob', 5);"},
-        ForeignCase{"our_table_without_our_id",
-                    "CREATE TABLE kv(key TEXT PRIMARY KEY, type INTEGER, value) WITHOUT ROWID;"
-                    "INSERT INTO kv VALUES ('coins', 0, 99);"},
-        ForeignCase{"other_application_id",
-                    "PRAGMA application_id = 1234; CREATE TABLE t(x); INSERT INTO t VALUES (1);"},
-        ForeignCase{"our_id_newer_schema",
-                    "PRAGMA application_id = 1819307124; PRAGMA user_version = 2;"
-                    "CREATE TABLE kv2(k, v);"},
-        ForeignCase{"our_id_no_table",
-                    "PRAGMA application_id = 1819307124;"
-                    "PRAGMA user_version = 1; CREATE TABLE other(x);"}),
+        // SQLite cannot read it as ours: set aside, and a fresh file started.
+        BadFileCase{"random_bytes",
+                    [](BadFile& f) { replace_file(f, random_bytes(8192)); },
+                    true,
+                    BadFileCase::kNone,
+                    true,
+                    {with(kSetAside, {"not a database"})}},
+        BadFileCase{"text", [](BadFile& f) { replace_file(f, "coins=12\nlevel=3\n"); }, true,
+                    BadFileCase::kNone, true, kMovedAside},
+        BadFileCase{"one_byte",
+                    [](BadFile& f) { replace_file(f, "x"); },
+                    true,
+                    BadFileCase::kNone,
+                    true,
+                    {with(kSetAside, {"not a database (1 byte)"})}},
+        BadFileCase{"zeros", [](BadFile& f) { replace_file(f, std::string(8192, '\0')); }, true,
+                    BadFileCase::kNone, true, kMovedAside},
+        BadFileCase{
+            "sqlite_header_then_junk",
+            [](BadFile& f) { replace_file(f, sqlite_header_then(std::string(4080, '\xa5'))); },
+            true, BadFileCase::kNone, true, kMovedAside},
+        BadFileCase{"truncated",
+                    [](BadFile& f) {
+                      const std::string bytes = read_bytes(f.db());
+                      replace_file(f, bytes.substr(0, bytes.size() / 2 + 100));
+                    },
+                    true,
+                    BadFileCase::kNone,
+                    true,
+                    {with(kSetAside, {"integrity check"})}},
+        BadFileCase{"damaged_page",
+                    [](BadFile& f) {
+                      {
+                        Log log;
+                        auto store = Store::open(f.dir(), log);
+                        for (int i = 0; i < 500; ++i)
+                          store->set_int("level_" + std::to_string(i), i);
+                      }
+                      std::string bytes = read_bytes(f.db());
+                      bytes.replace(2 * 4096, 4096, std::string(4096, '\x5a'));
+                      replace_file(f, bytes);
+                    },
+                    true, BadFileCase::kNone, true, kMovedAside},
+        BadFileCase{"directory",
+                    [](BadFile& f) {
+                      fs::remove(f.db());
+                      fs::create_directory(f.db());
+                      write_bytes(f.db() / "keep.txt", "mine");
+                    },
+                    true,
+                    BadFileCase::kNone,
+                    true,
+                    {with(kSetAside, {"a folder"})}},
+        BadFileCase{"other_schema",
+                    [](BadFile& f) {
+                      replace_with_database(f,
+                                            "CREATE TABLE scores(name TEXT, points INTEGER);"
+                                            "INSERT INTO scores VALUES ('ann', 3), ('bob', 5);");
+                    },
+                    true,
+                    BadFileCase::kNone,
+                    true,
+                    {with(kSetAside, {"another program's"})}},
+        BadFileCase{
+            "our_table_without_our_id",
+            [](BadFile& f) {
+              replace_with_database(
+                  f,
+                  "CREATE TABLE kv(key TEXT PRIMARY KEY, type INTEGER, value) WITHOUT ROWID;"
+                  "INSERT INTO kv VALUES ('Coin', 0, 99);");
+            },
+            true, BadFileCase::kNone, true, kMovedAside},
+        BadFileCase{
+            "other_application_id",
+            [](BadFile& f) {
+              replace_with_database(
+                  f, "PRAGMA application_id = 1234; CREATE TABLE t(x); INSERT INTO t VALUES (1);");
+            },
+            true, BadFileCase::kNone, true, kMovedAside},
+        BadFileCase{"our_id_no_table",
+                    [](BadFile& f) {
+                      replace_with_database(f,
+                                            "PRAGMA application_id = 1819307124;"
+                                            "PRAGMA user_version = 1; CREATE TABLE other(x);");
+                    },
+                    true,
+                    BadFileCase::kNone,
+                    true,
+                    {with(kSetAside, {"no progress table"})}},
+        // Nothing was ever kept: taken over without a word.
+        BadFileCase{"zero_length",
+                    [](BadFile& f) { replace_file(f, ""); },
+                    false,
+                    BadFileCase::kNone,
+                    true,
+                    {}},
+        BadFileCase{"hot_journal_after_first_start_kill",
+                    kill_first_start,
+                    false,
+                    BadFileCase::kNone,
+                    true,
+                    {}},
+        // SQLite reads it: it stays, and every value that can be read is.
+        BadFileCase{"row_out_of_schema",
+                    [](BadFile& f) {
+                      exec_all(f.db(),
+                               "PRAGMA ignore_check_constraints = ON;"
+                               "UPDATE kv SET value = 'lots' WHERE key = 'Coin';");
+                    },
+                    false,
+                    BadFileCase::kAllButCoin,
+                    true,
+                    {{"'Coin' holds a value out of range", "every other value is kept"}}},
+        BadFileCase{"newer_schema",
+                    [](BadFile& f) {
+                      exec_all(f.db(), "PRAGMA user_version = 2; CREATE TABLE kv_more(x);");
+                    },
+                    false,
+                    BadFileCase::kAll,
+                    false,
+                    {with(kNotSaved, {"newer version of the game", "its values are read"}),
+                     {"not saved this run: 'Player1'"}}},
+        BadFileCase{
+            "read_only_file",
+            [](BadFile& f) { set_mode(f.db(), fs::perms::owner_read); },
+            false,
+            BadFileCase::kAll,
+            false,
+            {with(kNotSaved, {"the file is read-only", "its values are read"}),
+             {"not saved this run"}},
+            [](BadFile& f) { set_mode(f.db(), fs::perms::owner_read | fs::perms::owner_write); },
+            true},
+        BadFileCase{
+            "read_only_folder",
+            [](BadFile& f) { set_mode(f.dir(), fs::perms::owner_read | fs::perms::owner_exec); },
+            false,
+            BadFileCase::kAll,
+            false,
+            {with(kNotSaved, {"is read-only", "its values are read"}), {"not saved this run"}},
+            [](BadFile& f) { set_mode(f.dir(), fs::perms::owner_all); },
+            true},
+        BadFileCase{
+            "full_disk_at_start",
+            [](BadFile& f) { f.vfs.limit_free_space(0); },
+            false,
+            BadFileCase::kAll,
+            false,
+            {{"cannot save 'Player1'", "the disk is full", "saves them with the next write"},
+             {"1 write refused this run (the disk is full: 1)", "lost: 'Player1'"}},
+            [](BadFile& f) { f.vfs.clear(); }},
+        // The log fills the last 64 KiB again and again; checkpointing it
+        // gives the room back each time, so every write is kept.
+        BadFileCase{"full_disk_mid_session",
+                    [](BadFile& f) { f.vfs.limit_free_space(64 * 1024); },
+                    false,
+                    BadFileCase::kAll,
+                    true,
+                    {},
+                    [](BadFile& f) { f.vfs.clear(); },
+                    false,
+                    2000},
+        // It cannot be read now, but may be later: left exactly where it is.
+        BadFileCase{"dangling_link",
+                    [](BadFile& f) {
+                      fs::rename(f.db(), f.dir() / "away.db");
+                      fs::create_symlink(f.dir() / "usb" / "progress.db", f.db());
+                    },
+                    false,
+                    BadFileCase::kNone,
+                    false,
+                    {with(kNotSaved, {"links to", "which does not exist", "left as it is"}),
+                     {"not saved this run"}},
+                    [](BadFile& f) {
+                      fs::create_directory(f.dir() / "usb");
+                      fs::rename(f.dir() / "away.db", f.dir() / "usb" / "progress.db");
+                    }},
+        BadFileCase{
+            "unreadable",
+            [](BadFile& f) { set_mode(f.db(), fs::perms::none); },
+            false,
+            BadFileCase::kNone,
+            false,
+            {with(kNotSaved, {"cannot read", "Permission denied", "left as it is"}),
+             {"not saved this run"}},
+            [](BadFile& f) { set_mode(f.db(), fs::perms::owner_read | fs::perms::owner_write); },
+            true},
+        BadFileCase{
+            "locked_by_another_process",
+            [](BadFile& f) {
+              sqlite3* raw = nullptr;
+              ASSERT_EQ(sqlite3_open(f.db().c_str(), &raw), SQLITE_OK);
+              f.other.reset(raw);
+              ASSERT_EQ(sqlite3_exec(raw, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;",
+                                     nullptr, nullptr, nullptr),
+                        SQLITE_OK);
+            },
+            false,
+            BadFileCase::kNone,
+            false,
+            {with(kNotSaved, {"cannot read", "locked", "left as it is"}), {"not saved this run"}},
+            [](BadFile& f) {
+              sqlite3_exec(f.other.get(), "COMMIT", nullptr, nullptr, nullptr);
+              f.other.reset();
+            }},
+        BadFileCase{
+            "io_error_at_open",
+            [](BadFile& f) { f.vfs.fail(FaultPoint::kOpen, 1, SQLITE_IOERR, true); },
+            false,
+            BadFileCase::kNone,
+            false,
+            {with(kNotSaved, {"cannot read", "I/O", "left as it is"}), {"not saved this run"}},
+            [](BadFile& f) { f.vfs.clear(); }}),
     [](const auto& tc) { return std::string(tc.param.name); });
+
+class StoreRecoveryTest : public ::testing::Test {
+ protected:
+  fs::path db() const { return dir_.path() / "progress.db"; }
+  std::unique_ptr<Store> open() { return Store::open(dir_.path(), log_); }
+
+  TempDir dir_;
+  Log log_;
+};
 
 // A database in WAL mode that is not ours keeps its log: it is not
 // checkpointed into the file, and the -wal moves along under the new name.
@@ -154,25 +488,14 @@ TEST_F(StoreRecoveryTest, ForeignWalMovesAlongUncheckpointed) {
   ASSERT_FALSE(wal_before.empty());
 
   auto store = open();
-  const fs::path moved = expect_moved_aside_and_fresh(*store);
-  EXPECT_EQ(read_bytes(moved), file_before);
-  EXPECT_EQ(read_bytes(moved.string() + "-wal"), wal_before);
-}
-
-// Our own file with a page overwritten: the integrity check catches it.
-TEST_F(StoreRecoveryTest, DamagedPageIsMovedAside) {
-  {
-    auto store = open();
-    for (int i = 0; i < 500; ++i) store->set_int("level_" + std::to_string(i), i);
-  }
-  std::string bytes = read_bytes(db());
-  ASSERT_GT(bytes.size(), 3u * 4096u);
-  bytes.replace(2 * 4096, 4096, std::string(4096, '\x5a'));
-  write_bytes(db(), bytes);
-
-  auto store = open();
-  const fs::path moved = expect_moved_aside_and_fresh(*store);
-  EXPECT_EQ(read_bytes(moved), bytes);
+  const auto broken = broken_files(dir_.path());
+  ASSERT_EQ(broken.size(), 1u);
+  EXPECT_EQ(read_bytes(broken[0]), file_before);
+  EXPECT_EQ(read_bytes(broken[0].string() + "-wal"), wal_before);
+  EXPECT_TRUE(std::regex_match(broken[0].filename().string(),
+                               std::regex(R"(progress\.db\.broken-\d{8}T\d{6}Z(-\d+)?)")))
+      << broken[0];
+  EXPECT_TRUE(store->persistent());
 }
 
 // Breaking twice within a second must not overwrite the first broken file.
@@ -191,60 +514,12 @@ TEST_F(StoreRecoveryTest, EachBreakageGetsItsOwnName) {
   EXPECT_EQ(error_count(log_), 2);
 }
 
-TEST_F(StoreRecoveryTest, DirectoryInPlaceOfTheFileIsMovedAside) {
-  fs::create_directory(db());
-  write_bytes(db() / "keep.txt", "mine");
-  auto store = open();
-  const fs::path moved = expect_moved_aside_and_fresh(*store);
-  EXPECT_EQ(read_bytes(moved / "keep.txt"), "mine");
-}
-
-// What a crash before the first commit leaves: nothing to keep, so no alarm.
-TEST_F(StoreRecoveryTest, EmptyFileIsTakenOverQuietly) {
-  write_bytes(db(), "");
-  {
-    auto store = open();
-    EXPECT_TRUE(store->persistent());
-    store->set_int("coins", 3);
-  }
-  EXPECT_EQ(open()->get_int("coins"), 3);
-  EXPECT_TRUE(log_.lines().empty());
-  EXPECT_TRUE(broken_files(dir_.path()).empty());
-}
-
-// A second game holding our file locked: not ours to move; this run keeps
-// nothing, and the file is left as it was.
-TEST_F(StoreRecoveryTest, LockedFileIsLeftAlone) {
-  open()->set_int("coins", 4);
-  sqlite3* raw = nullptr;
-  ASSERT_EQ(sqlite3_open(db().c_str(), &raw), SQLITE_OK);
-  std::unique_ptr<sqlite3, decltype(&sqlite3_close)> other(raw, &sqlite3_close);
-  ASSERT_EQ(sqlite3_exec(raw, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr,
-                         nullptr),
-            SQLITE_OK);
-
-  auto store = open();
-  EXPECT_FALSE(store->persistent());
-  ASSERT_EQ(log_.lines().size(), 1u);
-  EXPECT_EQ(log_.lines()[0].level, LogLevel::kError);
-  EXPECT_NE(log_.lines()[0].text.find("will not be kept"), std::string::npos);
-  store->set_int("coins", 9);
-  EXPECT_EQ(store->get_int("coins"), 9);
-  store.reset();
-
-  ASSERT_EQ(sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
-  other.reset();
-  EXPECT_TRUE(broken_files(dir_.path()).empty());
-  EXPECT_EQ(open()->get_int("coins"), 4);
-  EXPECT_EQ(log_.lines().size(), 1u);
-}
-
 // The game must start even where nothing can be written.
 void expect_memory_store(Store& store, const Log& log) {
   EXPECT_FALSE(store.persistent());
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_EQ(log.lines()[0].level, LogLevel::kError);
-  EXPECT_NE(log.lines()[0].text.find("progress will not be kept this run"), std::string::npos)
+  EXPECT_NE(log.lines()[0].text.find("this run's progress will not be saved"), std::string::npos)
       << log.lines()[0].text;
   store.set_int("coins", 8);
   store.set_float("best_lap", 1.5f);
@@ -259,49 +534,18 @@ TEST_F(StoreRecoveryTest, DataDirBlockedByAFileFallsBackToMemory) {
   expect_memory_store(*store, log_);
 }
 
-// Restores a directory's permissions however the test ends.
-class ChmodGuard {
- public:
-  ChmodGuard(fs::path path, fs::perms perms) : path_(std::move(path)) {
-    fs::permissions(path_, perms);
-  }
-  ~ChmodGuard() {
-    std::error_code ec;
-    fs::permissions(path_, fs::perms::owner_all, ec);
-  }
-  ChmodGuard(const ChmodGuard&) = delete;
-  ChmodGuard& operator=(const ChmodGuard&) = delete;
-
- private:
-  fs::path path_;
-};
-
 TEST_F(StoreRecoveryTest, UnwritableDirectoryFallsBackToMemory) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes to any directory, so none is unwritable";
   const fs::path locked = dir_.path() / "locked";
   fs::create_directory(locked);
-  ChmodGuard guard(locked, fs::perms::owner_read | fs::perms::owner_exec);
-  auto store = Store::open(locked, log_);
-  expect_memory_store(*store, log_);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  const std::string report = as_unprivileged(dir_.path(), [&] {
+    Log log;
+    auto store = Store::open(locked, log);
+    expect_memory_store(*store, log);
+    return ::testing::Test::HasFailure() ? std::string("failed") : std::string("ok");
+  });
+  EXPECT_EQ(report, "ok");
   EXPECT_TRUE(fs::is_empty(locked));
-}
-
-TEST_F(StoreRecoveryTest, ReadOnlyFileIsReadButNotWritten) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes to any file, so none is read-only";
-  open()->set_int("coins", 6);
-  ChmodGuard guard(db(), fs::perms::owner_read);
-  const std::string before = read_bytes(db());
-
-  auto store = open();
-  EXPECT_FALSE(store->persistent());
-  ASSERT_EQ(log_.lines().size(), 1u);
-  EXPECT_NE(log_.lines()[0].text.find("read-only"), std::string::npos) << log_.lines()[0].text;
-  EXPECT_EQ(store->get_int("coins"), 6);
-  store->set_int("coins", 7);
-  EXPECT_EQ(store->get_int("coins"), 7);
-  store.reset();
-  EXPECT_EQ(read_bytes(db()), before);
-  EXPECT_EQ(log_.lines().size(), 1u);
 }
 
 }  // namespace

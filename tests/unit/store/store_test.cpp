@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "tests/unit/store/store_test_util.h"
@@ -18,6 +19,7 @@
 namespace lp {
 namespace {
 
+using test::error_count;
 using test::TempDir;
 
 class StoreTest : public ::testing::Test {
@@ -242,11 +244,18 @@ TEST_F(StoreTest, RefusedWriteIsKeptAndSavedWithTheNextWrite) {
   store->set_int("coins", 2);
   EXPECT_EQ(log_.lines().size(), 1u);
   store.reset();
+  // Closing counts the refusals and says that nothing was lost in the end.
+  ASSERT_EQ(log_.lines().size(), 2u);
+  EXPECT_EQ(log_.lines()[1].level, LogLevel::kWarning);
+  EXPECT_NE(log_.lines()[1].text.find("1 write refused"), std::string::npos)
+      << log_.lines()[1].text;
+  EXPECT_NE(log_.lines()[1].text.find("every value was saved in the end"), std::string::npos)
+      << log_.lines()[1].text;
 
   store = open();
   EXPECT_EQ(store->get_int("gems"), 5);
   EXPECT_EQ(store->get_int("coins"), 2);
-  EXPECT_EQ(log_.lines().size(), 1u);
+  EXPECT_EQ(log_.lines().size(), 2u);
 }
 
 TEST_F(StoreTest, ValueStillRefusedAtCloseIsReportedLost) {
@@ -265,6 +274,114 @@ TEST_F(StoreTest, ValueStillRefusedAtCloseIsReportedLost) {
   ASSERT_EQ(sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
   other.reset();
   EXPECT_FALSE(open()->has_key("gems"));
+}
+
+// Holds the write lock from another connection, as a second game would.
+class WriteLock {
+ public:
+  explicit WriteLock(const std::filesystem::path& file) {
+    sqlite3* raw = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+    db_.reset(raw);
+    EXPECT_EQ(sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  ~WriteLock() { release(); }
+  WriteLock(const WriteLock&) = delete;
+  WriteLock& operator=(const WriteLock&) = delete;
+
+  void release() {
+    if (db_) sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr);
+    db_.reset();
+  }
+  // What another process reading the file sees now.
+  std::optional<int> read(const char* key) {
+    sqlite3_stmt* st = nullptr;
+    std::optional<int> value;
+    sqlite3_prepare_v2(db_.get(), "SELECT value FROM kv WHERE key = ?1", -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, key, -1, SQLITE_STATIC);
+    if (sqlite3_step(st) == SQLITE_ROW) value = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    return value;
+  }
+
+ private:
+  std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db_{nullptr, &sqlite3_close};
+};
+
+TEST_F(StoreTest, BatchReachesTheFileWhole) {
+  auto store = open();
+  store->set_int("coins", 3000);
+  {
+    Store::Batch batch(*store);
+    store->set_int("coins", 1000);
+    store->set_int("car1", 1);
+    EXPECT_EQ(store->get_int("coins"), 1000);  // the writer reads its own batch
+    EXPECT_TRUE(store->has_key("car1"));
+    EXPECT_FALSE(store->all_saved());
+    {
+      Store::Batch inner(*store);  // joins: the outer batch decides
+      store->set_int("car", 1);
+      inner.commit();
+    }
+    WriteLock reader(dir_.path() / "progress.db");
+    EXPECT_EQ(reader.read("coins"), 3000);
+    EXPECT_EQ(reader.read("car"), std::nullopt);
+    reader.release();
+    batch.commit();
+  }
+  EXPECT_TRUE(store->all_saved());
+  store.reset();
+  store = open();
+  EXPECT_EQ(store->get_int("coins"), 1000);
+  EXPECT_EQ(store->get_int("car1"), 1);
+  EXPECT_EQ(store->get_int("car"), 1);
+  EXPECT_TRUE(log_.lines().empty());
+}
+
+// An operation that a fault ends halfway stores none of its writes.
+TEST_F(StoreTest, BatchLeftWithoutCommitStoresNothing) {
+  auto store = open();
+  store->set_int("coins", 3000);
+  {
+    Store::Batch batch(*store);
+    store->set_int("coins", 1000);
+    store->set_int("car1", 1);
+  }
+  EXPECT_EQ(store->get_int("coins"), 3000);
+  EXPECT_FALSE(store->has_key("car1"));
+  EXPECT_TRUE(store->all_saved());
+  store.reset();
+  store = open();
+  EXPECT_EQ(store->get_int("coins"), 3000);
+  EXPECT_FALSE(store->has_key("car1"));
+}
+
+// A refused batch waits whole, and is saved whole with the next write.
+TEST_F(StoreTest, RefusedBatchIsSavedWholeLater) {
+  auto store = open();
+  store->set_int("coins", 3000);
+  {
+    WriteLock lock(dir_.path() / "progress.db");
+    Store::Batch batch(*store);
+    store->set_int("coins", 1000);
+    store->set_int("car1", 1);
+    batch.commit();
+    EXPECT_FALSE(store->all_saved());
+    EXPECT_EQ(store->get_int("coins"), 1000);
+    EXPECT_EQ(lock.read("coins"), 3000);
+    EXPECT_EQ(lock.read("car1"), std::nullopt);
+  }
+  store->set_int("music", 1);
+  EXPECT_TRUE(store->all_saved());
+  store.reset();
+  store = open();
+  EXPECT_EQ(store->get_int("coins"), 1000);
+  EXPECT_EQ(store->get_int("car1"), 1);
+  ASSERT_EQ(error_count(log_), 1);
+  EXPECT_NE(log_.lines()[0].text.find("cannot save 'car1', 'coins'"), std::string::npos)
+      << log_.lines()[0].text;
+  EXPECT_NE(log_.lines()[0].text.find("another process holds it locked"), std::string::npos)
+      << log_.lines()[0].text;
 }
 
 }  // namespace

@@ -43,10 +43,15 @@ bool is_rewarded(AdKind kind) {
   return kind == AdKind::kRewarded || kind == AdKind::kRewardedInterstitial;
 }
 
-AdSize AdSize::resolved(int screen_width) const {
+AdSize AdSize::resolved(int screen_width, int screen_height) const {
   if (!adaptive) return *this;
+  constexpr int kLowest = 50, kTallest = 90;
   const int w = width == kFullWidth ? screen_width : std::min(width, screen_width);
-  const int h = std::clamp(static_cast<int>(std::lround(w / 6.4)), 50, 90);
+  int tallest = kTallest;
+  if (screen_height != kAnyHeight) {
+    tallest = std::clamp(static_cast<int>(std::lround(screen_height * 0.15)), kLowest, kTallest);
+  }
+  const int h = std::clamp(static_cast<int>(std::lround(w / 6.4)), kLowest, tallest);
   return {w, h, true};
 }
 

@@ -41,6 +41,9 @@ void AdsCore::set_full_screen(std::shared_ptr<FullScreenAd> ad) {
 }
 
 void AdsCore::set_app_state(AppState state) {
+  if (full_screen_ && state != app_state_) {
+    full_screen_->app_moved(state == AppState::kBackground, now());
+  }
   app_state_ = state;
   update_cover();
 }

@@ -82,6 +82,15 @@ void FullScreenAd::pay(const AdValue& value) {
   raise(&FullScreenAd::on_paid, value);
 }
 
+void FullScreenAd::app_moved(bool background, Ticks now) {
+  if (background) {
+    if (!away_since_) away_since_ = now;
+  } else if (away_since_) {
+    reward_due_ += now - *away_since_;
+    away_since_.reset();
+  }
+}
+
 void FullScreenAd::destroy() {
   if (destroyed_) return;
   auto keep = shared_from_this();  // the screen may hold the last reference

@@ -200,7 +200,7 @@ void MobileAds::step() {
   // A rewarded ad's timer runs out: the reward is earned as if the player
   // had watched to the end.
   if (auto ad = core_->full_screen();
-      ad && is_rewarded(ad->kind()) && !ad->reward_earned() && core_->now() >= ad->reward_due()) {
+      ad && is_rewarded(ad->kind()) && !ad->reward_earned() && ad->reward_left(core_->now()) <= 0) {
     ad->earn_reward();
   }
   core_->run_due();
@@ -223,7 +223,7 @@ AdsScreen MobileAds::screen() const {
     f.number = ad->number();
     f.reward_earned = ad->reward_earned();
     if (is_rewarded(ad->kind()) && !ad->reward_earned()) {
-      const Ticks left = ad->reward_due() - core_->now();
+      const Ticks left = ad->reward_left(core_->now());
       f.reward_seconds_left = left > 0 ? to_seconds(left) : 0.0;
     }
     out.full_screen = f;

@@ -1,0 +1,96 @@
+#include "platform/headless/src/banner_clearance.h"
+
+#include "platform/engine/world.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/widgets.h"
+#include "platform/vehicle/drive_button.h"
+#include "platform/vehicle/steering_wheel.h"
+
+namespace lp {
+
+namespace {
+
+struct ScreenModel {
+  const char* name;
+  ScreenDp dp;
+  float reference_per_dp;  // the UI's reference pixels in a dp
+};
+
+constexpr ScreenModel kScreens[] = {
+    {"1280x720", kTabletScreen, 1.0f},
+    {"19.5:9", kPhoneScreen, kReferenceHeight / static_cast<float>(kPhoneScreen.height)},
+};
+
+struct Element {
+  std::string path;
+  ScreenRect rect;
+};
+
+template <class T>
+bool has_live(const Object& o) {
+  for (const auto& c : o.components()) {
+    if (dynamic_cast<const T*>(c.get()) && c->alive() && c->enabled()) return true;
+  }
+  return false;
+}
+
+bool is_control(const Object& o) {
+  return has_live<Button>(o) || has_live<Slider>(o) || has_live<DriveButton>(o) ||
+         has_live<SteeringWheel>(o);
+}
+
+bool shows_text(const Object& o) {
+  const Text* t = o.get_component<Text>();
+  return t && t->alive() && t->enabled() && t->text.find_first_not_of(" \t\n") != std::string::npos;
+}
+
+bool is_backdrop(const Object& o, const ScreenRect& r, const ScreenRect& screen) {
+  const Image* image = o.get_component<Image>();
+  if (!image || !image->alive() || !image->enabled() || !image->shown || image->color.a < 0.5f) {
+    return false;
+  }
+  return r.x <= screen.x && r.y <= screen.y && r.x + r.w >= screen.x + screen.w &&
+         r.y + r.h >= screen.y + screen.h;
+}
+
+void collect(const ObjectRef& ref, const ScreenRect& screen, std::vector<Element>& out) {
+  const Object* o = ref.get();
+  if (!o || !o->active_in_hierarchy()) return;
+  if (const Rect* rect = o->get_component<Rect>(); rect && rect->enabled()) {
+    const ScreenRect r = rect->screen_rect(screen);
+    if (is_backdrop(*o, r, screen)) out.clear();
+    if (is_control(*o)) {
+      out.push_back({o->path(), r});
+      return;  // its label is inside it
+    }
+    if (shows_text(*o)) out.push_back({o->path(), r});
+  }
+  for (const ObjectRef& c : o->children()) collect(c, screen, out);
+}
+
+bool overlap(const ScreenRect& a, const ScreenRect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+}  // namespace
+
+std::vector<BannerOverlap> banner_overlaps(const World& world, const AdsScreen& ads) {
+  std::vector<BannerOverlap> found;
+  for (const ScreenModel& model : kScreens) {
+    const float k = model.reference_per_dp;
+    const ScreenRect screen{0, 0, static_cast<float>(model.dp.width) * k,
+                            static_cast<float>(model.dp.height) * k};
+    std::vector<Element> elements;
+    for (const ObjectRef& r : world.roots()) collect(r, screen, elements);
+    for (const BannerOnScreen& banner : ads.banners) {
+      const DpRect f = banner_frame(banner, model.dp);
+      const ScreenRect b{f.x * k, f.y * k, f.w * k, f.h * k};
+      for (const Element& e : elements) {
+        if (overlap(b, e.rect)) found.push_back({banner.slot, e.path, model.name});
+      }
+    }
+  }
+  return found;
+}
+
+}  // namespace lp

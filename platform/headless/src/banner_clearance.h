@@ -1,0 +1,31 @@
+// BannerClearance: whether the banners the ads SDK has on screen leave the
+// game's own controls and texts free, on the two screens the game is laid out
+// for: the 1280x720 reference screen of a tablet (a dp per reference pixel)
+// and a 19.5:9 phone (851x393 dp), whose UI keeps the reference height and
+// widens to 1560x720 while its banners, sized in dp, grow 1.83 times.
+//
+// What counts, in drawing order: every control active in the hierarchy
+// (button, slider, drive button, steering wheel; with the labels inside it)
+// and every text that shows something. A panel's backdrop - a shown image,
+// at least half opaque, over the whole screen - hides what was drawn before
+// it, so a panel's screen is that panel.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/sdk/ads/ads_screen.h"
+
+namespace lp {
+
+class World;
+
+struct BannerOverlap {
+  int slot = 0;
+  std::string element;  // the object's path
+  std::string screen;   // "1280x720" or "19.5:9"
+};
+
+std::vector<BannerOverlap> banner_overlaps(const World& world, const AdsScreen& ads);
+
+}  // namespace lp

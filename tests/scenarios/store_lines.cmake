@@ -1,0 +1,35 @@
+# cmake -DGAME=... -DDATA=dir [-DSCRIPT=file] [-DVERBOSE=1] -P store_lines.cmake
+# Starts the game (on a script, or the headless player without one) on a
+# data directory whose progress file is not a database. The store's line
+# must reach standard error exactly once, and standard output hold only
+# what it holds without it: for a script, the closing "N passed, 0 failed".
+file(REMOVE_RECURSE ${DATA})
+file(MAKE_DIRECTORY ${DATA})
+file(WRITE ${DATA}/progress.db "coins=12\n")
+set(args --headless --data-dir ${DATA})
+if(SCRIPT)
+  list(APPEND args --script ${SCRIPT})
+endif()
+if(VERBOSE)
+  list(APPEND args --verbose)
+endif()
+execute_process(COMMAND ${GAME} ${args} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "exit status ${code}\n${out}${err}")
+endif()
+string(REGEX MATCHALL "store: [^\n]* cannot be read as progress" said "${err}")
+list(LENGTH said times)
+if(NOT times EQUAL 1)
+  message(FATAL_ERROR "the store's line reached standard error ${times} times:\n${err}")
+endif()
+if(out MATCHES "store: ")
+  message(FATAL_ERROR "a store line on standard output:\n${out}")
+endif()
+if(SCRIPT AND NOT out MATCHES "^[0-9]+ passed, 0 failed\n$")
+  message(FATAL_ERROR "standard output is more than the script's results:\n${out}")
+endif()
+# --verbose echoes the game's info lines too (the consent step's first).
+if(VERBOSE AND NOT err MATCHES "\nGathering consent\\.\n")
+  message(FATAL_ERROR "--verbose did not echo the info lines:\n${err}")
+endif()
+file(REMOVE_RECURSE ${DATA})
