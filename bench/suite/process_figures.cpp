@@ -28,7 +28,7 @@ constexpr double kP99GoalMoreCoresMs = 8.0;
 // 1280x720 screen), clicked once the splash has gone; the main menu panel
 // shows 6.7 s later.
 constexpr int kStartButtonX = 640;
-constexpr int kStartButtonY = 600;
+constexpr int kStartButtonY = 560;
 constexpr double kClickAt = 3.0;      // s after exec
 constexpr double kMenuSettles = 8.0;  // s after the click
 constexpr double kIdleSeconds = 3.0;  // of CPU measured on the still menu

@@ -12,8 +12,9 @@ namespace lp {
 // user set (LP_NUM_THREADS) stands; GPU drivers ignore it.
 bool start_video(std::string& error);
 
-// Threads the software rasteriser gets: kept low, as a phone-sized scene
-// fills well under a core's worth of pixels at 60 frames a second.
-inline constexpr int kSoftwareRasterThreads = 2;
+// Threads the software rasteriser gets at most, and never more than the cores
+// the process may run on: a phone-sized scene of flat polygons fills in a
+// few milliseconds on four, and more threads only wait on each other.
+inline constexpr int kSoftwareRasterThreads = 4;
 
 }  // namespace lp
