@@ -33,7 +33,8 @@ struct WindowOptions {
 
 // Whether a window can open here where a player sees it: SDL's video starts
 // on a display (not on its offscreen or dummy driver, unless SDL_VIDEODRIVER
-// names it). False with `why` set otherwise.
+// names it). False with `why` set otherwise. When true, SDL's video is left
+// running for the window, on the same connection to the display.
 bool desktop_available(std::string& why);
 
 // Sessions of `inner` shown in a window. Where the window cannot open, the

@@ -43,6 +43,11 @@ class GameSession {
   // False when the session has no window, or the file cannot be written
   // (one error line in the log).
   virtual bool save_screenshot(const std::filesystem::path&) { return false; }
+  // Whether a click at the centre of `element` (an object with a Rect) would
+  // reach it as things stand: in a window, the window is shown and nothing
+  // of the UI or of the SDKs' screen lies over that point. False with `why`
+  // set otherwise. Without a window a tap goes straight to the element.
+  virtual bool pointer_reaches(const Object&, std::string&) { return true; }
 };
 
 // Builds a session, loads scene 0 and runs its start steps. The log is the

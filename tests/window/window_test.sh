@@ -6,7 +6,12 @@
 # written into OUTDIR (the script names them; they are checked in name
 # order). For each X Y AFTER, in turn, once OUTDIR/AFTER exists the mouse
 # clicks the window at (X, Y) - reference pixels, which are window pixels
-# at 1280x720.
+# at 1280x720. The script says when its screen is ready for that click: it
+# waits until the button there is clickable (`wait until clickable REF true
+# within S`) and only then takes the screenshot AFTER, which the game writes
+# once the frame showing it is presented. After each click the script takes
+# a further screenshot or ends. Every wait is bounded in real time (a
+# minute) and fails with a line naming what never came.
 #
 # Passes when the script passes (exit 0) and every screenshot is a
 # 1280x720 picture that is not one flat colour and differs from the one
@@ -34,7 +39,10 @@ trap cleanup EXIT
 
 # Xvfb picks a display number no other X server holds (-displayfd) and
 # writes it once it accepts connections, so tests may run side by side.
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
+# -noreset: by default the server resets itself each time its last client
+# leaves (here: the check below, then the game's own display check), and a
+# client connecting meanwhile is refused; the game then has no display.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"$out/display" 2>"$out/xvfb.log" &
 xvfb_pid=$!
 display=
 for _ in $(seq 200); do
@@ -59,18 +67,29 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 (cd "$out" && exec "$game" --script "$script") >"$out/game.log" 2>&1 &
 game_pid=$!
 
-for ((i = 0; i + 2 < ${#clicks[@]}; i += 3)); do
-  x=${clicks[i]} y=${clicks[i + 1]} after=${clicks[i + 2]}
+# wait_for COMMAND...: until it succeeds, for at most a minute of real
+# time; once the game has ended, its last answer.
+wait_for() {
   for _ in $(seq 1200); do
-    [ -e "$out/$after" ] && break
-    kill -0 "$game_pid" 2>/dev/null || break
+    "$@" && return 0
+    kill -0 "$game_pid" 2>/dev/null || { "$@"; return; }
     sleep 0.05
   done
-  if [ ! -e "$out/$after" ]; then
-    echo "window test: $after never appeared"
+  return 1
+}
+shot_count() { find "$out" -maxdepth 1 -name '*.png' | wc -l; }
+more_shots_than() { [ "$(shot_count)" -gt "$1" ]; }
+game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+
+for ((i = 0; i + 2 < ${#clicks[@]}; i += 3)); do
+  x=${clicks[i]} y=${clicks[i + 1]} after=${clicks[i + 2]}
+  if ! wait_for test -e "$out/$after"; then
+    game_ended && echo "window test: the game ended before $after" ||
+      echo "window test: $after never appeared within a minute"
     kill "$game_pid" 2>/dev/null || true
     break
   fi
+  shots=$(shot_count)
   # The window is centred on a screen of its own size, so its pixels are
   # screen pixels: the click goes to the root position under which the
   # window lies, with no need to find the window by name first (which a
@@ -79,6 +98,12 @@ for ((i = 0; i + 2 < ${#clicks[@]}; i += 3)); do
   # Names the window the click landed on, for the log should it miss.
   under=$(xdotool getmouselocation --shell 2>/dev/null | sed -n 's/^WINDOW=//p')
   echo "clicked ($x, $y) on window ${under:-?} \"$(xdotool getwindowname "${under:-0}" 2>/dev/null)\" after $after"
+  # The click's effect: the script's next screenshot, or its end.
+  if ! wait_for more_shots_than "$shots" && ! game_ended; then
+    echo "window test: no screenshot followed the click at ($x, $y) after $after within a minute"
+    kill "$game_pid" 2>/dev/null || true
+    break
+  fi
 done
 
 status=0

@@ -7,6 +7,7 @@
 
 #include "platform/desktop/src/frame_clock.h"
 #include "platform/desktop/src/video_start.h"
+#include "platform/desktop/src/window.h"
 #include "platform/desktop/src/windowed_session.h"
 #include "platform/engine/world.h"
 
@@ -31,7 +32,6 @@ double ms_between(Uint64 a, Uint64 b) {
 }  // namespace
 
 bool desktop_available(std::string& why) {
-  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   auto set = [](const char* name) {
     const char* v = SDL_getenv(name);
     return v && *v;
@@ -42,16 +42,14 @@ bool desktop_available(std::string& why) {
     return false;
   }
   if (!start_video(why)) return false;
-  // Without a display SDL falls back on drivers that draw into memory; a
-  // window there is seen by no one, unless SDL_VIDEODRIVER asked for it.
-  // A video start that will show a window is kept for it, not made twice.
-  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  const bool unseen = driver == "offscreen" || driver == "dummy";
-  if (unseen && !(asked && *asked)) {
+  if (!video_on_display(why)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    why = "only SDL's " + driver + " video driver is there";
     return false;
   }
+  // Video stays up for the window (see window.h) on this connection to the
+  // display. Closing it and opening another at once could meet an X server
+  // that resets itself once its last client has left: the new connection
+  // is refused, and SDL's video would come up on its offscreen driver.
   return true;
 }
 

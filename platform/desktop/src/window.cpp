@@ -11,9 +11,25 @@ namespace {
 constexpr int kIconSize = 64;  // window managers scale it; 64 px is what most ask for
 }
 
+bool video_on_display(std::string& why) {
+  const char* current = SDL_GetCurrentVideoDriver();
+  const std::string driver = current ? current : "";
+  if (driver != "offscreen" && driver != "dummy") return true;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (asked && *asked) return true;
+  why = "only SDL's " + driver + " video driver is there";
+  return false;
+}
+
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
   std::unique_ptr<Window> w(new Window());
-  if (!start_video(error)) return nullptr;
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    if (!start_video(error)) return nullptr;
+    if (!video_on_display(error)) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      return nullptr;
+    }
+  }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   w->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,

@@ -17,9 +17,16 @@
 
 namespace lp {
 
+// With SDL's video started: false, with `why` set, when it runs on a driver
+// that draws into memory (offscreen, dummy), which SDL falls back on where
+// no display answers; such a window is seen by no one and gets no input.
+// True there too when SDL_VIDEODRIVER asked for that driver.
+bool video_on_display(std::string& why);
+
 class Window {
  public:
-  // nullptr, with `error` set, when there is no display or SDL refuses.
+  // nullptr, with `error` set, when there is no display (video_on_display)
+  // or SDL refuses.
   static std::unique_ptr<Window> open(const WindowOptions& options, std::string& error);
   ~Window();
   Window(const Window&) = delete;

@@ -326,4 +326,35 @@ bool WindowedSession::save_screenshot(const std::filesystem::path& file) {
   return true;
 }
 
+bool WindowedSession::pointer_reaches(const Object& element, std::string& why) {
+  const Uint32 flags = SDL_GetWindowFlags(window_->sdl());
+  if (!(flags & SDL_WINDOW_SHOWN) || (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED))) {
+    why = "the window is not shown";
+    return false;
+  }
+  const Rect* rect = element.get_component<Rect>();
+  if (!rect) {
+    why = element.path() + " has no Rect";
+    return false;
+  }
+  const ScreenRect r = rect->screen_rect();
+  const glm::vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+  World& w = inner_->world();
+  if (ads_click_at(AdsOverlay::layout(w), centre) != AdsClick::kNone) {
+    why = "under the ads SDKs' screen";
+    return false;
+  }
+  // The control a press there reaches is found as a click finds it.
+  const UiHit hit = hit_test(w, centre);
+  const Object* reached = hit.button    ? &hit.button->owner()
+                          : hit.slider  ? &hit.slider->owner()
+                          : hit.element ? hit.element
+                                        : nullptr;
+  if (reached != &element) {
+    why = reached ? "under " + reached->path() : "no control under its centre";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace lp

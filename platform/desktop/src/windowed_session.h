@@ -39,6 +39,7 @@ class WindowedSession final : public GameSession {
   }
   ObjectRef alias(const std::string& name) override { return inner_->alias(name); }
   bool save_screenshot(const std::filesystem::path& file) override;
+  bool pointer_reaches(const Object& element, std::string& why) override;
 
   // The player closed the window.
   bool closed() const { return closed_; }

@@ -71,6 +71,29 @@ Check check_interactable(RunContext& ctx, const Command& cmd) {
   return Check::is(actual == cmd.arg(1).flag, bool_text(actual));
 }
 
+// Whether a player's click on the object's button or slider would work now:
+// what `press` needs, and, in a window, that the click reaches it.
+Check check_clickable(RunContext& ctx, const Command& cmd) {
+  std::string got;
+  Object* o = find_object(ctx, *cmd.arg(0).ref, got);
+  if (!o) return Check::fail(got);
+  const Button* b = o->get_component<Button>();
+  const Slider* s = b ? nullptr : o->get_component<Slider>();
+  if (!b && !s) return Check::fail("object " + o->path() + " has no Button or Slider");
+  const Component& control = b ? static_cast<const Component&>(*b) : *s;
+  bool actual = false;
+  if (!control.is_active_and_enabled()) {
+    got = "inactive";
+  } else if (!(b ? b->interactable : s->interactable)) {
+    got = "not interactable";
+  } else if (ctx.world().covered()) {
+    got = "the game is covered (a full-screen ad, or the app in the background)";
+  } else {
+    actual = ctx.session().pointer_reaches(*o, got);
+  }
+  return Check::is(actual == cmd.arg(1).flag, actual ? "clickable" : got);
+}
+
 Check check_shown(RunContext& ctx, const Command& cmd) {
   std::string got;
   const Image* img = find_on_object<Image>(ctx, *cmd.arg(0).ref, got);
@@ -234,6 +257,7 @@ std::vector<CommandSpec> expectation_commands() {
       expectation("visible", "REF true|false", check_object_flag<&Object::active_in_hierarchy>),
       expectation("text", "REF TEXT", check_text),
       expectation("interactable", "REF true|false", check_interactable),
+      expectation("clickable", "REF true|false", check_clickable),
       expectation("shown", "REF true|false", check_shown),
       expectation("value", "REF V", check_value),
       expectation("sprite", "REF SPRITE", check_sprite),
