@@ -6,15 +6,15 @@
 namespace lp {
 
 // Starts SDL's video subsystem if it is not running; false with `error` set
-// if it cannot. Before the first start, caps the threads of Mesa's software
-// rasteriser (llvmpipe), which otherwise takes one a core: a 1280x720 frame
-// of flat polygons needs few, and the rest only cost the machine. A cap the
-// user set (LP_NUM_THREADS) stands; GPU drivers ignore it.
+// if it cannot. Before the first start, gives Mesa's software rasteriser
+// (llvmpipe) no more threads than the cores the process may run on: it
+// counts the machine's cores, so a game pinned to two ran 15 threads on
+// them (p99 of a parking level's frames 230 ms on 2 cores). A cap the user
+// set (LP_NUM_THREADS) stands; GPU drivers ignore it.
 bool start_video(std::string& error);
 
-// Threads the software rasteriser gets at most, and never more than the cores
-// the process may run on: a phone-sized scene of flat polygons fills in a
-// few milliseconds on four, and more threads only wait on each other.
-inline constexpr int kSoftwareRasterThreads = 4;
+// The most threads the software rasteriser gets: on 15 cores a parking
+// level's frame p99 is 12 ms with 15 or 8 threads and 20 ms with 4.
+inline constexpr int kSoftwareRasterThreads = 16;
 
 }  // namespace lp
