@@ -17,6 +17,7 @@ std::optional<CommandLine> parse_command_line(int argc, char** argv, int& exit_c
   app.add_flag("--frame-times", cl.frame_times,
                "In a window, draw without waiting for the display and print frame times by scene "
                "when the game or the script ends");
+  app.add_flag("--fullscreen", cl.fullscreen, "Open the window full screen (F11 toggles it)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

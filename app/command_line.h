@@ -13,6 +13,7 @@ struct CommandLine {
   bool verbose = false;      // --verbose: echo every log line to stderr
   int bench_frames = 0;      // --bench-frames N: time N frames in a window, print the figures
   bool frame_times = false;  // --frame-times: print the window's frame times by scene at the end
+  bool fullscreen = false;   // --fullscreen: open the window full screen (F11 toggles it)
 };
 
 // Parses argv; on --help or an error prints what CLI11 prints and returns

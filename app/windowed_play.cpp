@@ -10,6 +10,7 @@ namespace lplate {
 
 lp::WindowOptions window_options(const CommandLine& cl) {
   lp::WindowOptions window;
+  window.fullscreen = cl.fullscreen;
   if (cl.frame_times) {
     window.vsync = false;  // measure the work, not the display
     window.frame_stats = std::make_shared<lp::FrameStats>();
@@ -29,7 +30,9 @@ int windowed_play(const CommandLine& cl) {
   config.settings["device.links"] = "open";
   // The player answers the consent form by hand, in the window.
   config.settings["consent.form"] = "ask";
-  const lp::WindowOptions window = window_options(cl);
+  lp::WindowOptions window = window_options(cl);
+  // The window opens where the player left it, remembered beside the progress.
+  window.place_file = config.data_dir / lp::kWindowPlaceFile;
   if (cl.bench_frames > 0) {
     return lp::bench_windowed(lplate_session_factory(), config, log, window, cl.bench_frames,
                               std::cout);

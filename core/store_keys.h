@@ -33,6 +33,8 @@ inline constexpr std::string_view kPlayer1Key = "Player1";
 inline constexpr std::string_view kPlayer2Key = "Player2";
 // int: the driver last confirmed in the driver garage, 0 to 2. Written, never read back.
 inline constexpr std::string_view kPlayerKey = "Player";
+// int: "Stars1" to "Stars10", the best stars earned on that parking level,
+// 1 to 3, absent until it is won (see level_stars.h).
 // int: 1 when ads are removed. Read only when present (with default 0);
 // nothing in the game writes it.
 inline constexpr std::string_view kAdsRemovedKey = "AdsRemoved";

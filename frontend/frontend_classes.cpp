@@ -2,6 +2,7 @@
 
 #include "frontend/carry_over_probe.h"
 #include "frontend/characterselection.h"
+#include "frontend/level_stars.h"
 #include "frontend/loading_panel.h"
 #include "frontend/lock_system.h"
 #include "frontend/main_menu_controller.h"
@@ -9,6 +10,7 @@
 #include "frontend/player_selection.h"
 #include "frontend/scene_load.h"
 #include "frontend/splash.h"
+#include "frontend/star_row.h"
 #include "platform/engine/registry.h"
 
 namespace lplate {
@@ -23,6 +25,8 @@ void register_frontend(lp::Registry& registry) {
   registry.add<LockSystem>();
   registry.add<LoadingPanel>();
   registry.add<MenuSceneController>();
+  registry.add<StarRow>();
+  registry.add<LevelStars>();
 }
 
 }  // namespace lplate

@@ -27,6 +27,10 @@ constexpr int kTopBanner = 0;
 constexpr int kSecondBanner = 1;
 constexpr int kPanelBanner = 2;  // beside the quit confirmation and the settings
 
+// Levels of each mode: ten parking levels, five traffic-school levels.
+constexpr int kModeOneLevels = 10;
+constexpr int kModeTwoLevels = 5;
+
 AdsController& ads() {
   return class_ref(AdsController::Instance, "AdsController.Instance");
 }
@@ -300,6 +304,13 @@ void MainMenuController::LevelSelection(const std::string& str) {
   click();
   const int level = level_number(trimmed_lower(str));
   if (level == 0) return;
+  // A number past the chosen mode's levels would load its scene with no level in it.
+  const int levels = ModeNum != 0 ? kModeTwoLevels : kModeOneLevels;
+  if (level > levels) {
+    log().warning("MainMenuController.LevelSelection: level " + std::to_string(level) +
+                  " is not one of the mode's " + std::to_string(levels) + " levels; nothing loads");
+    return;
+  }
   leveslNo = level;
   start_sequence(loading_sequence(), "Loading");
 }

@@ -8,7 +8,6 @@
 #include "frontend/main_menu_controller.h"
 #include "levels/coin_particles.h"
 #include "levels/game_play_controller.h"
-#include "levels/trigger_shape.h"
 #include "platform/device/device.h"
 #include "platform/engine/world.h"
 #include "platform/media/animator.h"
@@ -98,7 +97,7 @@ lp::Sequence DrivingPlayerController::enter_check(lp::ObjectRef volume) {
   for (;;) {
     const std::string tag = volume->tag();
     if (stage <= kDeathTest && tag == "Death") {
-      set_kinematic(owner(), true);
+      game().hold_car();
       animator_on(*volume).Play("Death");
       co_await lp::Wait{kDeathDelay};
       game().Fail();
@@ -124,11 +123,11 @@ lp::Sequence DrivingPlayerController::enter_check(lp::ObjectRef volume) {
       animator_on(*volume->child(0)).Play("Walk");
       animator_on(*volume->child(1)).Play("Walk");
       stage = kFinishTest;  // no wait: the next test sees "Untagged"
-    } else if (stage <= kFinishTest && tag == "Finish") {
+    } else if (stage <= kFinishTest && tag == "Finish" && game().reach_finish()) {
       lp::Object& pose = *volume->child(0);
       owner().set_position(pose.position());
       owner().set_rotation(pose.rotation());
-      set_kinematic(owner(), true);
+      game().hold_car();
       co_await lp::Wait{kFinishSettle};
       GamePlayController& g = game();
       DancingObj->set_active(true);

@@ -4,9 +4,11 @@
 
 #include "ads/ads_controller.h"
 #include "core/class_ref.h"
+#include "core/level_stars.h"
 #include "core/scene_index.h"
 #include "core/unlock_rule.h"
 #include "frontend/main_menu_controller.h"
+#include "levels/hit_counter.h"
 #include "levels/player_controller.h"
 #include "levels/r_spawn_car.h"
 #include "levels/trigger_shape.h"
@@ -90,6 +92,8 @@ void GameManager::start() {
   Cars->set_active(true);
   world().set_target_frame_rate(0);
   Intance = shared_self(*this);
+  // The count is class-wide: the level before may have left hits in it.
+  HitCounter::ScoreValue = 0;
   apply_volumes();
   const int level = MainMenuController::carry_over().leveslNo;
   LevelNumber->text = std::to_string(level);
@@ -120,15 +124,39 @@ void GameManager::apply_volumes() {
   hitt->set_volume(music);
 }
 
-void GameManager::set_car_frozen(bool frozen) {
+void GameManager::apply_hold() {
+  RccControls->set_active(!paused_ && !controls_away_);
   if (!PlayerController::Intance || !PlayerController::Intance->alive()) return;
-  set_kinematic(PlayerController::Intance->owner(), frozen);
+  set_kinematic(PlayerController::Intance->owner(), paused_ || car_held_);
+}
+
+void GameManager::hold_car(bool held) {
+  car_held_ = held;
+  apply_hold();
+}
+
+void GameManager::show_controls(bool shown) {
+  controls_away_ = !shown;
+  apply_hold();
+}
+
+void GameManager::end_driving() {
+  car_held_ = true;
+  controls_away_ = true;
+  apply_hold();
+}
+
+bool GameManager::reach_finish() {
+  if (fail) return false;
+  parked_ = true;
+  return true;
 }
 
 void GameManager::PauseButton() {
   click->Play();
   PausePanel->set_active(true);
-  set_car_frozen(true);
+  paused_ = true;
+  apply_hold();
   ads().ShowBannerAd_Admob(kPanelBanner);
   ads().ShowBannerAd_Admob(kSecondPanelBanner);
   ads().ShowInterstitialAd_Admob();
@@ -137,7 +165,10 @@ void GameManager::PauseButton() {
 void GameManager::Resume() {
   click->Play();
   PausePanel->set_active(false);
-  set_car_frozen(false);
+  paused_ = false;
+  apply_hold();
+  // The banners the complete or fail panel asked for stay.
+  if (fail || finishes) return;
   ads().HideBannerAd_Admob(kPanelBanner);
   ads().HideBannerAd_Admob(kSecondPanelBanner);
   ads().ShowBannerAd_Admob(kTopBanner);
@@ -177,8 +208,9 @@ void GameManager::Next() {
 void GameManager::Fail() {
   world().set_time_scale(1.0f);
   // A parked car stays parked: a late time-out or hit no longer fails it.
-  if (fail || finishes) return;
+  if (fail || parked_ || finishes) return;
   fail = true;
+  end_driving();
   failPanel->set_active(true);
   ads().ShowBannerAd_Admob(kPanelBanner);
   ads().ShowBannerAd_Admob(kSecondPanelBanner);
@@ -187,10 +219,18 @@ void GameManager::Fail() {
 
 void GameManager::Complete() {
   world().set_time_scale(1.0f);
-  if (finishes) return;
+  // A failed level is not paid, whatever reaches the finish afterwards.
+  if (finishes || fail) return;
   finishes = true;
-  complete_level(world().service<lp::Store>(), kModeOneUnlock,
-                 MainMenuController::carry_over().leveslNo, kCompletionCoins);
+  parked_ = true;
+  end_driving();
+  lp::Store& store = world().service<lp::Store>();
+  const int level = MainMenuController::carry_over().leveslNo;
+  // The stars are kept with the unlock and the coins, in one batch: all of them or none.
+  lp::Store::Batch batch(store);
+  complete_level(store, kModeOneUnlock, level, kCompletionCoins);
+  store_best_stars(store, level, stars_for_hits(HitCounter::ScoreValue));
+  batch.commit();
   CompletePanel->set_active(true);
   ads().ShowBannerAd_Admob(kPanelBanner);
   ads().ShowBannerAd_Admob(kSecondPanelBanner);

@@ -4,9 +4,14 @@
 // level's buttons, and tells the ad facade which banners to show or hide and
 // when to show an interstitial.
 //
-// A level that has completed no longer fails: a time-out or a hit after
-// Complete changes nothing and asks for no ad. A failed level can still
-// complete and pay.
+// A level is finished from the car's finish contact on: from then on no
+// time-out or hit fails it. A failed level stays failed: no finish contact
+// after the fail pays, unlocks or shows the complete panel.
+//
+// The pause panel freezes the car and takes the driving controls away (so
+// no input reaches the car, and the countdown holds); Resume gives back only
+// what the pause took. What the level's course asks meanwhile - the finish,
+// a third hit, the barrier, a fail - is kept, and holds after Resume.
 #pragma once
 
 #include <memory>
@@ -75,14 +80,28 @@ class GameManager : public lp::Component {
 
   bool failed() const { return fail; }
   bool completed() const { return finishes; }
+  bool paused() const { return paused_; }
+
+  // The car and the driving controls as the level's course wants them; the
+  // pause panel overrides both while it is up.
+  void hold_car(bool held);
+  void show_controls(bool shown);
+  // The car touched the parking finish: from now on nothing fails the level.
+  // False, and nothing changes, once the level has failed.
+  bool reach_finish();
 
  private:
   void apply_volumes();
-  void set_car_frozen(bool frozen);
+  void apply_hold();
+  void end_driving();
   lp::Sequence engine_on();
 
-  bool fail = false;      // the fail panel was shown
-  bool finishes = false;  // completion was paid
+  bool fail = false;            // the fail panel was shown
+  bool finishes = false;        // completion was paid
+  bool parked_ = false;         // the car reached the finish
+  bool paused_ = false;         // the pause panel is up
+  bool car_held_ = false;       // the course froze the car
+  bool controls_away_ = false;  // the course took the driving controls away
 };
 
 }  // namespace lplate

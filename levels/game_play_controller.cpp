@@ -5,6 +5,8 @@
 #include "core/scene_index.h"
 #include "core/unlock_rule.h"
 #include "frontend/main_menu_controller.h"
+#include "levels/driving_player_controller.h"
+#include "levels/trigger_shape.h"
 #include "platform/engine/world.h"
 #include "platform/media/tween.h"
 #include "platform/store/store.h"
@@ -72,12 +74,34 @@ void GamePlayController::describe(lp::ClassBuilder<GamePlayController>& c) {
 void GamePlayController::start() {
   Instance = shared_self(*this);
   set_active(ENV, true);
+  apply_hold();  // no driving controls before the engine start
   ads().ShowBannerAd_Admob(kTopBanner);
   ads().HideBannerAd_Admob(kSecondBanner);
 }
 
+void GamePlayController::apply_hold() {
+  set_active(Controlls, in_play() && !paused_);
+  const auto& driver = DrivingPlayerController::Instance;
+  if (!driver || !driver->alive()) return;
+  set_kinematic(driver->owner(), paused_ || car_held_);
+}
+
+void GamePlayController::hold_car() {
+  car_held_ = true;
+  apply_hold();
+}
+
+bool GamePlayController::reach_finish() {
+  if (failed_) return false;
+  finish_reached_ = true;
+  apply_hold();
+  return true;
+}
+
 void GamePlayController::Pause() {
   set_active(PausePanel, true);
+  paused_ = true;
+  apply_hold();
   set_active(GPMusic, false);
   ads().ShowBannerAd_Admob(kSecondBanner);
   ads().ShowBannerAd_Admob(kPanelBanner);
@@ -86,7 +110,12 @@ void GamePlayController::Pause() {
 
 void GamePlayController::Resume() {
   set_active(PausePanel, false);
-  set_active(GPMusic, true);
+  paused_ = false;
+  apply_hold();
+  // Before the engine start, after the finish contact and after a fail
+  // there is no gameplay music, and the panels' banners stay.
+  if (in_play()) set_active(GPMusic, true);
+  if (finishes_ || failed_) return;
   ads().HideBannerAd_Admob(kSecondBanner);
   ads().HideBannerAd_Admob(kPanelBanner);
 }
@@ -118,7 +147,11 @@ void GamePlayController::Next() {
 }
 
 void GamePlayController::Finish() {
-  if (finishes_) return;
+  // A failed level is not unlocked past, whatever reaches the finish afterwards.
+  if (finishes_ || failed_) return;
+  finish_reached_ = true;
+  car_held_ = true;
+  apply_hold();
   set_active(CompletePanel, true);
   unlock_next_level(world().service<lp::Store>(), kModeTwoUnlock,
                     MainMenuController::carry_over().leveslNo);
@@ -129,8 +162,12 @@ void GamePlayController::Finish() {
 }
 
 void GamePlayController::Fail() {
-  // A finished level stays finished: the countdown may still run out later.
-  if (finishes_) return;
+  // A finished level stays finished, from the finish contact on: the
+  // countdown may still run out, a hazard still be met.
+  if (finish_reached_ || finishes_) return;
+  failed_ = true;
+  car_held_ = true;
+  apply_hold();
   set_active(GPMusic, false);
   set_active(FailPanel, true);
   ads().ShowBannerAd_Admob(kSecondBanner);
@@ -161,11 +198,13 @@ lp::Sequence GamePlayController::close_belt() {
 void GamePlayController::LetsStarted() {
   start_sequence(engine_start(), "EngineStart");
   set_active(Enginesound, true);
+  started_ = true;
+  apply_hold();
 }
 
 lp::Sequence GamePlayController::engine_start() {
   co_await lp::Wait{kEngineStart};
-  set_active(GPMusic, true);
+  if (in_play() && !paused_) set_active(GPMusic, true);
   set_active(Enginesound, false);
 }
 

@@ -3,8 +3,16 @@
 // and the banner and interstitial requests. It also holds the HUD objects
 // that the rule checks and the cutscenes switch on and off.
 //
-// Once the level is finished it no longer fails: a Fail that comes later (the
-// countdown running out after the finish) changes nothing and asks for no ad.
+// The driving controls (Controlls) are up from the engine start until the
+// finish contact or a fail; the countdown runs from the engine start too.
+// From the finish contact on the level no longer fails: a Fail that comes
+// later (the countdown, a hazard) changes nothing and asks for no ad. A
+// failed level stays failed: Finish after a Fail does nothing.
+//
+// The pause panel freezes the car and takes the controls away, and the
+// countdown holds; Resume gives back only what the pause took: a car held by
+// the finish, a hazard or a fail stays frozen, and after the finish contact
+// or a fail Resume leaves the music and the panel banners as they are.
 #pragma once
 
 #include <memory>
@@ -61,14 +69,30 @@ class GamePlayController : public lp::Component {
   void Fail();
 
   bool finished() const { return finishes_; }
+  bool started() const { return started_; }
+  bool paused() const { return paused_; }
+
+  // The rule checks: the car is held where it is (a hazard, the finish) until
+  // the level ends.
+  void hold_car();
+  // The car touched the finish: from now on nothing fails the level. False,
+  // and nothing changes, once the level has failed.
+  bool reach_finish();
 
   void start() override;
 
  private:
   lp::Sequence close_belt();
   lp::Sequence engine_start();
+  bool in_play() const { return started_ && !finish_reached_ && !failed_; }
+  void apply_hold();
 
   bool finishes_ = false;
+  bool started_ = false;         // LetsStarted was pressed
+  bool paused_ = false;          // the pause panel is up
+  bool finish_reached_ = false;  // the car touched the finish
+  bool failed_ = false;          // Fail ran
+  bool car_held_ = false;        // a rule check holds the car
 };
 
 }  // namespace lplate

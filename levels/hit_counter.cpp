@@ -1,5 +1,6 @@
 #include "levels/hit_counter.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/engine/fault.h"
@@ -15,10 +16,22 @@ void HitCounter::start() {
   if (!text) lp::raise_fault(owner().path() + " has no Text");
   score = text;
   ScoreValue = 0;
+  color_ = text->color;
+  shown_ = 0;
 }
 
 void HitCounter::update() {
   score->text = " " + std::to_string(ScoreValue) + "/3";
+  if (ScoreValue > shown_) flash_ = kFlashSeconds;
+  shown_ = ScoreValue;
+  flash_ = std::max(0.0f, flash_ - time().delta_time());
+  const float k = flash_ / kFlashSeconds;  // 1 at the hit, 0 once it is over
+  constexpr lp::Color kFlash{1.0f, 0.3f, 0.33f, 1.0f};
+  auto mix = [k](float a, float b) { return a + (b - a) * k; };
+  score->color = {mix(color_.r, kFlash.r), mix(color_.g, kFlash.g), mix(color_.b, kFlash.b),
+                  mix(color_.a, kFlash.a)};
+  const float swell = 1.0f + 0.35f * k;
+  owner().set_local_scale({swell, swell, 1.0f});
 }
 
 }  // namespace lplate

@@ -1,6 +1,7 @@
 // HitCounter: shows the parking car's hits out of three (" 2/3") on the
 // text widget of its own object. ScoreValue is counted by PlayerController
-// and set back to 0 whenever a counter starts.
+// and set back to 0 whenever a counter starts. Each new hit flashes the
+// count red and swells it for kFlashSeconds, so the player sees it land.
 #pragma once
 
 #include "platform/engine/component.h"
@@ -17,11 +18,16 @@ class HitCounter : public lp::Component {
   // last value into a scene without a counter until the next counter starts.
   static int ScoreValue;
 
+  static constexpr float kFlashSeconds = 0.6f;
+
   void start() override;
   void update() override;
 
  private:
   lp::Ref<lp::Text> score;
+  lp::Color color_;     // the text's own colour, between flashes
+  int shown_ = 0;       // the count shown at the last update
+  float flash_ = 0.0f;  // seconds of the flash left
 };
 
 }  // namespace lplate

@@ -8,6 +8,7 @@
 #include "levels/cut_scene_animator_controller.h"
 #include "levels/cut_scene_controller.h"
 #include "levels/driving_player_controller.h"
+#include "levels/earned_stars.h"
 #include "levels/editor_path.h"
 #include "levels/enabless.h"
 #include "levels/finish_cam_move.h"
@@ -37,6 +38,7 @@ void register_levels(lp::Registry& registry) {
   registry.add<CoinParticles>();
   registry.add<TimeCounter>();
   registry.add<HitCounter>();
+  registry.add<EarnedStars>();
   registry.add<coinCounter>();
   registry.add<Clocks>();
   registry.add<CameraFollowscripts>();

@@ -46,20 +46,22 @@ void PlayerController::on_trigger_enter(lp::ObjectRef other) {
   start_sequence(finish_sequence(other), "Finish");
 }
 
+// Through the controller, which keeps the car frozen behind the pause panel.
 void PlayerController::set_frozen(bool frozen) {
-  set_kinematic(owner(), frozen);
+  manager().hold_car(frozen);
 }
 
 // Every test reads the volume's tag as it is at that moment, so after a wait
 // a later test matches only if the tag changed meanwhile (a hit volume
 // retagged, an arrow volume turned into a barrier by the scene).
 lp::Sequence PlayerController::finish_sequence(lp::ObjectRef volume) {
-  if (volume->compare_tag("Finish")) {
+  // A level that failed has no finish.
+  if (volume->compare_tag("Finish") && manager().reach_finish()) {
     for (int i = 0; i < kFinishDecorations; ++i) lp::at(Finish, i)->set_active(true);
     GameManager& gm = manager();
     gm.Finishmusic->set_active(true);
     gm.GameMusic->Stop();
-    gm.RccControls->set_active(false);
+    gm.show_controls(false);
     gm.RccCamere->set_active(false);
     Particles->set_active(true);
     FinishOrbatCam->set_active(true);
@@ -86,7 +88,7 @@ lp::Sequence PlayerController::finish_sequence(lp::ObjectRef volume) {
     ++HitCounter::ScoreValue;
     if (HitCounter::ScoreValue >= kHitsToFail) {
       set_frozen(true);
-      manager().RccControls->set_active(false);
+      manager().show_controls(false);
       co_await lp::Wait{kFailDelay};
       manager().Fail();
     }
@@ -94,12 +96,12 @@ lp::Sequence PlayerController::finish_sequence(lp::ObjectRef volume) {
   if (volume->compare_tag("Arrow")) switch_off_trigger(*volume);
   if (volume->compare_tag("Aim")) {
     set_frozen(true);
-    manager().RccControls->set_active(false);
+    manager().show_controls(false);
     switch_off_trigger(*volume);
     play_arm_up(*ArmLo);
     co_await lp::Wait{kBarrierHold};
     set_frozen(false);
-    manager().RccControls->set_active(true);
+    manager().show_controls(true);
   }
 }
 

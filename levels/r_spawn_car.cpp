@@ -2,6 +2,8 @@
 
 #include "core/class_ref.h"
 #include "platform/engine/world.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/vehicle/vehicle_controller.h"
 
 namespace lplate {
 
@@ -34,10 +36,19 @@ lp::Sequence RSpawnCar::record_point(lp::ObjectRef volume) {
   P->set_rotation(volume->rotation());
 }
 
+// At rest: a car that kept its speed would leave the respawn pose at once.
 void RSpawnCar::RespawnButton() {
   lp::Object& car = owner();
+  if (auto* vehicle = car.get_component<lp::VehicleController>()) {
+    vehicle->place(P->position(), P->rotation());
+    return;
+  }
   car.set_position(P->position());
   car.set_rotation(P->rotation());
+  if (auto* body = car.get_component<lp::Rigidbody>()) {
+    body->set_velocity(glm::vec3(0.0f));
+    body->set_angular_velocity(0.0f);
+  }
 }
 
 }  // namespace lplate

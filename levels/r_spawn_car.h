@@ -1,6 +1,7 @@
 // RSpawnCar: respawn points of the parking car. Passing a "Respawn" volume
 // records its pose in the marker P (the latest one passed wins); the respawn
-// button puts the car there. The button shows from the first point on.
+// button puts the car there, at rest. The button shows from the first point
+// on.
 #pragma once
 
 #include <memory>

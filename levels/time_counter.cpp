@@ -7,6 +7,7 @@
 #include "frontend/main_menu_controller.h"
 #include "levels/class_lookup.h"
 #include "levels/game_manager.h"
+#include "levels/game_play_controller.h"
 #include "platform/engine/fault.h"
 #include "platform/engine/world.h"
 
@@ -27,6 +28,19 @@ std::string two_digits(float v) {
 
 lp::Ticks signed_ticks(double seconds) {
   return seconds < 0 ? -lp::to_ticks(-seconds) : lp::to_ticks(seconds);
+}
+
+// The countdown runs while the level can be driven on: from the engine start
+// (mode one's timer only starts with the driving interface the engine shows)
+// and not while the pause panel is up.
+bool counting() {
+  const int mode = MainMenuController::carry_over().ModeNum;
+  const auto& parking = GameManager::Intance;
+  if (mode == kModeOne && parking && parking->alive()) return !parking->paused();
+  const auto& traffic = GamePlayController::Instance;
+  if (mode == kModeTwo && traffic && traffic->alive())
+    return traffic->started() && !traffic->paused();
+  return true;
 }
 
 }  // namespace
@@ -72,7 +86,7 @@ void TimeCounter::update() {
   // Counted in ticks so that 10,800 frames of 1/60 s end exactly at zero;
   // a timer value set from outside (the automation) is taken over.
   if (timer != written_) left_ = signed_ticks(timer);
-  left_ -= time().frame_scaled;
+  if (counting()) left_ -= time().frame_scaled;
   timer = static_cast<float>(lp::to_seconds(left_));
   written_ = timer;
   timerMinuts = std::floor(timer / 60.0f);

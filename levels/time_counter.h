@@ -1,6 +1,8 @@
-// TimeCounter: the level countdown, 180 s from the timer's start step,
-// shown as minutes:seconds ("02:59"; past zero it reads on into negative
-// values, "-01:-01"). 2.1 s after it reaches zero it fails the level through
+// TimeCounter: the level countdown, 180 s of driving, shown as
+// minutes:seconds ("02:59"; past zero it reads on into negative values,
+// "-01:-01"). It counts from the engine start (not before LetsStarted in
+// mode two) and holds while the pause panel is up, so that a paused level
+// does not run out. 2.1 s after it reaches zero it fails the level through
 // the controller of the running mode.
 #pragma once
 

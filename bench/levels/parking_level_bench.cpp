@@ -73,6 +73,11 @@ void BM_ParkingLevel(benchmark::State& state) {
     // The scene, then its deferred set-up that shows the level and its route.
     session.frame(lp::kHeadlessFrame);
     session.frame(lp::kHeadlessFrame);
+    // The car drives once the engine start has shown the driving controls.
+    if (GameManager::Intance) world.call_op(*GameManager::Intance, "engineOnCall");
+    frames_until(
+        session, [] { return GameManager::Intance && GameManager::Intance->AllUI->active_self(); },
+        2.0);
     if (world.scene_index() != kModeOneScene || !world.service<lp::Driving>().set_autopilot(true)) {
       state.SkipWithError("the level scene or its route is missing");
       break;

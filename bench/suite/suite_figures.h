@@ -16,6 +16,8 @@ void add_level_figures(SuiteTable& table);
 void add_engine_figures(SuiteTable& table);
 // The progress store against a whole-file rewrite of all keys on each write.
 void add_store_figures(SuiteTable& table);
+// Each parking car's top speeds and its roll to a stop with the throttle let go.
+void add_handling_figures(SuiteTable& table);
 // Session construction to the first frame of the main menu, headless.
 void add_startup_figures(SuiteTable& table);
 // The game binary `game` run as a process of its own: start-up from exec, the

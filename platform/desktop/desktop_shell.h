@@ -11,20 +11,31 @@
 // 1/60 s; play_windowed drives it on the real clock.
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/desktop/frame_stats.h"
 #include "platform/headless/game_session.h"
 
 namespace lp {
 
+// The file, beside the progress store, that keeps the window's place between runs.
+inline constexpr const char* kWindowPlaceFile = "window.txt";
+
 struct WindowOptions {
   int width = 1280;  // window size in screen points
   int height = 720;
+  // Where its top-left corner goes on the desktop; centred when unset or off every display.
+  std::optional<std::pair<int, int>> position;
   std::string title = "lplate";
   bool fullscreen = false;
+  // When set, play_windowed opens the window where this file (src/window_place.h) says the
+  // player left it, and writes its place there as it ends (not while full screen).
+  std::filesystem::path place_file;
   // Wait for the display's refresh on each present. Off for benchmarks.
   bool vsync = true;
   // When set, every frame's times are added here (by scene).

@@ -26,10 +26,15 @@ class CarModel {
   // The front wheels' angle, radians, positive to the right.
   float wheel_angle() const { return wheel_angle_; }
   // Wheels straight again (a car put back on its start).
-  void reset() { wheel_angle_ = 0.0f; }
+  void reset() {
+    wheel_angle_ = 0.0f;
+    asked_ = blocked_for_ = 0.0f;
+  }
 
  private:
   float wheel_angle_ = 0.0f;
+  float asked_ = 0.0f;        // forward speed the last step's drive asked for, m/s
+  float blocked_for_ = 0.0f;  // s the drive has been pushing without moving the car
 };
 
 // The heading as a unit vector on the plane, and the car's right.

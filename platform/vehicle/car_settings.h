@@ -15,8 +15,12 @@ struct CarSettings {
   float max_speed = 14.0f;       // [maxSpeed] m/s forward, about 50 km/h
   float reverse_speed = 4.0f;    // [reverseSpeed] m/s backward
   float brake_force = 12000.0f;  // [brakeForce] N at full brake (about 1 g here)
-  float steer_angle = 35.0f;     // [steerAngle] degrees of the front wheels at full lock
-  float steer_rate = 180.0f;     // [steerRate] degrees a second the front wheels turn
+  // [engineBraking] m/s^2 of slowing with the throttle let go, on top of 0.4 of rolling: at
+  // 0.8 a car coasting from 14 m/s rolls about 80 m; a car-park tune of 6 stops one from
+  // 5 m/s within 2 m.
+  float engine_braking = 0.8f;
+  float steer_angle = 35.0f;  // [steerAngle] degrees of the front wheels at full lock
+  float steer_rate = 180.0f;  // [steerRate] degrees a second the front wheels turn
   // Sideways grip of each axle as the cornering it allows, in g (1 is 9.81 m/s^2). It fades
   // from grip_low at standstill to grip_high at max_speed, so a fast car slides wider.
   float grip_low = 1.2f;        // [gripLow]

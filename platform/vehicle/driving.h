@@ -17,7 +17,14 @@
 // These move in the physics steps of the active player vehicle (the brake button's input
 // too), so the same inputs under the fixed clock drive the same way. The autopilot, while on,
 // sets the held throttle and steer itself every step; a brake input above 0 wins over its
-// throttle. Held values and the control scheme stay until changed, across scene loads.
+// throttle. The control scheme stays until changed, across scene loads.
+//
+// The gate: the car takes the player's input (held values, buttons, wheel, indicators, the
+// autopilot's driving) only while on-screen driving controls are shown, that is while a
+// VehicleControls is enabled. While none is, every setter below is ignored and the car gets
+// no input; when the last one goes away everything held is let go (the indicator off too), so
+// nothing given while the controls were away is replayed when they come back. The autopilot
+// stays on through it and drives again once controls are shown.
 #pragma once
 
 #include <memory>
@@ -25,6 +32,7 @@
 
 #include "platform/engine/object_ref.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/time.h"
 #include "platform/physics/physics_world.h"
 #include "platform/vehicle/autopilot.h"
 #include "platform/vehicle/drive_input.h"
@@ -59,21 +67,28 @@ class Driving {
   bool set_control_scheme(int scheme);
   int control_scheme() const { return scheme_; }
 
+  // --- The driving camera's view: behind the car (the chase view) or high above it, looking
+  // down on the car and where it is going (the top view). It holds for the whole run.
+  void toggle_view() { top_view_ = !top_view_; }
+  bool top_view() const { return top_view_; }
+
   // --- What the player drives and sees.
   VehicleController* find_vehicle() const;  // nullptr while there is none
   VehicleController& vehicle() const;       // raises a Fault while there is none
   ObjectRef camera() const;                 // the DrivingCamera's object enabled last
   ObjectRef controls() const;               // the VehicleControls' object enabled last
+  // The gate: a VehicleControls is enabled, so the player's input reaches the car.
+  bool controls_shown() const;
 
   // --- The player's input, held until changed.
   void set_throttle(float value);   // -1 .. 1
   void set_steer(float value);      // -1 left .. 1 right
   void set_handbrake(float value);  // 0 .. 1
   // Holding the brake as the brake button is held (the brake key): the input climbs.
-  void press_brake(bool pressed) { brake_key_ = pressed; }
+  void press_brake(bool pressed);
   // The brake button's input held at `value` (0 .. 1) whatever the button does; 0 lets go.
   void hold_brake(float value);
-  void set_indicator(Indicator state) { indicator_ = state; }
+  void set_indicator(Indicator state);
   // The indicator buttons: a second press of the same one switches it off.
   void toggle_indicator(Indicator state);
 
@@ -81,6 +96,10 @@ class Driving {
   Indicator indicator() const;
   // The on-screen brake button's input, 0 .. 1.
   float brake_input() const;
+  // Whether the indicator lamps are lit now (the state is not off): they blink at
+  // kIndicatorBlinkHz, half the period lit, lit first from the moment the state changed.
+  static constexpr double kIndicatorBlinkHz = 1.5;
+  bool indicator_lit() const;
   float held_throttle() const { return throttle_; }
   float held_steer() const { return steer_; }
   float held_handbrake() const { return handbrake_; }
@@ -110,9 +129,11 @@ class Driving {
 
  private:
   bool find_route();
+  void let_go();
 
   World& world_;
   int scheme_ = kTouchButtons;
+  bool top_view_ = false;
   float throttle_ = 0.0f;
   float steer_ = 0.0f;
   float handbrake_ = 0.0f;
@@ -120,6 +141,7 @@ class Driving {
   float brake_ramp_ = 0.0f;
   bool brake_key_ = false;
   Indicator indicator_ = Indicator::kOff;
+  Ticks indicator_since_ = 0;  // game time of the last change of state
 
   bool autopilot_on_ = false;
   Autopilot autopilot_;
@@ -137,7 +159,8 @@ class Driving {
 // Gives `world` its Driving service; call once, beside install_physics().
 Driving& install_driving(World& world);
 
-// Adds VehicleController, VehicleControls, DriveButton, SteeringWheel and DrivingCamera.
+// Adds VehicleController, VehicleControls, DriveButton, SteeringWheel, DrivingCamera and
+// IndicatorLamps.
 void register_vehicle(Registry& registry);
 
 }  // namespace lp

@@ -2,9 +2,17 @@
 // and above the active player vehicle, looking at it. It closes on its place smoothly, in the
 // late step after all movement of the frame; the first frame after it is shown it jumps there.
 //
+// In the top view (Driving::top_view()) it looks down from high above instead, the car's
+// heading up the screen. Where the route ahead (the children of the object tagged "Route",
+// whose last is where the car is to stop: a parking bay) ends within kFrameReach, it frames
+// the car and that end together, rising as far as it needs to.
+//
 // Scene file:
-//   { "type": "DrivingCamera", "distance": 6.5, "height": 3 }
+//   { "type": "DrivingCamera", "distance": 6.5, "height": 3, "topHeight": 24 }
 #pragma once
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
 
 #include "platform/engine/component.h"
 
@@ -19,12 +27,17 @@ class DrivingCamera : public Component {
   float height = 3.0f;      // m above it
   float lookHeight = 1.0f;  // m above the car's origin, where it looks
   float follow = 5.0f;      // 1/s: the share of the way to its place covered, per second
+  float topHeight = 24.0f;  // m above the car in the top view, at the least
+  static constexpr float kFrameReach = 45.0f;  // m
 
   void on_enable() override;
   void on_disable() override;
   void late_update() override;
 
  private:
+  // Where the camera is to be and what it looks at, in the top view.
+  void top_view_place(const Object& target, const glm::vec3& ahead, glm::vec3& place,
+                      glm::quat& turn) const;
   bool jump_ = true;
 };
 

@@ -1,7 +1,8 @@
 // VehicleControls: the root of the on-screen driving controls (the object the game shows and
 // hides). It holds one layout per control scheme and shows only the one in force:
 // `touchButtons` for scheme 0, `steeringWheel` for scheme 2. Its operations are for the
-// indicator buttons' click bindings ("VehicleControls.IndicatorLeft").
+// indicator buttons' click bindings ("VehicleControls.IndicatorLeft") and the camera's view
+// button ("VehicleControls.ToggleView").
 //
 // Scene file:
 //   { "type": "VehicleControls", "touchButtons": "Canvas/Controls/Buttons",
@@ -26,6 +27,7 @@ class VehicleControls : public Component {
   void IndicatorLeft();
   void IndicatorRight();
   void Hazard();
+  void ToggleView();
 
   void on_enable() override;
   void on_disable() override;

@@ -2,7 +2,8 @@
 // runner's own command table as `--script` reads it, with and without a
 // window. Beyond the sanitizers it checks what the runner relies on: a
 // refusal names a line of the script and says why, and every command read
-// names its entry and reads again from its own text to the same command.
+// names its entry and a line of the script, and reads again from its own
+// text to the same command.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -42,11 +43,13 @@ void check(std::string_view text, const CommandTable& table, bool windowed) {
     if (error.what.empty()) broken("a refusal says why", error.line, error.what);
     return;
   }
-  int last = 0;
+  // A table's rows repeat its lines, so lines go back at each row but never
+  // past the script's end.
+  const int lines = line_count(text);
   for (const Command& c : script.commands) {
     if (!c.entry) broken("a command has its entry", c.line, c.text);
-    if (c.line <= last) broken("commands keep the script's order", c.line, c.text);
-    last = c.line;
+    if (c.line < 1 || c.line > lines)
+      broken("a command names a line of the script", c.line, c.text);
     std::vector<Word> words;
     std::string why;
     Command again;

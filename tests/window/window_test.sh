@@ -11,7 +11,10 @@
 # within S`) and only then takes the screenshot AFTER, which the game writes
 # once the frame showing it is presented. After each click the script takes
 # a further screenshot or ends. Every wait is bounded in real time (a
-# minute) and fails with a line naming what never came.
+# minute) and fails with a line naming what never came. An X of double:X
+# double-clicks there instead; key:NAME S AFTER holds the key NAME (an X
+# keysym: Up, space) for S seconds, or, when S is a file name, until OUTDIR/S
+# exists.
 #
 # Passes when the script passes (exit 0) and every screenshot is a
 # 1280x720 picture that is not one flat colour and differs from the one
@@ -94,13 +97,33 @@ for ((i = 0; i + 2 < ${#clicks[@]}; i += 3)); do
   # screen pixels: the click goes to the root position under which the
   # window lies, with no need to find the window by name first (which a
   # loaded X server can be slow to answer).
-  xdotool mousemove --sync "$x" "$y" click 1
-  # Names the window the click landed on, for the log should it miss.
-  under=$(xdotool getmouselocation --shell 2>/dev/null | sed -n 's/^WINDOW=//p')
-  echo "clicked ($x, $y) on window ${under:-?} \"$(xdotool getwindowname "${under:-0}" 2>/dev/null)\" after $after"
-  # The click's effect: the script's next screenshot, or its end.
+  if [[ $x == key:* ]]; then
+    # With no window manager nothing gives the window the keyboard focus:
+    # the key goes to the window under the pointer, focused for it.
+    xdotool mousemove --sync 640 360
+    under=$(xdotool getmouselocation --shell 2>/dev/null | sed -n 's/^WINDOW=//p')
+    xdotool windowfocus --sync "${under:-0}" keydown "${x#key:}"
+    if [[ $y =~ ^[0-9.]+$ ]]; then
+      sleep "$y"
+    else
+      wait_for test -e "$out/$y" || echo "window test: $y never appeared within a minute"
+    fi
+    xdotool keyup "${x#key:}"
+    echo "held ${x#key:} from $after until $y"
+  else
+    if [[ $x == double:* ]]; then
+      x=${x#double:}
+      xdotool mousemove --sync "$x" "$y" click --repeat 2 --delay 80 1
+    else
+      xdotool mousemove --sync "$x" "$y" click 1
+    fi
+    # Names the window the click landed on, for the log should it miss.
+    under=$(xdotool getmouselocation --shell 2>/dev/null | sed -n 's/^WINDOW=//p')
+    echo "clicked ($x, $y) on window ${under:-?} \"$(xdotool getwindowname "${under:-0}" 2>/dev/null)\" after $after"
+  fi
+  # The click's (or key's) effect: the script's next screenshot, or its end.
   if ! wait_for more_shots_than "$shots" && ! game_ended; then
-    echo "window test: no screenshot followed the click at ($x, $y) after $after within a minute"
+    echo "window test: no screenshot followed the input at ($x, $y) after $after within a minute"
     kill "$game_pid" 2>/dev/null || true
     break
   fi

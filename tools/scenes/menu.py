@@ -69,7 +69,9 @@ def main_menu():
              ("MmAD1", "Our game")]
     return panel("MenuPanel", [
         text("Title", "L-PLATE", (0, 205), (480, 100), font=84),
-        text("Subtitle", "Driving School", (0, 140), (480, 44), font=36, color="#a8dadcff"),
+        obj("SubtitlePill", [rect((0, 140), (330, 52)), comp("Image", sprite="panel",
+                                                             color="#0b132bcc")],
+            [text("Subtitle", "Driving School", (0, 0), (320, 44), font=36, color="#ffd166ff")]),
         button("Play", "Play", [menu_op("Play")], (0, 50), (320, 84), font=40),
         button("Setting", "Settings", [menu_op("Setting")], (0, -40), (320, 68)),
         button("Exit", "Exit", [menu_op("Exit")], (0, -122), (320, 68)),
@@ -165,7 +167,8 @@ def thumbnails(path, cls, items):
         thumbs.append(button(f"Thumb{i}", label, [garage_op(path, cls, "ClickSound"),
                                                   garage_op(path, cls, f"Car{i + 1}")],
                              (x, -195), (width, 70), sprite="thumb_frame", color="#f1faeeff",
-                             font=26, extra_children=[picture], image_shown=(i == 0)))
+                             font=26, extra_children=[picture], image_shown=(i == 0),
+                             label_on=color))
     return obj("Thumbnails", [full_rect()], thumbs)
 
 
@@ -188,10 +191,12 @@ def pop_up(name, title, line):
 
 
 def garage_buy_button(path, cls):
-    """In the select button's place; item 0, shown first, is free."""
+    """Beside the select button's place, not on it: a double-click on Buy
+    buys, and its second click must not press the Select that a purchase
+    shows. Item 0, shown first, is free."""
     return button("BuyButton", "Buy", [garage_op(path, cls, "ClickSound"),
                                        garage_op(path, cls, "BuyMethod")],
-                  (150, -110), (260, 64), color="#06d6a0ff", active=False)
+                  (430, -110), (260, 64), color="#06d6a0ff", active=False)
 
 
 def wheel(name, x, z, size=0.72):
@@ -344,7 +349,7 @@ def driver_stage():
         mesh("Floor", "box", (30, 0.1, 20), "#495057ff", (DRIVER_X, 0.0, 4)),
         mesh("Backdrop", "box", (30, 12, 0.3), "#5e548eff", (DRIVER_X, 6, 9)),
         obj("DriverCamera", [comp("Camera", fov=45.0, depth=2, background="#343a40ff")],
-            position=[DRIVER_X, 2.2, -0.6], rotation=[9, 0, 0]),
+            position=[DRIVER_X, 2.0, -2.6], rotation=[9, 0, 0]),
     ])
 
 
@@ -383,19 +388,32 @@ def mode_choice():
     ])
 
 
+def star_row(name, position, size, active=True):
+    """Three star places; a StarRow lights as many as were earned."""
+    return obj(name, [rect(position, (size * 3 + 20, size)), comp("StarRow")],
+               [obj(f"Star{k}", [rect(((k - 1) * (size + 10), 0), (size, size)),
+                                 comp("Image", sprite="star", color="#ffffff40")])
+                for k in range(3)], active=active)
+
+
 def level_button(i, x, y, mark_inside):
     """Level i's slot: the slot carries the button (and, on the parking map,
-    the unlock mark beside it) and the bob that marks the newest unlocked
-    level, off until the lock system switches it on. Only level 1 is open
-    before any is won; the lock system opens the rest."""
-    mark = obj("Open", [rect((60, 45), (40, 40)), comp("Image", sprite="level_open_check",
+    the unlock mark beside it and the stars of a won level below it) and the
+    bob that marks the newest unlocked level, off until the lock system
+    switches it on. Only level 1 is open before any is won; the lock system
+    opens the rest. The unlock mark is a play sign, not a tick: it says the
+    level may be played, not that it was won."""
+    mark = obj("Open", [rect((60, 45), (40, 40)), comp("Image", sprite="level_open_play",
                                                        color="#06d6a0ff")], active=False)
     b = button(f"level{i}", str(i), [menu_op("LevelSelection", f"level{i}")], (0, 0),
-               (180, 140), sprite="level_button", color="#457b9dff", interactable=(i == 1),
+               (180, 140), sprite="level_button", color="#3d6f8fff", interactable=(i == 1),
                font=48, extra_children=[mark] if mark_inside else ())
     bob = comp("Tween", enabled=False, property="uiPosition", **{"from": [x, y, 0]},
                to=[x, y + 12, 0], duration=0.45, loop="yoyo", ease="inOutSine", autoPlay=True)
-    return obj(f"Slot{i}", [rect((x, y), (180, 140)), bob], [b] if mark_inside else [b, mark])
+    if mark_inside:
+        return obj(f"Slot{i}", [rect((x, y), (180, 140)), bob], [b])
+    return obj(f"Slot{i}", [rect((x, y), (180, 140)), bob],
+               [b, mark, star_row("Stars", (0, -92), 36, active=False)])
 
 
 def parking_map():
@@ -442,7 +460,8 @@ def lock_system():
         "LockSystem",
         LevelButton=[f"{parking}/Slot{i}/level{i}" for i in range(1, 11)],
         PNGs=[f"{parking}/Slot{i}/Open" for i in range(1, 11)],
-        level2Btn=[f"{school}/Slot{i}/level{i}" for i in range(1, 6)])])
+        level2Btn=[f"{school}/Slot{i}/level{i}" for i in range(1, 6)]),
+        comp("LevelStars", Rows=[f"{parking}/Slot{i}/Stars" for i in range(1, 11)])])
 
 
 def menu_scene_controller():

@@ -20,8 +20,8 @@ JSON, never this script.
 
 import math
 
-from scene_kit import (PANEL_X, audio, button, comp, full_rect, mesh, obj, panel, rect, text,
-                       write_scene)
+from scene_kit import (PANEL_X, audio, button, comp, full_rect, indicator_glow, indicator_lamps,
+                       mesh, obj, panel, rect, text, write_scene)
 
 GM = "GameManager"
 
@@ -48,27 +48,30 @@ BAY_DEPTH = 7.5               # m from the bay's opening to its back kerb
 PARKED_WIDTH = 1.8
 PARKED_LENGTH = 4.6
 
-# The garage's four cars, in garage order: look and driving settings.
+# The garage's four cars, in garage order: look and driving settings. A car-park tune:
+# walking-to-jogging top speeds (4.5 to 6 m/s forward, about 3 back) and engine braking that
+# stops each within about 2 m of letting go of the throttle; each keeps its weight, pull and
+# lock (the coupe quickest off the line, the hatchback turning tightest, the pickup widest).
 CARS = [
     dict(name="Hatchback", color="#e63946ff", width=1.75, length=4.0, height=1.45,
-         mass=1100, engineForce=5500, maxSpeed=13, reverseSpeed=4, brakeForce=11000,
-         steerAngle=38, steerRate=200, gripLow=1.25, gripHigh=0.85, handbrakeGrip=0.30,
-         wheelBase=2.5),
+         mass=1100, engineForce=5500, maxSpeed=5, reverseSpeed=3, brakeForce=11000,
+         engineBraking=6.0, steerAngle=38, steerRate=200, gripLow=1.25, gripHigh=0.85,
+         handbrakeGrip=0.30, wheelBase=2.5),
     dict(name="Saloon", color="#457b9dff", width=1.85, length=4.7, height=1.45,
-         mass=1400, engineForce=7000, maxSpeed=15, reverseSpeed=4, brakeForce=14000,
-         steerAngle=34, steerRate=170, gripLow=1.15, gripHigh=0.80, handbrakeGrip=0.30,
-         wheelBase=2.75),
+         mass=1400, engineForce=7000, maxSpeed=5, reverseSpeed=3, brakeForce=14000,
+         engineBraking=6.0, steerAngle=34, steerRate=170, gripLow=1.15, gripHigh=0.80,
+         handbrakeGrip=0.30, wheelBase=2.75),
     dict(name="Coupe", color="#ffd166ff", width=1.85, length=4.4, height=1.3,
-         mass=1300, engineForce=9500, maxSpeed=19, reverseSpeed=5, brakeForce=16000,
-         steerAngle=32, steerRate=220, gripLow=1.30, gripHigh=0.95, handbrakeGrip=0.25,
-         wheelBase=2.6),
+         mass=1300, engineForce=9500, maxSpeed=6, reverseSpeed=3.2, brakeForce=16000,
+         engineBraking=8.0, steerAngle=32, steerRate=220, gripLow=1.30, gripHigh=0.95,
+         handbrakeGrip=0.25, wheelBase=2.6),
     dict(name="Pickup", color="#2a9d8fff", width=1.95, length=5.3, height=1.8,
-         mass=2000, engineForce=9000, maxSpeed=12, reverseSpeed=3.5, brakeForce=18000,
-         steerAngle=30, steerRate=140, gripLow=1.00, gripHigh=0.70, handbrakeGrip=0.35,
-         wheelBase=3.1),
+         mass=2000, engineForce=9000, maxSpeed=4.5, reverseSpeed=2.8, brakeForce=18000,
+         engineBraking=5.0, steerAngle=30, steerRate=140, gripLow=1.00, gripHigh=0.70,
+         handbrakeGrip=0.35, wheelBase=3.1),
 ]
-DRIVE_KEYS = ["mass", "engineForce", "maxSpeed", "reverseSpeed", "brakeForce", "steerAngle",
-              "steerRate", "gripLow", "gripHigh", "handbrakeGrip", "wheelBase"]
+DRIVE_KEYS = ["mass", "engineForce", "maxSpeed", "reverseSpeed", "brakeForce", "engineBraking",
+              "steerAngle", "steerRate", "gripLow", "gripHigh", "handbrakeGrip", "wheelBase"]
 
 # The ten levels. start: inside the car park or behind the barrier (then `aim`:
 # the stop line); path: the centreline from the start to the bay's opening;
@@ -556,15 +559,19 @@ def car(index, plan):
         mesh("Body", "box", (w, h * 0.5, l), plan["color"], (0, h * 0.25 + 0.3, 0)),
         mesh("Cabin", "box", (w - 0.15, h * 0.4, l * 0.5), "#dee2e6ff",
              (0, h * 0.7 + 0.3, -l * 0.08)),
-        mesh("LPlate", "quad", (0.45, 0.45, 1), "#ffffffff", (0, 0.55, -l / 2 - 0.02)),
-        mesh("LPlateFront", "quad", (0.45, 0.45, 1), "#ffffffff", (0, 0.55, l / 2 + 0.02),
-             rotation=(0, 180, 0)),
+        # The learner's plates, a red L on white, standing off the body far enough that the
+        # painter's sort never puts half of one behind the body's face.
+        *[mesh(name, "quad", (0.45, 0.45, 1), "#ffffffff", (0, 0.55, side * (l / 2 + 0.07)),
+               rotation=(0, 180, 0) if side > 0 else None, children=[
+                   mesh("Stem", "quad", (0.09, 0.3, 1), BARRIER, (-0.07, 0.01, -0.05)),
+                   mesh("Foot", "quad", (0.22, 0.08, 1), BARRIER, (-0.005, -0.1, -0.05))])
+          for name, side in (("LPlate", -1), ("LPlateFront", 1))],
         *[mesh(f"Wheel{k}", "cylinder", (0.65, 0.25, 0.65), "#212529ff",
                (sx * (w / 2 - 0.05), 0.33, sz * plan["wheelBase"] / 2), rotation=(0, 0, 90))
           for k, (sx, sz) in enumerate(((-1, 1), (1, 1), (-1, -1), (1, -1)))],
     ]
-    # Hit: the emoji puff above the car.
-    emoji = obj("Emoji", [comp("ParticleBurst", effect="emoji", duration=1.0)],
+    # Hit: the emoji puff above the car, with a jolt of the view.
+    emoji = obj("Emoji", [comp("ParticleBurst", effect="emoji", duration=1.0, shake=8.0)],
                 position=[0, h + 1.0, 0])
     # Finish: confetti, replayed every 1.5 s while shown, and the orbiting view.
     confetti = obj("Confetti", [comp("ParticleBurst", effect="confetti", duration=1.5),
@@ -586,6 +593,7 @@ def car(index, plan):
         ], active=False, position=[r2(math.sin(a) * (w / 2 + 1.2)), 0,
                                     r2(math.cos(a) * (l / 2 + 1.2))]))
     decorations = obj("FinishFlags", children=flags)
+    lamps, blinker = indicator_lamps(path, w, l, h * 0.4 + 0.3)
     fields = {k: plan[k] for k in DRIVE_KEYS}
     return obj(plan["name"], [
         comp("Rigidbody", isKinematic=False, mass=plan["mass"], drag=0.05, angularDrag=0.5),
@@ -595,7 +603,8 @@ def car(index, plan):
              Emojies=[f"{path}/Emoji"], Finish=[f"{path}/FinishFlags/Flag{k}" for k in range(10)],
              Count=0, ArmLo="Env/Gate/ArmLo"),
         comp("RSpawnCar", P="RespawnPoint", REspawnButton="Canvas/AllUI/Respawn", Enb=True),
-    ], [*body, emoji, confetti, orbit, decorations], active=False, position=at(pos),
+        blinker,
+    ], [*body, *lamps, emoji, confetti, orbit, decorations], active=False, position=at(pos),
         rotation=facing(yaw))
 
 
@@ -702,17 +711,28 @@ def controls():
         drive_button("Reverse", "reverse", "R", (550, -60), (100, 90)),
         drive_button("Handbrake", "handbrake", "P", (410, -110), (100, 90)),
     ])
+    # The indicator buttons light (blink) with the car's lamps.
     indicators = obj("Indicators", [full_rect()], [
         button("IndicatorLeft", "", [["Canvas/AllUI/Controls", "VehicleControls.IndicatorLeft"]],
-               (-80, -300), (90, 60), sprite="arrow_left_orange", color="#ffffffff"),
+               (-80, -300), (90, 60), sprite="arrow_left_orange", color="#b8b8b8ff",
+               extra_children=[indicator_glow("left")]),
         button("IndicatorRight", "", [["Canvas/AllUI/Controls",
                                        "VehicleControls.IndicatorRight"]],
-               (80, -300), (90, 60), sprite="arrow_right_orange", color="#ffffffff"),
+               (80, -300), (90, 60), sprite="arrow_right_orange", color="#b8b8b8ff",
+               extra_children=[indicator_glow("right")]),
     ])
+    lit = "Canvas/AllUI/Controls/Indicators"
+    # The camera: the chase view or the top view over the car and its bay (C, a controller's
+    # Back button).
+    view = button("View", "VIEW", [["Canvas/AllUI/Controls", "VehicleControls.ToggleView"]],
+                  (-440, 130), (110, 60), font=22, color="#6d597aff")
     return obj("Controls", [full_rect(), comp("VehicleControls",
                                               touchButtons="Canvas/AllUI/Controls/Buttons",
-                                              steeringWheel="Canvas/AllUI/Controls/Wheel")],
-               [arrows, wheel, pedals, indicators])
+                                              steeringWheel="Canvas/AllUI/Controls/Wheel"),
+                            comp("IndicatorLamps", left=[f"{lit}/IndicatorLeft/Lit"],
+                                 right=[f"{lit}/IndicatorRight/Lit"],
+                                 tick="Audio/IndicatorTick")],
+               [arrows, wheel, pedals, indicators, view])
 
 
 def hud():
@@ -723,7 +743,8 @@ def hud():
     def counter(name, icon, position, component, content):
         return obj(name, [rect(position, (190, 56)), comp("Image", sprite="bar", color=bar)], [
             obj("Icon", [rect((-70, 0), (40, 40)), comp("Image", sprite=icon,
-                                                        color="#ffffffff")]),
+                                                        color="#ffd166ff" if icon == "coin"
+                                                        else "#ffffffff")]),
             obj("Value", [rect((20, 0), (130, 50)),
                           comp("Text", text=content, fontSize=30, color="#f1faeeff"),
                           *component]),
@@ -752,7 +773,10 @@ def all_ui():
         button("Headlights", "LIGHTS", [gm("HeadlightPng")], (-560, 40), (110, 70),
                sprite="headlight_off", color="#ffd166ff", font=22),
         button("ControlSwitch", "WHEEL", [gm("ChangeControl")], (-560, 130), (110, 60), font=22),
-        {**button("Respawn", "RESPAWN", [gm("RespawnBtn")], (560, 200), (150, 60), font=22,
+        # Respawn and the belt sit in the top strip under the counters, where the sky and the
+        # buildings are: the lanes, guide arrows and bays fill the middle of the view and
+        # turn off to either side of it.
+        {**button("Respawn", "RESPAWN", [gm("RespawnBtn")], (170, 250), (170, 56), font=22,
                   color="#2a9d8fff"), "active": False},
     ], active=False)
 
@@ -768,12 +792,12 @@ def start_ui():
 
 def seat_belt():
     return obj("Belt", [full_rect()], [
-        button("SeatBelt", "BELT", [gm("SeatBalt")], (580, 120), (110, 70), font=24,
+        button("SeatBelt", "BELT", [gm("SeatBalt")], (455, 250), (130, 56), font=24,
                color="#e76f51ff"),
-        obj("SeatArrow", [rect((470, 120), (80, 56)), comp("Image", sprite="arrow_right_yellow",
+        obj("SeatArrow", [rect((350, 250), (70, 50)), comp("Image", sprite="arrow_right_yellow",
                                                          color="#ffffffff"),
-                          comp("Tween", property="uiPosition", **{"from": [460, 120, 0]},
-                               to=[490, 120, 0], duration=0.5, loop="yoyo", ease="inOutSine",
+                          comp("Tween", property="uiPosition", **{"from": [340, 250, 0]},
+                               to=[365, 250, 0], duration=0.5, loop="yoyo", ease="inOutSine",
                                autoPlay=True)]),
     ])
 
@@ -797,9 +821,10 @@ def panels():
     ], color="#2b0a0fe6")
     complete = panel("CompletePanel", [
         text("Title", "Parked!", (x, 190), (520, 90), font=72, color="#06d6a0ff"),
-        obj("Stars", [rect((x, 100), (360, 80))], [
+        # 3 stars for no hit, 2 for one, 1 for two.
+        obj("Stars", [rect((x, 100), (360, 80)), comp("StarRow"), comp("EarnedStars")], [
             obj(f"Star{k}", [rect((-110 + 110 * k, 0), (80, 80)),
-                             comp("Image", sprite="star", color="#ffd166ff")]) for k in range(3)]),
+                             comp("Image", sprite="star", color="#ffffff40")]) for k in range(3)]),
         text("Reward", "+1000 coins", (x, 30), (520, 50), font=36, color="#ffd166ff"),
         button("Next", "Next level", [gm("Next")], (x, -60), (300, 76), color="#2a9d8fff"),
         button("Restart", "Restart", [gm("Restart")], (x - 170, -160), (300, 70)),
@@ -873,6 +898,7 @@ def scene_objects():
         obj("FinishMusic", [comp("AudioSource", clip="finish_music", volume=1.0, loop=False,
                                  playOnAwake=True, length=6.0)], active=False),
         audio("Hit", "hit", length=0.5),
+        audio("IndicatorTick", "indicator_tick", length=0.04, volume=0.7),
         obj("EngineStart", [comp("AudioSource", clip="engine_start", volume=1.0, loop=False,
                                  playOnAwake=True, length=1.5)], active=False),
     ])

@@ -22,8 +22,8 @@ its keyframes; the last one ends the cutscene.
 Run it after changing the scene and commit both files.
 """
 
-from scene_kit import (PANEL_X, audio, button, comp, full_rect, mesh, obj, panel, rect, text,
-                       write_scene)
+from scene_kit import (PANEL_X, audio, button, comp, full_rect, indicator_glow, indicator_lamps,
+                       mesh, obj, panel, readable_on, rect, text, write_scene)
 
 GC = "GameController"
 
@@ -235,6 +235,7 @@ def town():
 
 
 def player_car():
+    lamps, blinker = indicator_lamps("PlayerCar", 1.8, 4.0, 0.2)
     return obj("PlayerCar", [
         comp("Mesh", shape="box", size=[1.8, 1.2, 4], color="#e63946ff"),
         comp("Rigidbody", mass=1200, drag=0.1),
@@ -243,7 +244,9 @@ def player_car():
         comp("DrivingPlayerController", FinishCam="PlayerCar/FinishRig/FinishCam",
              HeadLights="PlayerCar/HeadLights", DancingObj="PlayerCar/Celebration"),
         comp("CoinParticles", Coins="Canvas/HUD/LevelCoins", CoinParticle="Canvas/CoinBurst"),
+        blinker,
     ], [
+        *lamps,
         obj("HeadLights", active=False, children=[
             mesh("Left", "box", (0.3, 0.2, 0.1), "#fefae0ff", (-0.6, 0.2, 2.05)),
             mesh("Right", "box", (0.3, 0.2, 0.1), "#fefae0ff", (0.6, 0.2, 2.05))]),
@@ -288,27 +291,52 @@ def controls():
     ], active=False)
     indicators = [
         button("IndicatorLeft", "", [["Canvas/Controls", "VehicleControls.IndicatorLeft"]],
-               (-120, -300), (90, 70), sprite="arrow_left_orange", color="#ffffffff"),
+               (-120, -300), (90, 70), sprite="arrow_left_orange", color="#b8b8b8ff",
+               extra_children=[indicator_glow("left")]),
         button("Hazard", "!", [["Canvas/Controls", "VehicleControls.Hazard"]], (0, -300),
                (90, 70)),
         button("IndicatorRight", "", [["Canvas/Controls", "VehicleControls.IndicatorRight"]],
-               (120, -300), (90, 70), sprite="arrow_right_orange", color="#ffffffff"),
+               (120, -300), (90, 70), sprite="arrow_right_orange", color="#b8b8b8ff",
+               extra_children=[indicator_glow("right")]),
     ]
     return obj("Controls", [full_rect(), comp("VehicleControls",
                                               touchButtons="Canvas/Controls/Buttons",
-                                              steeringWheel="Canvas/Controls/Wheel")],
+                                              steeringWheel="Canvas/Controls/Wheel"),
+                            comp("IndicatorLamps", left=["Canvas/Controls/IndicatorLeft/Lit"],
+                                 right=["Canvas/Controls/IndicatorRight/Lit"],
+                                 tick="Audio/IndicatorTick")],
                [buttons, wheel, *indicators])
 
 
 def hud():
-    """The top row; its left end (level, timer, pause) a row lower, under the
-    top-left banner slot (scene_kit.py)."""
+    """The top row in the parking levels' style: dark bars, each with an icon or a caption
+    and its value; its left end (level, timer, pause) a row lower, under the top-left banner
+    slot (scene_kit.py). The texts the game writes stay where the level binds them
+    (HUD/LevelNum, Timer, Balance, LevelCoins)."""
+    bar = "#1d3557cc"
+
+    def backing(name, position, icon=None, caption=None):
+        parts = []
+        if icon:
+            parts.append(obj("Icon", [rect((-70, 0), (40, 40)),
+                                      comp("Image", sprite=icon, color="#ffffffff"
+                                           if icon != "coin" else "#ffd166ff")]))
+        if caption:
+            parts.append(text("Caption", caption, (-45, 0), (100, 50), font=22,
+                              color="#a8dadcff"))
+        return obj(name, [rect(position, (190, 56)), comp("Image", sprite="bar", color=bar)],
+                   parts)
+
     return obj("HUD", [full_rect()], [
-        text("LevelTitle", "Level", (-560, 235), (160, 50), font=30, align="left"),
-        text("LevelNum", "1", (-470, 235), (80, 50), font=30, align="left"),
-        text("Timer", "180", (-300, 235), (200, 50), font=34),
-        text("Balance", " 0", (520, 320), (200, 50), font=30),
-        text("LevelCoins", "0", (520, 270), (200, 50), font=30, color="#ffd166ff"),
+        backing("LevelBar", (-520, 235)),
+        backing("TimerBar", (-310, 235), icon="clock_dial"),
+        backing("EarnedBar", (262, 320), caption="EARNED"),
+        backing("BalanceBar", (455, 320), icon="coin"),
+        text("LevelTitle", "LEVEL", (-560, 235), (100, 50), font=24, color="#a8dadcff"),
+        text("LevelNum", "1", (-470, 235), (60, 50), font=34),
+        text("Timer", "180", (-290, 235), (130, 50), font=30),
+        text("Balance", " 0", (475, 320), (130, 50), font=30),
+        text("LevelCoins", "0", (300, 320), (100, 50), font=30, color="#ffd166ff"),
         text("Instruction", "", (0, 180), (1000, 50), font=28),
         button("PauseBtn", "II", [gp("Pause")], (-580, 160), (80, 70)),
         button("ControlBtn", "Wheel", [gp("ChangeControl")], (-580, 70), (80, 70), font=20),
@@ -319,7 +347,7 @@ def hud():
             comp("Tween", property="scale", **{"from": [1, 1, 1]}, to=[1.15, 1.15, 1],
                  duration=0.5, loop="yoyo", ease="inOutSine", autoPlay=True),
         ], [obj("Label", [full_rect(), comp("Text", text="BELT", fontSize=22,
-                                            color="#f1faeeff")])]),
+                                            color=readable_on("#ffffffff", "seatbelt_red"))])]),
     ])
 
 
@@ -368,10 +396,14 @@ def canvas():
                     [text("Label", "Seat belt fastened", (0, 0), (480, 60), font=34)],
                     active=False)
     check = obj("CheckParticle", [rect((0, 60), (300, 300)),
-                                  comp("Image", sprite="check_sparkle", color="#ffd166c0")],
+                                  comp("Image", sprite="check_sparkle", color="#ffd166c0"),
+                                  comp("ParticleBurst", effect="sparkle", duration=1.0,
+                                       playOnEnable=True)],
                 active=False)
-    burst = obj("CoinBurst", [rect((520, 270), (200, 200)),
-                              comp("ParticleBurst", effect="coins", duration=1.0)])
+    # The coins of a reward fly from the rule message to the level's coin counter.
+    burst = obj("CoinBurst", [rect((0, 150), (200, 200)),
+                              comp("ParticleBurst", effect="coins", duration=1.0,
+                                   flyTo="Canvas/HUD/LevelCoins")])
     return obj("Canvas", [full_rect()], [
         obj("TimerRoot", [full_rect()], [obj("Clock", [
             rect((-300, 320), (200, 50)), comp("TimeCounter", levelTime="Canvas/HUD/Timer")])]),
@@ -405,7 +437,9 @@ def sounds():
     engine = audio("EngineSound", "engine_start", play_on_awake=True, length=3.0)
     engine["active"] = False
     return obj("Audio", children=[gp_music, finish_music, engine,
-                                  audio("CheckSound", "checkpoint", length=0.6)])
+                                  audio("CheckSound", "checkpoint", length=0.6),
+                                  audio("IndicatorTick", "indicator_tick", length=0.04,
+                                        volume=0.7)])
 
 
 def main():

@@ -69,20 +69,61 @@ def text(name, content, position=(0, 0), size=(600, 60), font=36, color="#f1faee
                active=active)
 
 
+# The colours a colour word in a sprite's name paints it (as the desktop shell's sprite art).
+SPRITE_COLOURS = {"red": (0.90, 0.22, 0.27), "green": (0.20, 0.66, 0.40),
+                  "blue": (0.24, 0.48, 0.80), "yellow": (1.0, 0.82, 0.25),
+                  "orange": (0.96, 0.55, 0.20), "purple": (0.52, 0.32, 0.78),
+                  "grey": (0.55, 0.58, 0.62), "black": (0.12, 0.12, 0.14)}
+LIGHT_TEXT, DARK_TEXT = "#f1faeeff", "#0b132bff"
+
+
+def _luminance(rgb):
+    lin = [c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4 for c in rgb]
+    return 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2]
+
+
+def _rgb(hex_colour):
+    h = hex_colour.lstrip("#")
+    return [int(h[i:i + 2], 16) / 255 for i in (0, 2, 4)]
+
+
+def contrast(a, b):
+    """The contrast ratio of two colours (1 to 21); text wants at least 4.5."""
+    la, lb = sorted((_luminance(a), _luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def readable_on(color, sprite=""):
+    """Light text where it reads on the face (`color` tinting `sprite`) at 4.5:1 or better,
+    else dark text, else black."""
+    face = _rgb(color)
+    words = sprite.lower().replace("-", "_").split("_")
+    for word, paint in SPRITE_COLOURS.items():
+        if word in words:
+            face = [f * p for f, p in zip(face, paint)]
+    for text_colour in (LIGHT_TEXT, DARK_TEXT, "#000000ff"):
+        if contrast(face, _rgb(text_colour)) >= 4.5:
+            return text_colour
+    return "#000000ff"
+
+
 def button(name, label, calls, position=(0, 0), size=(280, 72), sprite="button",
-           color="#457b9dff", interactable=True, font=32, extra_children=(), active=True,
-           image_shown=True, components=()):
+           color="#3d6f8fff", interactable=True, font=32, extra_children=(), active=True,
+           image_shown=True, components=(), label_on=None):
     """A button with a label; `calls` are click bindings, in order:
     [path, "Class.operation"] or [path, "Class.operation", argument].
-    image_shown=False leaves its own Image's display off; `components` go after it."""
+    image_shown=False leaves its own Image's display off; `components` go after it.
+    The label is light or dark, whichever reads on the button's face (or on `label_on`,
+    the colour of what lies under the label when that is not the button's own face)."""
     image = comp("Image", sprite=sprite, color=color)
     if not image_shown:
         image["shown"] = False
     own = [rect(position, size), image,
            comp("Button", interactable=interactable, onClick=[list(c) for c in calls]),
            *components]
-    label_obj = obj("Label", [full_rect(),
-                              comp("Text", text=label, fontSize=font, color="#f1faeeff")])
+    label_obj = obj("Label", [full_rect(), comp("Text", text=label, fontSize=font,
+                                                color=readable_on(label_on or color, sprite
+                                                                  if not label_on else ""))])
     return obj(name, own, [*extra_children, label_obj], active=active)
 
 
@@ -121,3 +162,30 @@ def write_scene(file_name, scene_name, objects):
     doc = {"scene": scene_name, "objects": objects}
     path.write_text(_dump(doc) + "\n")
     print(f"wrote {path}")
+
+
+# The amber of indicator lamps, and the bright arrow a lit indicator button shows.
+INDICATOR_AMBER = "#ffb703ff"
+
+
+def indicator_lamps(path, width, length, height, tick=None):
+    """A car's four indicator lamps (children, off until they blink) and the IndicatorLamps
+    component that blinks them; `path` is the car's own path, `height` the lamps' y."""
+    lamps = []
+    for side, sx in (("L", -1), ("R", 1)):
+        for end, sz in (("F", 1), ("R", -1)):
+            lamps.append(obj(f"Lamp{end}{side}", [comp("Mesh", shape="box", size=[0.42, 0.24, 0.14],
+                                                        color=INDICATOR_AMBER)],
+                             active=False, position=[sx * (width / 2 - 0.12), height,
+                                                     sz * (length / 2 + 0.04)]))
+    fields = {"left": [f"{path}/LampFL", f"{path}/LampRL"],
+              "right": [f"{path}/LampFR", f"{path}/LampRR"]}
+    if tick:
+        fields["tick"] = tick
+    return lamps, comp("IndicatorLamps", **fields)
+
+
+def indicator_glow(side):
+    """The lit arrow over an indicator button, off until it blinks."""
+    return obj("Lit", [full_rect(), comp("Image", sprite=f"arrow_{side}_yellow",
+                                         color="#ffffffff")], active=False)

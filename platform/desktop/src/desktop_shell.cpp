@@ -8,6 +8,7 @@
 #include "platform/desktop/src/frame_clock.h"
 #include "platform/desktop/src/video_start.h"
 #include "platform/desktop/src/window.h"
+#include "platform/desktop/src/window_place.h"
 #include "platform/desktop/src/windowed_session.h"
 #include "platform/engine/world.h"
 
@@ -64,7 +65,15 @@ SessionFactory windowed_session_factory(SessionFactory inner, WindowOptions opti
 }
 
 int play_windowed(const SessionFactory& inner, const SessionConfig& config, Log& log,
-                  const WindowOptions& options) {
+                  const WindowOptions& asked) {
+  WindowOptions options = asked;
+  if (!options.place_file.empty()) {
+    if (const auto place = read_window_place(options.place_file)) {
+      options.width = place->width;
+      options.height = place->height;
+      options.position = std::make_pair(place->x, place->y);
+    }
+  }
   std::string error;
   auto session = open_windowed(inner, config, log, options, error);
   if (!session) {
@@ -87,6 +96,14 @@ int play_windowed(const SessionFactory& inner, const SessionConfig& config, Log&
     const double left_ms = 1000.0 / fps - ms_between(frame_start, SDL_GetPerformanceCounter());
     if (left_ms >= 1.0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left_ms));
     frame_start = SDL_GetPerformanceCounter();
+  }
+  const Window& window = session->window();
+  if (!options.place_file.empty() && !window.fullscreen()) {
+    WindowPlace place;
+    window.place(place.x, place.y, place.width, place.height);
+    if (!write_window_place(options.place_file, place, error)) {
+      log.warning("window: its place is not kept for the next run (" + error + ")");
+    }
   }
   return session->closed() || session->running() ? 0 : 1;
 }

@@ -13,7 +13,9 @@ namespace {
 constexpr float kDeadZone = 0.15f;  // of the axis' travel
 constexpr float kAxisMax = 32767.0f;
 
-float clamp_unit(float v) { return std::clamp(v, -1.0f, 1.0f); }
+float clamp_unit(float v) {
+  return std::clamp(v, -1.0f, 1.0f);
+}
 }  // namespace
 
 DriveAction drive_action_for_key(int keycode) {
@@ -40,6 +42,8 @@ DriveAction drive_action_for_key(int keycode) {
       return DriveAction::kIndicatorRight;
     case SDLK_h:
       return DriveAction::kHazard;
+    case SDLK_c:
+      return DriveAction::kView;
     case SDLK_ESCAPE:
       return DriveAction::kPause;
     default:
@@ -59,6 +63,8 @@ DriveAction drive_action_for_pad_button(int button) {
       return DriveAction::kIndicatorRight;
     case SDL_CONTROLLER_BUTTON_Y:
       return DriveAction::kHazard;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return DriveAction::kView;
     case SDL_CONTROLLER_BUTTON_START:
       return DriveAction::kPause;
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
@@ -81,8 +87,8 @@ float pad_axis_value(PadAxis axis, int raw) {
 }
 
 float PlayerInput::throttle() const {
-  const float keys = (held(DriveAction::kForward) ? 1.0f : 0.0f) -
-                     (held(DriveAction::kReverse) ? 1.0f : 0.0f);
+  const float keys =
+      (held(DriveAction::kForward) ? 1.0f : 0.0f) - (held(DriveAction::kReverse) ? 1.0f : 0.0f);
   return clamp_unit(keys + pad_throttle_);
 }
 
@@ -122,6 +128,9 @@ void PlayerInput::action(DriveAction action, bool down, Driving& driving) {
       break;
     case DriveAction::kHazard:
       if (now && !was) driving.toggle_indicator(Indicator::kAll);
+      break;
+    case DriveAction::kView:
+      if (now && !was) driving.toggle_view();
       break;
     case DriveAction::kNone:
     case DriveAction::kPause:

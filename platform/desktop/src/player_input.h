@@ -10,6 +10,7 @@
 //   Space           the brake button's input (climbs to exactly 1.0)
 //   Left Shift      handbrake
 //   Q / E / H       left, right indicator, hazards (a second press switches off)
+//   C               the camera: chase view or top view (a controller's Back button too)
 //   Esc             pause (the shell handles it)
 //
 // A controller's right trigger adds throttle, its left trigger holds the
@@ -33,9 +34,10 @@ enum class DriveAction {
   kIndicatorLeft,
   kIndicatorRight,
   kHazard,
+  kView,
   kPause,
 };
-inline constexpr int kDriveActionCount = 11;
+inline constexpr int kDriveActionCount = 12;
 
 // The action of an SDL keycode (SDL_Keycode values), kNone for other keys.
 DriveAction drive_action_for_key(int keycode);

@@ -40,6 +40,12 @@ Color lit_color(const Color& base, const glm::vec3& n) {
   return {base.r * k, base.g * k, base.b * k, base.a};
 }
 
+float near_text_height(float natural, float picture_height, float& alpha) {
+  const float max = kNearTextMax * picture_height, gone = kNearTextGone * picture_height;
+  alpha = natural <= max ? 1.0f : std::clamp((gone - natural) / (gone - max), 0.0f, 1.0f);
+  return std::min(natural, max);
+}
+
 void ScenePainter::paint(const World& world, const Camera& camera, const ScreenRect& picture) {
   vertices_.clear();
   polygons_.clear();
@@ -53,7 +59,9 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
   params.far = camera.far;
   params.orthographic = camera.orthographic;
   params.ortho_size = camera.orthoSize;
-  const ViewProjection vp(params, picture.h > 0 ? picture.w / picture.h : 16.0f / 9.0f);
+  vp_.emplace(params, picture.h > 0 ? picture.w / picture.h : 16.0f / 9.0f);
+  picture_ = picture;
+  const ViewProjection& vp = *vp_;
 
   // Adds one world-space triangle; false if it is culled or out of view.
   // With `stripes`, the face is painted plain and then again with the pattern,
@@ -128,10 +136,16 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
             continue;
           }
           const glm::vec2 q = ViewProjection::to_picture(clip);
+          float alpha = 1.0f;
+          const float height = near_text_height(
+              text->size * vp.picture_height_per_unit(v.z) * picture.h * 2.0f, picture.h, alpha);
+          if (alpha <= 0.0f) continue;
+          Color color = text->color;
+          color.a *= alpha;
           texts_.push_back({text->text,
                             {picture.x + q.x * picture.w, picture.y + q.y * picture.h},
-                            text->size * vp.picture_height_per_unit(v.z) * picture.h * 2.0f,
-                            text->color,
+                            height,
+                            color,
                             v.z});
         }
       }
@@ -148,6 +162,14 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
                    });
   std::stable_sort(texts_.begin(), texts_.end(),
                    [](const PaintedText& a, const PaintedText& b) { return a.depth > b.depth; });
+}
+
+std::optional<glm::vec2> ScenePainter::to_screen(const glm::vec3& world) const {
+  if (!vp_) return std::nullopt;
+  const glm::vec3 v = vp_->to_view(world);
+  if (v.z < vp_->near() || v.z > vp_->far()) return std::nullopt;
+  const glm::vec2 q = ViewProjection::to_picture(vp_->to_clip(v));
+  return glm::vec2(picture_.x + q.x * picture_.w, picture_.y + q.y * picture_.h);
 }
 
 }  // namespace lp

@@ -15,11 +15,13 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/desktop/src/mesh_geometry.h"
 #include "platform/desktop/src/polygon_clip.h"
+#include "platform/desktop/src/view_projection.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/ui_codecs.h"
 
@@ -62,6 +64,14 @@ inline constexpr float kGroundLayerHeight = 0.5f;
 // The colour a face of `base` shows with normal `n` (unit, world space).
 Color lit_color(const Color& base, const glm::vec3& n);
 
+// A 3D text near the camera: it grows with nearness up to kNearTextMax of the picture's
+// height and stops there, fading out as it would have grown on to kNearTextGone, so that a
+// sign driven past never covers the HUD. `natural` is the height distance alone gives it;
+// `alpha` gets the share of its colour's alpha left.
+inline constexpr float kNearTextMax = 0.09f;
+inline constexpr float kNearTextGone = 0.16f;
+float near_text_height(float natural, float picture_height, float& alpha);
+
 class ScenePainter {
  public:
   // Builds the view from `camera` into `picture` (output pixels).
@@ -71,8 +81,13 @@ class ScenePainter {
   // Far to near.
   const std::vector<PaintedPolygon>& polygons() const { return polygons_; }
   const std::vector<PaintedText>& texts() const { return texts_; }
+  // Where a world point shows in the last painted picture (output pixels); nothing when it
+  // is behind the camera or out of its range.
+  std::optional<glm::vec2> to_screen(const glm::vec3& world) const;
 
  private:
+  std::optional<ViewProjection> vp_;
+  ScreenRect picture_;
   std::vector<MeshTriangle> local_;
   std::vector<ClipVertex> poly_, scratch_;
   std::vector<PaintedVertex> vertices_;

@@ -101,6 +101,22 @@ std::vector<std::int16_t> click() {
   return to_pcm(b, 0.8);
 }
 
+// The indicator relay: a short dry knock, lower and softer than a button's click.
+std::vector<std::int16_t> tick() {
+  NoiseSource noise;
+  Buffer b(samples_for(0.04));
+  add(b, 0.0, 0.04,
+      {.f0 = 900,
+       .f1 = 600,
+       .harmonics = {1.0, 0.5, 0.2},
+       .attack = 0.0005,
+       .release = 0.005,
+       .decay = 140.0,
+       .noise = 0.35},
+      noise);
+  return to_pcm(b, 0.55);
+}
+
 std::vector<std::int16_t> unlock() {
   NoiseSource noise;
   Buffer b(samples_for(1.2));
@@ -311,7 +327,7 @@ SoundSynth::Sound SoundSynth::sound_for(std::string_view clip) {
     std::string_view clip;
     Sound sound;
   };
-  static constexpr std::array<Name, 17> kNames = {{
+  static constexpr std::array<Name, 18> kNames = {{
       {"click", Sound::kClick},
       {"unlock", Sound::kUnlock},
       {"engine_start", Sound::kEngineStart},
@@ -324,6 +340,7 @@ SoundSynth::Sound SoundSynth::sound_for(std::string_view clip) {
       {"finish", Sound::kFinish},
       {"finish_music", Sound::kFinish},
       {"horn", Sound::kHorn},
+      {"indicator_tick", Sound::kTick},
       {"menu_music", Sound::kMenuMusic},
       {"garage_music", Sound::kGarageMusic},
       {"level_music", Sound::kLevelMusic},
@@ -368,6 +385,8 @@ std::vector<std::int16_t> SoundSynth::make(Sound sound) {
       return finish();
     case Sound::kHorn:
       return horn();
+    case Sound::kTick:
+      return tick();
     case Sound::kMenuMusic:
       return music({105,
                     261.63,

@@ -25,6 +25,7 @@ class SoundSynth {
     kCheckpoint,
     kFinish,
     kHorn,
+    kTick,  // the indicator's relay
     kMenuMusic,
     kGarageMusic,
     kLevelMusic,

@@ -170,11 +170,51 @@ Shape arrow_shape(Direction d) {
 Shape icon_shape(std::string_view icon) {
   if (icon == "circle") return [](glm::vec2 p) { return solid(glm::length(p) < 0.94f); };
   if (icon == "coin") {
+    // A rim, a groove inside it and a star struck in the middle, shaded so
+    // that the Image's gold shows light and dark metal.
+    std::array<glm::vec2, 10> star;
+    for (int i = 0; i < 10; ++i) {
+      const float a = -glm::half_pi<float>() + glm::pi<float>() * static_cast<float>(i) / 5.0f;
+      const float r = i % 2 == 0 ? 0.48f : 0.2f;
+      star[static_cast<std::size_t>(i)] = {r * std::cos(a), r * std::sin(a) + 0.03f};
+    }
+    return [star](glm::vec2 p) {
+      const float r = glm::length(p);
+      if (r >= 0.94f) return kNone;
+      if (r > 0.8f) return grey(0.72f);
+      if (r > 0.68f && r < 0.74f) return grey(0.62f);
+      if (in_polygon(p, star)) return grey(0.7f);
+      return kWhite;
+    };
+  }
+  if (icon == "clock") {
+    // A face with a rim, twelve marks and the hands at ten past ten.
     return [](glm::vec2 p) {
       const float r = glm::length(p);
       if (r >= 0.94f) return kNone;
-      if (r > 0.62f && r < 0.72f) return grey(0.78f);
+      const Ink ink = grey(0.2f);
+      if (r > 0.8f) return ink;
+      const float a = std::atan2(p.y, p.x);
+      const float mark =
+          std::fmod(a + glm::two_pi<float>() + glm::pi<float>() / 12.0f, glm::pi<float>() / 6.0f);
+      if (r > 0.62f && r < 0.74f && mark < 0.12f) return ink;
+      const float hands = std::min(segment_distance(p, {0.0f, 0.0f}, {0.36f, -0.2f}),
+                                   segment_distance(p, {0.0f, 0.0f}, {-0.2f, -0.58f}));
+      if (hands < 0.07f || r < 0.1f) return ink;
       return kWhite;
+    };
+  }
+  if (icon == "wheel") {
+    // A steering wheel: a thick rim, a hub and three spokes (left, right, down).
+    return [](glm::vec2 p) {
+      const float r = glm::length(p);
+      if (r >= 0.95f) return kNone;
+      if (r > 0.74f) return r > 0.9f || r < 0.78f ? grey(0.75f) : kWhite;
+      if (r < 0.24f) return r < 0.12f ? grey(0.6f) : kWhite;
+      const float d = std::min({segment_distance(p, {0.0f, 0.0f}, {-0.8f, -0.08f}),
+                                segment_distance(p, {0.0f, 0.0f}, {0.8f, -0.08f}),
+                                segment_distance(p, {0.0f, 0.0f}, {0.0f, 0.8f})});
+      return d < 0.11f ? grey(0.88f) : kNone;
     };
   }
   if (icon == "star") {
@@ -266,6 +306,22 @@ Shape icon_shape(std::string_view icon) {
   };
 }
 
+// A face that has just been hit: screwed-up eyes (> <) and a round open mouth, in dark ink on
+// a white disc that the Image's colour paints.
+Ink ouch_face(glm::vec2 p) {
+  if (glm::length(p) >= 0.94f) return kNone;
+  const Ink ink = grey(0.16f);
+  for (float side : {-1.0f, 1.0f}) {
+    const glm::vec2 tip(side * 0.2f, -0.25f), out(side * 0.55f, 0.0f);
+    const float d = std::min(segment_distance(p, tip, {out.x, -0.45f}),
+                             segment_distance(p, tip, {out.x, -0.05f}));
+    if (d < 0.07f) return ink;
+  }
+  const float mouth = glm::length((p - glm::vec2(0.0f, 0.42f)) / glm::vec2(0.26f, 0.22f));
+  if (mouth < 1.0f) return mouth > 0.55f ? ink : grey(0.45f);
+  return kWhite;
+}
+
 bool has(std::string_view name, std::string_view word) {
   return name.find(word) != std::string_view::npos;
 }
@@ -351,6 +407,11 @@ SpriteArt shaped_sprite(std::string_view raw_name) {
     art.fit = SpriteFit::kContain;
     return art;
   }
+  if (has(name, "emoji")) {
+    SpriteArt art = render("emoji", kIconPixels, kIconPixels, ouch_face, true);
+    art.fit = SpriteFit::kContain;
+    return art;
+  }
   if (has(name, "background") || has(name, "bg")) {
     // Lighter at the top, as if lit from above; stretched over the Rect.
     return render(
@@ -375,13 +436,13 @@ SpriteArt shaped_sprite(std::string_view raw_name) {
     const char* icon;
   };
   static constexpr IconWord kIcons[] = {
-      {"circle", "circle"}, {"dot", "circle"},    {"round", "circle"},    {"dial", "circle"},
-      {"gauge", "circle"},  {"coin", "coin"},     {"star", "star"},       {"lock", "lock"},
-      {"play", "play"},     {"pause", "pause"},   {"close", "close"},     {"cross", "close"},
-      {"check", "check"},   {"tick", "check"},    {"gear", "gear"},       {"setting", "gear"},
-      {"sound", "speaker"}, {"music", "speaker"}, {"speaker", "speaker"}, {"volume", "speaker"},
-      {"home", "home"},     {"plus", "plus"},     {"add", "plus"},        {"minus", "minus"},
-      {"heart", "heart"},   {"life", "heart"},
+      {"steering", "wheel"},  {"clock", "clock"},    {"circle", "circle"}, {"dot", "circle"},
+      {"round", "circle"},    {"dial", "circle"},    {"gauge", "circle"},  {"coin", "coin"},
+      {"star", "star"},       {"lock", "lock"},      {"play", "play"},     {"pause", "pause"},
+      {"close", "close"},     {"cross", "close"},    {"check", "check"},   {"tick", "check"},
+      {"gear", "gear"},       {"setting", "gear"},   {"sound", "speaker"}, {"music", "speaker"},
+      {"speaker", "speaker"}, {"volume", "speaker"}, {"home", "home"},     {"plus", "plus"},
+      {"add", "plus"},        {"minus", "minus"},    {"heart", "heart"},   {"life", "heart"},
   };
   for (const IconWord& iw : kIcons) {
     // "player" (player1, playerSelection) names a person, not the play symbol.

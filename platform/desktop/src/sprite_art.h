@@ -4,6 +4,7 @@
 // Every sprite is white with an alpha mask and some grey shading, so that
 // an Image's colour tints it. A name is matched, case-insensitively, by the
 // first rule of this table whose word it contains:
+//   "emoji"                     a face just hit (eyes screwed up, mouth open)
 //   "background", "bg"          full-rect vertical gradient
 //   "arrow"                     block arrow (left for names with "left",
 //                               "prev" or "back"; "up", "down" likewise)
@@ -11,7 +12,8 @@
 //   "panel", "popup", "frame",
 //   "window", "card", "bar"     rounded panel
 //   "circle", "dot", "round"    disc
-//   "coin", "star", "lock", "play", "pause", "close", "cross", "check",
+//   "steering" (a steering wheel), "clock", "coin", "star", "lock", "play",
+//   "pause", "close", "cross", "check",
 //   "tick", "gear", "setting", "sound", "music", "speaker", "volume",
 //   "home", "plus", "add", "minus", "heart", "life"   icons
 //   "dial", "gauge" are discs too ("player" is never the play icon)

@@ -9,7 +9,22 @@ namespace lp {
 
 namespace {
 constexpr int kIconSize = 64;  // window managers scale it; 64 px is what most ask for
+// Enough of a window to take hold of, in points, for it to count as on a display.
+constexpr int kGrip = 64;
+
+// Whether a window there shows enough of itself on some display to be moved back.
+bool on_a_display(int x, int y, int w, int h) {
+  const SDL_Rect window{x, y, w, h};
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds, overlap;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_IntersectRect(&window, &bounds, &overlap) &&
+        overlap.w >= kGrip && overlap.h >= kGrip) {
+      return true;
+    }
+  }
+  return false;
 }
+}  // namespace
 
 bool video_on_display(std::string& why) {
   const char* current = SDL_GetCurrentVideoDriver();
@@ -32,8 +47,14 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  w->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                    SDL_WINDOWPOS_CENTERED, options.width, options.height, flags));
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  if (options.position && on_a_display(options.position->first, options.position->second,
+                                       options.width, options.height)) {
+    x = options.position->first;
+    y = options.position->second;
+  }
+  w->window_.reset(
+      SDL_CreateWindow(options.title.c_str(), x, y, options.width, options.height, flags));
   if (!w->window_) {
     error = std::string("the window does not open: ") + SDL_GetError();
     return nullptr;
@@ -76,6 +97,15 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
 Window::~Window() {
   renderer_.reset();
   window_.reset();
+}
+
+bool Window::fullscreen() const {
+  return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::place(int& x, int& y, int& w, int& h) const {
+  SDL_GetWindowPosition(window_.get(), &x, &y);
+  SDL_GetWindowSize(window_.get(), &w, &h);
 }
 
 void Window::toggle_fullscreen() {

@@ -35,6 +35,9 @@ class Window {
   SDL_Window* sdl() const { return window_.get(); }
   SDL_Renderer* renderer() const { return renderer_.get(); }
   void toggle_fullscreen();
+  bool fullscreen() const;
+  // Its top-left corner on the desktop and its size, screen points.
+  void place(int& x, int& y, int& w, int& h) const;
   // The drawable size in pixels, and window coordinates (mouse events) to pixels.
   void output_size(int& w, int& h) const;
   float pixels_per_point() const;

@@ -39,6 +39,7 @@ WindowedSession::WindowedSession(std::unique_ptr<GameSession> inner, std::unique
       text_(window_->renderer(), log),
       scene_drawer_(window_->renderer(), sprites_, text_),
       ui_drawer_(window_->renderer(), sprites_, text_),
+      burst_drawer_(sprites_),
       ads_overlay_(window_->renderer(), text_),
       stats_(std::move(stats)) {
   SDL_RendererInfo info;
@@ -103,16 +104,18 @@ void WindowedSession::open_controller(int device_index) {
 }
 
 void WindowedSession::rumble_on_vibration() {
+  // The device's vibration, and a burst that shakes the view (a hit).
   const Device* device = inner_->world().find_service<Device>();
-  if (!device) return;
-  const int now = device->vibrations();
-  if (now > vibrations_seen_) {
+  const int vibrations = device ? device->vibrations() : vibrations_seen_;
+  const int shakes = BurstDrawer::shakes_started(inner_->world());
+  if (vibrations > vibrations_seen_ || shakes > shakes_seen_) {
     // Controllers without motors refuse; nothing to tell the player.
     for (const auto& pad : controllers_) {
       SDL_GameControllerRumble(pad.get(), kRumbleLow, kRumbleHigh, kRumbleMs);
     }
   }
-  vibrations_seen_ = now;
+  vibrations_seen_ = vibrations;
+  shakes_seen_ = shakes;  // falls back when a scene load takes its bursts away
 }
 
 glm::vec2 WindowedSession::to_reference(int x, int y) const {
@@ -228,19 +231,38 @@ std::uint64_t WindowedSession::compose() {
   FrameFingerprint f;
   f.add_all(ow, oh, camera != nullptr);
   if (camera) {
-    painter_.paint(w, *camera, {box_.x, box_.y, box_.w, box_.h});
+    // A shake moves the view, zoomed in just enough that no edge shows.
+    const glm::vec2 shake = BurstDrawer::shake(w) * box_.scale;
+    const float zoom = 1.0f + 2.0f * std::max(std::abs(shake.x), std::abs(shake.y)) / box_.h;
+    const float vw = box_.w * zoom, vh = box_.h * zoom;
+    painter_.paint(
+        w, *camera,
+        {box_.x - (vw - box_.w) * 0.5f + shake.x, box_.y - (vh - box_.h) * 0.5f + shake.y, vw, vh});
     f.add_all(camera->background.r, camera->background.g, camera->background.b);
-    SceneDrawer::fingerprint(painter_, f);
   }
   sprites_.set_fingerprint(&f);
   text_.set_fingerprint(&f);
   ads_overlay_.set_fingerprint(&f);
-  ui_drawer_.draw(w, box_, pointer_);
-  ads_overlay_.draw(w, box_);
+  draw_layers(camera, &f);
   sprites_.set_fingerprint(nullptr);
   text_.set_fingerprint(nullptr);
   ads_overlay_.set_fingerprint(nullptr);
   return f.value();
+}
+
+void WindowedSession::draw_layers(const Camera* camera, FrameFingerprint* dry) {
+  const World& w = inner_->world();
+  if (camera) {
+    if (dry) {
+      SceneDrawer::fingerprint(painter_, *dry);
+    } else {
+      scene_drawer_.draw(painter_);
+    }
+    burst_drawer_.draw_in_scene(w, painter_, box_);
+  }
+  ui_drawer_.draw(w, box_, pointer_);
+  burst_drawer_.draw_on_ui(w, box_);
+  ads_overlay_.draw(w, box_);
 }
 
 void WindowedSession::draw() {
@@ -251,8 +273,7 @@ void WindowedSession::draw() {
   const SDL_Rect picture{
       static_cast<int>(std::lround(box_.x)), static_cast<int>(std::lround(box_.y)),
       static_cast<int>(std::lround(box_.w)), static_cast<int>(std::lround(box_.h))};
-  const World& w = inner_->world();
-  const Camera* camera = drawn_camera(w);
+  const Camera* camera = drawn_camera(inner_->world());
   const Color bg = camera ? camera->background : kNoCameraBackground;
   SDL_RenderSetClipRect(r, nullptr);
   // One pass over the window where the picture fills it; bars, then the
@@ -269,9 +290,7 @@ void WindowedSession::draw() {
   } else {
     SDL_RenderClear(r);
   }
-  if (camera) scene_drawer_.draw(painter_);
-  ui_drawer_.draw(w, box_, pointer_);
-  ads_overlay_.draw(w, box_);
+  draw_layers(camera, nullptr);
   SDL_RenderSetClipRect(r, nullptr);
   text_.end_frame();
 }

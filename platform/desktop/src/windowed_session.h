@@ -7,6 +7,7 @@
 #include "platform/desktop/frame_stats.h"
 #include "platform/desktop/src/ads_overlay.h"
 #include "platform/desktop/src/audio_output.h"
+#include "platform/desktop/src/burst_drawer.h"
 #include "platform/desktop/src/player_input.h"
 #include "platform/desktop/src/pointer_input.h"
 #include "platform/desktop/src/scene_drawer.h"
@@ -52,6 +53,9 @@ class WindowedSession final : public GameSession {
   std::uint64_t compose();
   // Draws what compose() built.
   void draw();
+  // The 3D view as painted, the bursts and the UI and ads layers; with `dry`
+  // set, only added to it (see frame_fingerprint.h).
+  void draw_layers(const Camera* camera, FrameFingerprint* dry);
   glm::vec2 to_reference(int x, int y) const;
   void drive(DriveAction action, bool down);
   void back();
@@ -70,6 +74,7 @@ class WindowedSession final : public GameSession {
   ScenePainter painter_;
   SceneDrawer scene_drawer_;
   UiDrawer ui_drawer_;
+  BurstDrawer burst_drawer_;
   AdsOverlay ads_overlay_;
   PointerInput pointer_;
   Letterbox box_;
@@ -81,6 +86,7 @@ class WindowedSession final : public GameSession {
   PlayerInput player_;
   std::vector<GameControllerHandle> controllers_;
   int vibrations_seen_ = 0;  // the device's vibration count at the last rumble check
+  int shakes_seen_ = 0;      // shaking bursts started, at the last rumble check
   bool focused_ = true;
   bool minimised_ = false;
   bool in_background_ = false;  // as last told to the SDKs

@@ -258,10 +258,83 @@ bool parse_command(const std::vector<Word>& words, std::size_t first, const Comm
   return parse_args(words, first + entry->name_words.size(), table, command, error);
 }
 
+namespace {
+
+struct Line {
+  int number = 0;
+  std::string text;  // trimmed, a row's value put in for its name
+};
+
+// Every $NAME in `text`, inside quotes too, becomes `value`.
+std::string with_value(std::string_view text, const std::string& name, const std::string& value) {
+  const std::string key = "$" + name;
+  std::string out;
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find(key, from)) != std::string_view::npos;
+       from = at + key.size()) {
+    out.append(text.substr(from, at - from));
+    out += value;
+  }
+  out.append(text.substr(from));
+  return out;
+}
+
+bool is_word(std::string_view line, std::string_view word) {
+  return line == word || (line.size() > word.size() && line.substr(0, word.size()) == word &&
+                          is_blank(line[word.size()]));
+}
+
+// Splits the script into its command lines, with each table (for NAME in V1 V2 ... / end)
+// written out once per value, in order. Tables may hold tables.
+// `open_for` is the line of the for whose rows are being read, 0 outside any.
+bool expand_lines(const std::vector<Line>& in, std::size_t& at, int open_for,
+                  std::vector<Line>& out, ParseError& error) {
+  std::vector<Word> words;
+  while (at < in.size()) {
+    const Line& line = in[at++];
+    if (is_word(line.text, "end")) {
+      if (line.text != "end") {
+        error = {line.number, "end takes no words after it"};
+        return false;
+      }
+      if (open_for != 0) return true;
+      error = {line.number, "end without its for"};
+      return false;
+    }
+    if (!is_word(line.text, "for")) {
+      out.push_back(line);
+      continue;
+    }
+    std::string why;
+    if (!split_words(line.text, words, why)) {
+      error = {line.number, why};
+      return false;
+    }
+    if (words.size() < 4 || words[2].text != "in" || words[1].quoted || words[2].quoted) {
+      error = {line.number, "for takes a name, in, and the values of its rows: for NAME in V1 V2"};
+      return false;
+    }
+    std::vector<Line> body;
+    if (!expand_lines(in, at, line.number, body, error)) return false;
+    for (std::size_t v = 3; v < words.size(); ++v) {
+      for (const Line& b : body) {
+        out.push_back({b.number, with_value(b.text, words[1].text, words[v].text)});
+      }
+    }
+  }
+  if (open_for != 0) {
+    error = {open_for, "this for has no end"};
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool parse_script(std::string_view text, const CommandTable& table, const ParseOptions& options,
                   Script& script, ParseError& error) {
   script.commands.clear();
-  std::vector<Word> words;
+  std::vector<Line> lines;
   int number = 0;
   std::size_t pos = 0;
   while (pos < text.size()) {
@@ -271,20 +344,28 @@ bool parse_script(std::string_view text, const CommandTable& table, const ParseO
     pos = end + 1;
     ++number;
     if (line.empty() || line.front() == '#') continue;
+    lines.push_back({number, std::string(line)});
+  }
+  std::vector<Line> expanded;
+  std::size_t at = 0;
+  if (!expand_lines(lines, at, 0, expanded, error)) return false;
+
+  std::vector<Word> words;
+  for (const Line& line : expanded) {
     std::string why;
-    if (!split_words(line, words, why)) {
-      error = {number, why};
+    if (!split_words(line.text, words, why)) {
+      error = {line.number, why};
       return false;
     }
     Command command;
-    command.line = number;
-    command.text = std::string(line);
+    command.line = line.number;
+    command.text = line.text;
     if (!parse_command(words, 0, table, command, why)) {
-      error = {number, why};
+      error = {line.number, why};
       return false;
     }
     if (command.entry->needs_window && !options.windowed) {
-      error = {number, command.entry->name + " needs a window: run without --headless"};
+      error = {line.number, command.entry->name + " needs a window: run without --headless"};
       return false;
     }
     script.commands.push_back(std::move(command));

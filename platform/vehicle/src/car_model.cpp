@@ -9,16 +9,21 @@ namespace lp {
 namespace {
 
 constexpr float kGravity = 9.81f;  // m/s^2
-// Rolling resistance, always there, and engine braking with the throttle released: a car
-// coasting from 14 m/s rolls about 80 m.
-constexpr float kRollingDecel = 0.4f;        // m/s^2
-constexpr float kEngineBrakingDecel = 0.8f;  // m/s^2
+// Rolling resistance, always there (engine braking with the throttle released is the car's).
+constexpr float kRollingDecel = 0.4f;  // m/s^2
 // Throttle against the motion brakes while the car goes faster than this, and drives the
 // other way once it is slower: the usual one-pedal reverse.
 constexpr float kAgainstMotionSpeed = 0.5f;  // m/s
 // Passes over the three tyre constraints (front side, rear side, rear locked wheels); they
 // couple through the spin, and four passes settle them well below a mm/s.
 constexpr int kTyrePasses = 4;
+// Pushing against something: the car is nearly still, below this share of the speed the last
+// step's drive asked for.
+constexpr float kBlockedShare = 0.3f;
+constexpr float kBlockedSpeed = 0.2f;    // m/s
+constexpr float kBlockedSeconds = 0.1f;  // of pushing before the nose walks
+constexpr float kWalkSpeed = 0.8f;       // m/s the front wheels walk the nose at, full lock
+constexpr float kHalfWidth = 0.9f;       // m, of a car
 
 float radians(float degrees) {
   return degrees * std::numbers::pi_v<float> / 180.0f;
@@ -101,7 +106,7 @@ void CarModel::step(PhysicsWorld& world, BodyId body, const CarSettings& car, co
   const float speed = dot(v, ahead);
   float drive = 0.0f;
   float resist = kRollingDecel + car.brake_force / mass * in.brake;
-  if (in.throttle == 0.0f) resist += kEngineBrakingDecel;
+  if (in.throttle == 0.0f) resist += car.engine_braking;
   const bool against_motion = (in.throttle > 0.0f && speed < -kAgainstMotionSpeed) ||
                               (in.throttle < 0.0f && speed > kAgainstMotionSpeed);
   if (against_motion) {
@@ -135,6 +140,27 @@ void CarModel::step(PhysicsWorld& world, BodyId body, const CarSettings& car, co
       v = plus(v, scaled(tyre.normal, push / mass));
       spin += lever * push / inertia;
     }
+  }
+
+  // Pushing against a wall or a kerb, turned wheels walk the nose along it: the car turns
+  // about its front, as if the front wheels rolled sideways at walking pace, while the drive
+  // goes on pushing; once the nose is free the car drives off and this ends. A player steers
+  // out without reversing first.
+  const bool blocked = drive != 0.0f && std::abs(speed) < kBlockedSpeed;
+  const bool stopped_short =
+      asked_ * drive > 0.0f && std::abs(speed) < kBlockedShare * std::abs(asked_);
+  blocked_for_ =
+      blocked && (stopped_short || blocked_for_ > kBlockedSeconds) ? blocked_for_ + dt : 0.0f;
+  asked_ = new_speed;
+  if (blocked_for_ > kBlockedSeconds && wheel_angle_ != 0.0f) {
+    const float way = drive > 0.0f ? 1.0f : -1.0f;  // the nose leads forward, the tail back
+    const float turn_rate = way * kWalkSpeed * std::sin(wheel_angle_) / half_base;  // rad/s
+    // The pivot: the leading corner on the side it turns to, which stays on the wall.
+    const float side = turn_rate * way > 0.0f ? 1.0f : -1.0f;
+    const PlaneVector lead =
+        plus(scaled(ahead, way * half_base), scaled(right_of(yaw), side * kHalfWidth));
+    spin = turn_rate;
+    v = plus(scaled(spin_lever(lead), -turn_rate), scaled(ahead, new_speed));
   }
 
   world.set_linear_velocity(body, v);

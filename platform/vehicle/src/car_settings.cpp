@@ -29,6 +29,7 @@ std::string CarSettings::problem() const {
            outside("maxSpeed", max_speed, 0.0f, true),
            outside("reverseSpeed", reverse_speed, 0.0f, false),
            outside("brakeForce", brake_force, 0.0f, false),
+           outside("engineBraking", engine_braking, 0.0f, false),
            // Beyond about 60 degrees a wheel pushes the car sideways more than it steers it.
            outside("steerAngle", steer_angle, 0.0f, false, 80.0f),
            outside("steerRate", steer_rate, 0.0f, true),

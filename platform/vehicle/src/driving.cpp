@@ -9,6 +9,7 @@
 #include "platform/engine/world.h"
 #include "platform/vehicle/drive_button.h"
 #include "platform/vehicle/driving_camera.h"
+#include "platform/vehicle/indicator_lamps.h"
 #include "platform/vehicle/src/self_ref.h"
 #include "platform/vehicle/steering_wheel.h"
 #include "platform/vehicle/vehicle_controller.h"
@@ -61,6 +62,7 @@ void register_vehicle(Registry& registry) {
   registry.add<DriveButton>();
   registry.add<SteeringWheel>();
   registry.add<DrivingCamera>();
+  registry.add<IndicatorLamps>();
 }
 
 bool Driving::set_control_scheme(int scheme) {
@@ -99,21 +101,47 @@ ObjectRef Driving::controls() const {
   return c != nullptr ? c->object() : ObjectRef{};
 }
 
+bool Driving::controls_shown() const {
+  return last_of(controls_) != nullptr;
+}
+
+// Input given while no controls are shown is dropped: everything is at rest then (let_go).
 void Driving::set_throttle(float value) {
-  throttle_ = within(value, -1.0f, 1.0f);
+  if (controls_shown()) throttle_ = within(value, -1.0f, 1.0f);
 }
 void Driving::set_steer(float value) {
-  steer_ = within(value, -1.0f, 1.0f);
+  if (controls_shown()) steer_ = within(value, -1.0f, 1.0f);
 }
 void Driving::set_handbrake(float value) {
-  handbrake_ = within(value, 0.0f, 1.0f);
+  if (controls_shown()) handbrake_ = within(value, 0.0f, 1.0f);
 }
 void Driving::hold_brake(float value) {
-  held_brake_ = within(value, 0.0f, 1.0f);
+  if (controls_shown()) held_brake_ = within(value, 0.0f, 1.0f);
+}
+void Driving::press_brake(bool pressed) {
+  if (controls_shown()) brake_key_ = pressed;
+}
+void Driving::set_indicator(Indicator state) {
+  if (!controls_shown()) return;
+  if (state != indicator_) indicator_since_ = world_.time().since_start_scaled;
+  indicator_ = state;
 }
 
 void Driving::toggle_indicator(Indicator state) {
-  indicator_ = indicator_ == state ? Indicator::kOff : state;
+  set_indicator(indicator_ == state ? Indicator::kOff : state);
+}
+
+void Driving::let_go() {
+  throttle_ = steer_ = handbrake_ = held_brake_ = brake_ramp_ = autopilot_brake_ = 0.0f;
+  brake_key_ = false;
+  indicator_ = Indicator::kOff;
+}
+
+bool Driving::indicator_lit() const {
+  if (indicator_ == Indicator::kOff) return false;
+  const Ticks period = to_ticks(1.0 / kIndicatorBlinkHz);
+  const Ticks since = world_.time().since_start_scaled - indicator_since_;
+  return since % period < period / 2;
 }
 
 Indicator Driving::indicator() const {
@@ -161,10 +189,13 @@ void Driving::remove(VehicleController& vehicle) {
   remove_from(vehicles_, vehicle);
 }
 void Driving::add(VehicleControls& controls) {
+  // Opening the gate starts from rest, also after controls that went without saying so.
+  if (!controls_shown()) let_go();
   add_to(controls_, controls);
 }
 void Driving::remove(VehicleControls& controls) {
   remove_from(controls_, controls);
+  if (!controls_shown()) let_go();
 }
 void Driving::add(DriveButton& button) {
   add_to(buttons_, button);
@@ -187,6 +218,8 @@ void Driving::remove(DrivingCamera& camera) {
 
 DriveInput Driving::player_step(VehicleController& vehicle, const PlaneTransform& pose,
                                 PlaneVector velocity, bool frozen, float dt) {
+  // Behind the gate the car gets nothing, and the autopilot waits as it does for a frozen car.
+  if (!controls_shown()) return {};
   // The on-screen controls that are up (the hidden layout's have let go).
   float touch_throttle = 0.0f;
   float touch_steer = 0.0f;

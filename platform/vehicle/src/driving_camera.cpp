@@ -1,6 +1,8 @@
 #include "platform/vehicle/driving_camera.h"
 
+#include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
@@ -27,6 +29,31 @@ void DrivingCamera::describe(ClassBuilder<DrivingCamera>& c) {
   c.field("height", &DrivingCamera::height);
   c.field("lookHeight", &DrivingCamera::lookHeight);
   c.field("follow", &DrivingCamera::follow);
+  c.field("topHeight", &DrivingCamera::topHeight);
+}
+
+void DrivingCamera::top_view_place(const Object& target, const glm::vec3& ahead, glm::vec3& place,
+                                   glm::quat& turn) const {
+  const glm::vec3 car = target.position();
+  // Ahead of the car by a little, so that more of where it goes shows than of where it was.
+  glm::vec3 centre = car + ahead * 4.0f;
+  float height = topHeight;
+  if (const ObjectRef route = world().find_with_tag("Route"); route && !route->children().empty()) {
+    const glm::vec3 end = route->children().back()->position();
+    const glm::vec3 to_end(end.x - car.x, 0.0f, end.z - car.z);
+    const float reach = std::sqrt(to_end.x * to_end.x + to_end.z * to_end.z);
+    if (reach < kFrameReach) {
+      centre = car + to_end * 0.5f;
+      // Half the span and a margin within half the vertical field of view (30 degrees of a
+      // 60 degree camera), the car's heading being up the screen.
+      height = std::max(topHeight, (reach * 0.5f + 7.0f) / 0.577f);
+    }
+  }
+  centre.y = car.y;
+  // Looking nearly straight down, tipped a little so that the cars keep some depth.
+  const glm::vec3 down = glm::normalize(-glm::vec3(0, 1, 0) * 4.0f + ahead);
+  place = centre - down * (height / -down.y);
+  turn = looking_along(down);
 }
 
 void DrivingCamera::on_enable() {
@@ -47,16 +74,20 @@ void DrivingCamera::late_update() {
   ahead.y = 0.0f;
   const float len = std::sqrt(ahead.x * ahead.x + ahead.z * ahead.z);
   ahead = len > 1e-6f ? ahead / len : glm::vec3(0, 0, 1);
-  const glm::vec3 place = target.position() - ahead * distance + glm::vec3(0, height, 0);
-
   Object& cam = owner();
-  glm::vec3 pos = place;
-  if (!jump_) {
-    // Frame-rate independent easing: the same share of the way per second at any frame length.
-    const float share = 1.0f - std::exp(-std::max(0.0f, follow) * time().delta_time());
-    pos = cam.position() + (place - cam.position()) * share;
-  }
+  // Frame-rate independent easing: the same share of the way per second at any frame length.
+  const float share = jump_ ? 1.0f : 1.0f - std::exp(-std::max(0.0f, follow) * time().delta_time());
   jump_ = false;
+  if (driving->top_view()) {
+    glm::vec3 place;
+    glm::quat turn;
+    top_view_place(target, ahead, place, turn);
+    cam.set_position(cam.position() + (place - cam.position()) * share);
+    cam.set_rotation(glm::slerp(cam.rotation(), turn, share));
+    return;
+  }
+  const glm::vec3 place = target.position() - ahead * distance + glm::vec3(0, height, 0);
+  const glm::vec3 pos = cam.position() + (place - cam.position()) * share;
   cam.set_position(pos);
   const glm::vec3 look = target.position() + glm::vec3(0, lookHeight, 0) - pos;
   if (look.x * look.x + look.y * look.y + look.z * look.z > 1e-8f)

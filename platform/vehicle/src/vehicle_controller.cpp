@@ -20,8 +20,8 @@ M VehicleController::*setting(M CarSettings::*member) {
 bool same(const CarSettings& a, const CarSettings& b) {
   return a.mass == b.mass && a.engine_force == b.engine_force && a.max_speed == b.max_speed &&
          a.reverse_speed == b.reverse_speed && a.brake_force == b.brake_force &&
-         a.steer_angle == b.steer_angle && a.steer_rate == b.steer_rate &&
-         a.grip_low == b.grip_low && a.grip_high == b.grip_high &&
+         a.engine_braking == b.engine_braking && a.steer_angle == b.steer_angle &&
+         a.steer_rate == b.steer_rate && a.grip_low == b.grip_low && a.grip_high == b.grip_high &&
          a.handbrake_grip == b.handbrake_grip && a.wheelbase == b.wheelbase;
 }
 
@@ -33,6 +33,7 @@ void VehicleController::describe(ClassBuilder<VehicleController>& c) {
   c.field("maxSpeed", setting(&CarSettings::max_speed));
   c.field("reverseSpeed", setting(&CarSettings::reverse_speed));
   c.field("brakeForce", setting(&CarSettings::brake_force));
+  c.field("engineBraking", setting(&CarSettings::engine_braking));
   c.field("steerAngle", setting(&CarSettings::steer_angle));
   c.field("steerRate", setting(&CarSettings::steer_rate));
   c.field("gripLow", setting(&CarSettings::grip_low));

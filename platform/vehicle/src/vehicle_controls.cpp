@@ -11,6 +11,7 @@ void VehicleControls::describe(ClassBuilder<VehicleControls>& c) {
   c.op("IndicatorLeft", &VehicleControls::IndicatorLeft);
   c.op("IndicatorRight", &VehicleControls::IndicatorRight);
   c.op("Hazard", &VehicleControls::Hazard);
+  c.op("ToggleView", &VehicleControls::ToggleView);
 }
 
 void VehicleControls::show_scheme(int scheme) {
@@ -28,6 +29,10 @@ void VehicleControls::IndicatorRight() {
 
 void VehicleControls::Hazard() {
   world().service<Driving>().toggle_indicator(Indicator::kAll);
+}
+
+void VehicleControls::ToggleView() {
+  world().service<Driving>().toggle_view();
 }
 
 void VehicleControls::on_enable() {

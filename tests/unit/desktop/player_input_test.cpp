@@ -6,15 +6,27 @@
 #include "platform/engine/registry.h"
 #include "platform/engine/world.h"
 #include "platform/vehicle/driving.h"
+#include "platform/vehicle/vehicle_controls.h"
 
 namespace lp::test {
 namespace {
 
-struct DrivingFixture {
+struct VehicleClasses {
+  VehicleClasses() { register_vehicle(registry); }
   Registry registry;
+};
+
+// A world whose on-screen driving controls are shown, so that input reaches the car.
+struct DrivingFixture : VehicleClasses {
+  DrivingFixture() {
+    controls->set_active(false);
+    controls->add_component<VehicleControls>();
+    controls->set_active(true);
+  }
   Log log;
   World world{registry, log};
   Driving& driving = install_driving(world);
+  ObjectRef controls = world.create_object("Controls");
   PlayerInput input;
   void key(int keycode, bool down) { input.action(drive_action_for_key(keycode), down, driving); }
 };
@@ -24,16 +36,16 @@ TEST(PlayerInput, KeysMapToDrivingActions) {
     int keycode;
     DriveAction action;
   };
-  for (const Case& c : {Case{SDLK_UP, DriveAction::kForward}, Case{SDLK_w, DriveAction::kForward},
-                        Case{SDLK_DOWN, DriveAction::kReverse}, Case{SDLK_s, DriveAction::kReverse},
-                        Case{SDLK_LEFT, DriveAction::kLeft}, Case{SDLK_a, DriveAction::kLeft},
-                        Case{SDLK_RIGHT, DriveAction::kRight}, Case{SDLK_d, DriveAction::kRight},
-                        Case{SDLK_SPACE, DriveAction::kBrake},
-                        Case{SDLK_LSHIFT, DriveAction::kHandbrake},
-                        Case{SDLK_q, DriveAction::kIndicatorLeft},
-                        Case{SDLK_e, DriveAction::kIndicatorRight},
-                        Case{SDLK_h, DriveAction::kHazard}, Case{SDLK_ESCAPE, DriveAction::kPause},
-                        Case{SDLK_F11, DriveAction::kNone}, Case{SDLK_x, DriveAction::kNone}}) {
+  for (const Case& c :
+       {Case{SDLK_UP, DriveAction::kForward}, Case{SDLK_w, DriveAction::kForward},
+        Case{SDLK_DOWN, DriveAction::kReverse}, Case{SDLK_s, DriveAction::kReverse},
+        Case{SDLK_LEFT, DriveAction::kLeft}, Case{SDLK_a, DriveAction::kLeft},
+        Case{SDLK_RIGHT, DriveAction::kRight}, Case{SDLK_d, DriveAction::kRight},
+        Case{SDLK_SPACE, DriveAction::kBrake}, Case{SDLK_LSHIFT, DriveAction::kHandbrake},
+        Case{SDLK_q, DriveAction::kIndicatorLeft}, Case{SDLK_e, DriveAction::kIndicatorRight},
+        Case{SDLK_h, DriveAction::kHazard}, Case{SDLK_c, DriveAction::kView},
+        Case{SDLK_ESCAPE, DriveAction::kPause}, Case{SDLK_F11, DriveAction::kNone},
+        Case{SDLK_x, DriveAction::kNone}}) {
     EXPECT_EQ(drive_action_for_key(c.keycode), c.action) << SDL_GetKeyName(c.keycode);
   }
 }
@@ -65,6 +77,21 @@ TEST(PlayerInput, ThrottleAndSteerFollowTheHeldKeys) {
   EXPECT_EQ(f.driving.held_handbrake(), 0.0f);
 }
 
+TEST(PlayerInput, KeysHeldWhileTheControlsAreAwayAreNotReplayed) {
+  DrivingFixture f;
+  f.controls->set_active(false);
+  f.key(SDLK_UP, true);
+  f.key(SDLK_q, true);
+  EXPECT_EQ(f.driving.held_throttle(), 0.0f);
+  f.controls->set_active(true);
+  EXPECT_EQ(f.driving.held_throttle(), 0.0f) << "the key went down behind the gate";
+  f.key(SDLK_UP, false);
+  f.key(SDLK_UP, true);
+  EXPECT_EQ(f.driving.held_throttle(), 1.0f);
+  f.controls->set_active(false);
+  EXPECT_EQ(f.driving.held_throttle(), 0.0f) << "let go with the controls";
+}
+
 TEST(PlayerInput, AReleaseWithoutItsPressChangesNothing) {
   DrivingFixture f;
   f.driving.set_throttle(0.4f);  // as the automation holds it
@@ -87,6 +114,16 @@ TEST(PlayerInput, UntouchedInputsKeepWhatOthersHeld) {
   EXPECT_EQ(f.driving.held_steer(), -0.3f);
 }
 
+TEST(PlayerInput, TheViewKeySwitchesTheCameraOnEachPress) {
+  DrivingFixture f;
+  f.key(SDLK_c, true);
+  EXPECT_TRUE(f.driving.top_view());
+  f.key(SDLK_c, false);
+  EXPECT_TRUE(f.driving.top_view()) << "the release does not switch back";
+  f.key(SDLK_c, true);
+  EXPECT_FALSE(f.driving.top_view());
+}
+
 TEST(PlayerInput, PadAxesWithADeadZone) {
   struct Case {
     PadAxis axis;
@@ -95,8 +132,7 @@ TEST(PlayerInput, PadAxesWithADeadZone) {
   };
   for (const Case& c : {Case{PadAxis::kSteer, 0, 0.0f}, Case{PadAxis::kSteer, 3000, 0.0f},
                         Case{PadAxis::kSteer, -3000, 0.0f}, Case{PadAxis::kSteer, 32767, 1.0f},
-                        Case{PadAxis::kSteer, -32768, -1.0f},
-                        Case{PadAxis::kThrottle, 32767, 1.0f},
+                        Case{PadAxis::kSteer, -32768, -1.0f}, Case{PadAxis::kThrottle, 32767, 1.0f},
                         Case{PadAxis::kThrottle, -32768, 0.0f}, Case{PadAxis::kBrake, 0, 0.0f}}) {
     EXPECT_FLOAT_EQ(pad_axis_value(c.axis, c.raw), c.value) << c.raw;
   }

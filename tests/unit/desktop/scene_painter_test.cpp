@@ -98,8 +98,8 @@ TEST(ScenePainter, StripeFacesArePaintedTwiceInARowAndScrollWithTheMaterialOffse
 
 TEST(ScenePainter, TextInTheSceneSitsAtItsObjectAndShrinksWithDistance) {
   DesktopFixture f(scene_with(
-      R"({"name": "Near", "position": [0, 3, 0], "components": [{"type": "Text3D", "text": "A"}]},
-         {"name": "Far", "position": [0, 3, 30], "components": [{"type": "Text3D", "text": "B"}]},
+      R"({"name": "Near", "position": [0, 3, 0], "components": [{"type": "Text3D", "text": "A", "size": 0.3}]},
+         {"name": "Far", "position": [0, 3, 30], "components": [{"type": "Text3D", "text": "B", "size": 0.3}]},
          {"name": "Back", "position": [0, 3, -30], "components": [{"type": "Text3D", "text": "C"}]})"));
   const ScenePainter p = paint(f);
   ASSERT_EQ(p.texts().size(), 2u);
@@ -108,6 +108,25 @@ TEST(ScenePainter, TextInTheSceneSitsAtItsObjectAndShrinksWithDistance) {
   EXPECT_NEAR(p.texts()[1].center.x, 640.0f, 1e-3f);
   EXPECT_NEAR(p.texts()[1].center.y, 360.0f, 1e-3f);
   EXPECT_NEAR(p.texts()[0].height * 4.0f, p.texts()[1].height, 1e-3f);  // 40 vs 10 away
+}
+
+TEST(ScenePainter, TextCloseToTheCameraStopsGrowingAndFadesOut) {
+  const float h = kPicture.h;
+  struct Case {
+    float natural, height, alpha;
+  };
+  for (const Case& c :
+       {Case{20.0f, 20.0f, 1.0f}, Case{kNearTextMax * h, kNearTextMax * h, 1.0f},
+        Case{(kNearTextMax + kNearTextGone) * 0.5f * h, kNearTextMax * h, 0.5f},
+        Case{kNearTextGone * h, kNearTextMax * h, 0.0f}, Case{5.0f * h, kNearTextMax * h, 0.0f}}) {
+    float alpha = -1.0f;
+    EXPECT_NEAR(near_text_height(c.natural, h, alpha), c.height, 1e-3f) << c.natural;
+    EXPECT_NEAR(alpha, c.alpha, 1e-4f) << c.natural;
+  }
+  // A sign right in front of the eye is not painted at all.
+  DesktopFixture f(scene_with(
+      R"({"name": "Close", "position": [0, 3, -9], "components": [{"type": "Text3D", "text": "A"}]})"));
+  EXPECT_TRUE(paint(f).texts().empty());
 }
 
 TEST(DrawnCamera, TheHighestDepthOfTheEnabledActiveCamerasWins) {

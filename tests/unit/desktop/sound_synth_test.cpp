@@ -33,6 +33,7 @@ TEST(SoundSynth, ClipNamesOfTheScenesMapToTheirSounds) {
       {"checkpoint", Sound::kCheckpoint},
       {"finish_music", Sound::kFinish},
       {"horn", Sound::kHorn},
+      {"indicator_tick", Sound::kTick},
       {"menu_music", Sound::kMenuMusic},
       {"garage_music", Sound::kGarageMusic},
       {"level_music", Sound::kLevelMusic},
@@ -57,6 +58,7 @@ TEST(SoundSynth, EverySoundHasItsLengthAndStaysBelowFullScale) {
       {Sound::kCheckpoint, 0.4},
       {Sound::kFinish, 2.5},
       {Sound::kHorn, 0.7},
+      {Sound::kTick, 0.04},
       {Sound::kBlip, 0.12},
       // Four bars of 4/4 at each tune's tempo.
       {Sound::kMenuMusic, 16 * 60.0 / 105},

@@ -29,6 +29,10 @@ TEST(SpriteArt, NamesPickTheirPicture) {
       {"NextArrowBtn", "arrow", SpriteFit::kContain},  // the arrow, not a button face
       {"meter_dial", "circle", SpriteFit::kContain},
       {"lock_icon", "lock", SpriteFit::kContain},
+      {"steering_wheel_dial", "wheel", SpriteFit::kContain},  // drawn, not a blank dial
+      {"clock_dial", "clock", SpriteFit::kContain},           // nor the lock in "clock"
+      {"coin", "coin", SpriteFit::kContain},
+      {"emoji", "emoji", SpriteFit::kContain},
       {"PlayIcon", "play", SpriteFit::kContain},
       {"player2", "rounded", SpriteFit::kNineSlice},   // a person, not the play symbol
       {"shredded", "rounded", SpriteFit::kNineSlice},  // "red" inside a word is no colour

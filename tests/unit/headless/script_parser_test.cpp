@@ -90,6 +90,12 @@ TEST(ScriptParser, RefusesTheFirstBadLineWithItsNumberAndWhy) {
       {"expect text path:A \"unclosed", 1, "a quoted word is not closed"},
       {"screenshot shot.png", 1, "screenshot needs a window: run without --headless"},
       {"\"wait\" 1", 1, "a line starts with a command name, not the quoted word \"wait\""},
+      {"for x in 1 2\nwait $x\n", 1, "this for has no end"},
+      {"wait 1\nend\n", 2, "end without its for"},
+      {"for x 1 2\nend\n", 1,
+       "for takes a name, in, and the values of its rows: for NAME in V1 V2"},
+      {"for x in 1\nwait $y\nend\n", 2,
+       "wait: S must be a number of seconds, 0 or more, got \"$y\" (usage: wait S)"},
   };
   const CommandTable table;
   for (const auto& c : cases) {
@@ -142,6 +148,33 @@ TEST(ScriptParser, ReadsEveryCommandWithItsLineAndArguments) {
   EXPECT_EQ(c[4].arg(1).literal.text, "x y");
   EXPECT_FALSE(c[5].has(1));  // the optional count left out
   EXPECT_EQ(c[6].entry->name, "screenshot");
+}
+
+// A table: the lines between for and end once per value, $NAME standing for it (in quotes
+// too), each command keeping the line it was written on; tables nest.
+TEST(ScriptParser, WritesATableOutOncePerRow) {
+  const CommandTable table;
+  Script script;
+  ParseError error;
+  ASSERT_TRUE(
+      parse_script("for op in Pause Fail\n"
+                   "  call Game.$op\n"
+                   "  for n in 1 2\n"
+                   "    expect text path:A \"$op $n\"\n"
+                   "  end\n"
+                   "end\n"
+                   "wait 1\n",
+                   table, {}, script, error))
+      << error.what;
+  std::vector<std::pair<int, std::string>> got;
+  for (const Command& c : script.commands) got.emplace_back(c.line, c.text);
+  EXPECT_EQ(got, (std::vector<std::pair<int, std::string>>{{2, "call Game.Pause"},
+                                                           {4, "expect text path:A \"Pause 1\""},
+                                                           {4, "expect text path:A \"Pause 2\""},
+                                                           {2, "call Game.Fail"},
+                                                           {4, "expect text path:A \"Fail 1\""},
+                                                           {4, "expect text path:A \"Fail 2\""},
+                                                           {7, "wait 1"}}));
 }
 
 TEST(ScriptParser, LongestCommandNameWins) {

@@ -109,35 +109,40 @@ TEST(ParkingComplete, ACompletedLevelNoLongerFails) {
   EXPECT_FALSE(f.gm().failed());
 }
 
-TEST(ParkingFail, ShowsThePanelOnceAndAFailedLevelCanStillComplete) {
+TEST(ParkingFail, ShowsThePanelOnceAndAFailedLevelStaysFailed) {
   Level f(4);
   f.enter();
   f.gm().Fail();
   f.gm().Fail();
   EXPECT_TRUE(f.active("Level/Canvas/FailPanel"));
+  EXPECT_TRUE(f.body().kinematic);
   EXPECT_EQ(f.take_calls(), (Calls{kShow1, kShow2, kInter}));
   f.gm().Complete();
-  EXPECT_EQ(f.coins(), 1000);
-  EXPECT_EQ(f.store->get_int("levels"), 5);
-  EXPECT_TRUE(f.active("Level/Canvas/CompletePanel"));
-  EXPECT_EQ(f.take_calls(), (Calls{kShow1, kShow2, kInter}));
+  EXPECT_EQ(f.coins(), 0);
+  EXPECT_FALSE(f.store->has_key("levels"));
+  EXPECT_FALSE(f.active("Level/Canvas/CompletePanel"));
+  EXPECT_TRUE(f.take_calls().empty());
 }
 
-TEST(ParkingPause, FreezesTheCarAndTheCountdownRunsOn) {
+TEST(ParkingPause, FreezesTheCarTakesTheControlsAndHoldsTheCountdown) {
   Level f;
   f.enter();
   const float before = TimeCounter::Instance->timer;
   f.gm().PauseButton();
   EXPECT_TRUE(f.active("Level/Canvas/PausePanel"));
   EXPECT_TRUE(f.body().kinematic);
+  EXPECT_FALSE(f.gm().RccControls->active_self());
   EXPECT_EQ(f.take_calls(), (Calls{kShow1, kShow2, kInter}));
   f.seconds(1.0);
-  EXPECT_NEAR(TimeCounter::Instance->timer, before - 1.0f, 1e-4f);
+  EXPECT_EQ(TimeCounter::Instance->timer, before);
   EXPECT_FLOAT_EQ(f.world->time().time_scale, 1.0f);
   f.gm().Resume();
   EXPECT_FALSE(f.active("Level/Canvas/PausePanel"));
   EXPECT_FALSE(f.body().kinematic);
+  EXPECT_TRUE(f.gm().RccControls->active_self());
   EXPECT_EQ(f.take_calls(), (Calls{kHide1, kHide2, kShow0}));
+  f.seconds(1.0);
+  EXPECT_NEAR(TimeCounter::Instance->timer, before - 1.0f, 1e-4f);
 }
 
 TEST(ParkingPause, WithoutAPlayerCarPauseDoesTheRest) {

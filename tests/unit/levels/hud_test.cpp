@@ -3,6 +3,7 @@
 
 #include "levels/clocks.h"
 #include "levels/coin_counter.h"
+#include "levels/hit_counter.h"
 #include "parking_fixture.h"
 
 namespace lplate::test {
@@ -81,6 +82,25 @@ TEST(ClockDisplay, ShowsTheDeviceLocalTimeAndRunsWithRealTime) {
   device.apply_setting("device.clock", "2024-01-31T23:59:59", f.log);
   f.seconds(1.0);
   EXPECT_EQ(o->get_component<lp::Text3D>()->text, "00:00:00");
+}
+
+TEST(HitDisplay, EachNewHitFlashesTheCountRedAndSwellsItThenItSettles) {
+  ParkingFixture f;
+  f.enter_level();
+  lp::Object& hits = *f.obj("Level/Canvas/Hits");
+  auto& text = *hits.get_component<lp::Text>();
+  const lp::Color own = text.color;
+  f.frames(1);
+  EXPECT_EQ(text.color, own);
+  HitCounter::ScoreValue = 1;
+  f.frames(1);
+  EXPECT_GT(text.color.r - text.color.g, 0.5f) << "red at the hit";
+  EXPECT_GT(hits.local_scale().x, 1.2f);
+  f.seconds(HitCounter::kFlashSeconds);
+  EXPECT_EQ(text.color, own);
+  EXPECT_FLOAT_EQ(hits.local_scale().x, 1.0f);
+  f.frames(1);  // the same count again: no new flash
+  EXPECT_EQ(text.color, own);
 }
 
 }  // namespace

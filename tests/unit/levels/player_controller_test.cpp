@@ -89,6 +89,19 @@ TEST(ParkingHits, AHitAfterTheFinishDoesNotFailTheParkedCar) {
   EXPECT_FALSE(f.active("Level/Canvas/FailPanel"));
 }
 
+// The arm finishes lifting behind the pause panel: the car and the controls wait for Resume.
+TEST(ParkingBarrier, ThePauseHoldsTheCarPastTheLift) {
+  Course f;
+  f.touch("Level/Course/Barrier");
+  f.gm().PauseButton();
+  f.seconds(2.0);
+  EXPECT_TRUE(f.body().kinematic);
+  EXPECT_FALSE(f.active("Level/Canvas/RccControls"));
+  f.gm().Resume();
+  EXPECT_FALSE(f.body().kinematic);
+  EXPECT_TRUE(f.active("Level/Canvas/RccControls"));
+}
+
 TEST(ParkingArrows, APassedArrowNeverReportsAgainAndStaysVisible) {
   Course f;
   f.touch("Level/Course/Arrow");

@@ -70,17 +70,38 @@ INSTANTIATE_TEST_SUITE_P(
             "ChangeControl", 1, [](GamePlayController& g) { g.ChangeControl(); }, {}, -1, 1}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
-TEST(GamePlayController, PauseStopsTheMusicAndResumeStartsIt) {
+TEST(GamePlayController, TheControlsComeWithTheEngineAndThePauseTakesThemAndTheCar) {
   TrafficFixture f;
   f.enter_level();
+  EXPECT_FALSE(f.visible("Canvas/Controls"));
+  f.game().LetsStarted();
+  EXPECT_TRUE(f.visible("Canvas/Controls"));
   f.game().GPMusic->set_active(true);
   f.game().Pause();
   EXPECT_TRUE(f.visible("Canvas/PausePanel"));
   EXPECT_FALSE(f.visible("Scene/GPMusic"));
-  EXPECT_FALSE(f.frozen());
+  EXPECT_FALSE(f.visible("Canvas/Controls"));
+  EXPECT_TRUE(f.frozen());
   f.game().Resume();
   EXPECT_FALSE(f.visible("Canvas/PausePanel"));
   EXPECT_TRUE(f.visible("Scene/GPMusic"));
+  EXPECT_TRUE(f.visible("Canvas/Controls"));
+  EXPECT_FALSE(f.frozen());
+}
+
+// What the finish contact or a fail set, Resume leaves: the car held, no music, the banners.
+TEST(GamePlayController, ResumeAfterAFailGivesBackNothingTheFailTook) {
+  TrafficFixture f;
+  f.enter_level();
+  f.game().LetsStarted();
+  f.game().Fail();
+  f.game().Pause();
+  f.take_calls();
+  f.game().Resume();
+  EXPECT_TRUE(f.frozen());
+  EXPECT_FALSE(f.visible("Scene/GPMusic"));
+  EXPECT_FALSE(f.visible("Canvas/Controls"));
+  EXPECT_TRUE(f.take_calls().empty());
 }
 
 TEST(GamePlayController, ChangeControlTogglesBetweenTheTwoSchemes) {
@@ -128,8 +149,8 @@ TEST(GamePlayController, FinishIsProcessedOnceAndNoFailFollowsIt) {
   EXPECT_TRUE(f.visible("Canvas/CompletePanel"));
 }
 
-TEST(GamePlayController, FailRepeatsBeforeTheFinishAndAFinishAfterAFailStillCounts) {
-  TrafficFixture f(2);
+TEST(GamePlayController, FailRepeatsAndAFailedLevelStaysFailed) {
+  TrafficFixture f;
   f.enter_level();
   f.game().GPMusic->set_active(true);
   f.game().Fail();
@@ -139,8 +160,9 @@ TEST(GamePlayController, FailRepeatsBeforeTheFinishAndAFinishAfterAFailStillCoun
   EXPECT_TRUE(f.visible("Canvas/FailPanel"));
   EXPECT_FALSE(f.visible("Scene/GPMusic"));
   f.game().Finish();
-  EXPECT_TRUE(f.visible("Canvas/CompletePanel"));
-  EXPECT_EQ(f.store->get_int("levels2"), 3);
+  EXPECT_FALSE(f.visible("Canvas/CompletePanel"));
+  EXPECT_FALSE(f.store->has_key("levels2"));
+  EXPECT_TRUE(f.take_calls().empty());
 }
 
 TEST(GamePlayController, SeatBeltOverlayShowsTwoSecondsAndTheButtonTurnsGreen) {

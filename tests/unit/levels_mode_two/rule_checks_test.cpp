@@ -17,6 +17,7 @@ class TurnRule : public ::testing::TestWithParam<TurnCase> {};
 TEST_P(TurnRule, OnlyTheLeftIndicatorPaysAndOnlyOnTheCounter) {
   TrafficFixture f;
   f.enter_level();
+  f.game().LetsStarted();  // the controls the indicator belongs to
   f.driving().set_indicator(GetParam().indicator);
   f.enter("Course/Turn");
   EXPECT_TRUE(f.warning());
@@ -57,6 +58,7 @@ class StopLine : public ::testing::TestWithParam<BrakeCase> {};
 TEST_P(StopLine, PaysOnlyAtExactlyFullBrake) {
   TrafficFixture f;
   f.enter_level();
+  f.game().LetsStarted();
   f.driving().hold_brake(GetParam().brake);
   f.frames(1);
   f.stay("Course/Break");

@@ -30,6 +30,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/vehicle/driving.h"
 #include "platform/vehicle/vehicle_controller.h"
+#include "platform/vehicle/vehicle_controls.h"
 #include "tests/unit/levels/level_fixture.h"
 
 namespace lplate::test {
@@ -105,6 +106,7 @@ struct TrafficFixture : LevelFixture {
     g.GPMusic = make(w, "GPMusic", root, false);
     g.FinishMusic = make(w, "FinishMusic", root, false);
     g.Controlls = make(w, "Controls", ui);
+    g.Controlls->add_component<lp::VehicleControls>();
     g.CheckParticle = make(w, "CheckParticle", ui, false);
     g.EngineBtn = make(w, "EngineBtn", ui, false);
     lp::ObjectRef check_sound = make(w, "CheckSound", root);

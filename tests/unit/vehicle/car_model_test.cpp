@@ -224,6 +224,24 @@ INSTANTIATE_TEST_SUITE_P(
              }}),
     [](const ::testing::TestParamInfo<Case>& p) { return p.param.name; });
 
+// A car parked nose first against a wall (a kerb, a pillar) gets out by steering while it
+// pushes, as a player expects: the front wheels walk the nose along the wall.
+TEST(CarModel, SteersAwayFromAWallItPushesAgainst) {
+  for (const float steer : {1.0f, -1.0f}) {
+    Rig r;
+    BodyDef wall_def;
+    wall_def.position = {0.0f, 2.1f + 0.5f + 0.01f};
+    const BodyId wall = r.world.create_body(wall_def);
+    BoxDef box;
+    box.half_extents = {10.0f, 0.5f};
+    r.world.add_box(wall, box);
+    r.drive(1.0f, {1, 0, 0, 0});  // pushing, going nowhere
+    ASSERT_LT(r.position().z, 0.05f);
+    r.drive(2.0f, {1, steer, 0, 0});
+    EXPECT_GT(r.yaw() * steer, 0.35f) << "steer " << steer << at(r);
+  }
+}
+
 TEST(CarModel, LessGripAtSpeed) {
   // The same car with grip that fades with speed and with grip that does not: at speed the
   // fading one corners wider; at walking pace the two are the same.
@@ -303,14 +321,15 @@ std::ostream& operator<<(std::ostream& os, const GarageCar& c) {
 }
 
 CarSettings garage_car(float mass, float engine, float max_speed, float reverse, float brake,
-                       float steer, float steer_rate, float grip_low, float grip_high,
-                       float handbrake, float wheelbase) {
+                       float engine_braking, float steer, float steer_rate, float grip_low,
+                       float grip_high, float handbrake, float wheelbase) {
   CarSettings s;
   s.mass = mass;
   s.engine_force = engine;
   s.max_speed = max_speed;
   s.reverse_speed = reverse;
   s.brake_force = brake;
+  s.engine_braking = engine_braking;
   s.steer_angle = steer;
   s.steer_rate = steer_rate;
   s.grip_low = grip_low;
@@ -321,10 +340,10 @@ CarSettings garage_car(float mass, float engine, float max_speed, float reverse,
 }
 
 const GarageCar kGarage[] = {
-    {"Hatchback", garage_car(1100, 5500, 13, 4, 11000, 38, 200, 1.25f, 0.85f, 0.30f, 2.5f)},
-    {"Saloon", garage_car(1400, 7000, 15, 4, 14000, 34, 170, 1.15f, 0.80f, 0.30f, 2.75f)},
-    {"Coupe", garage_car(1300, 9500, 19, 5, 16000, 32, 220, 1.30f, 0.95f, 0.25f, 2.6f)},
-    {"Pickup", garage_car(2000, 9000, 12, 3.5f, 18000, 30, 140, 1.00f, 0.70f, 0.35f, 3.1f)},
+    {"Hatchback", garage_car(1100, 5500, 5, 3, 11000, 6, 38, 200, 1.25f, 0.85f, 0.30f, 2.5f)},
+    {"Saloon", garage_car(1400, 7000, 5, 3, 14000, 6, 34, 170, 1.15f, 0.80f, 0.30f, 2.75f)},
+    {"Coupe", garage_car(1300, 9500, 6, 3.2f, 16000, 8, 32, 220, 1.30f, 0.95f, 0.25f, 2.6f)},
+    {"Pickup", garage_car(2000, 9000, 4.5f, 2.8f, 18000, 5, 30, 140, 1.00f, 0.70f, 0.35f, 3.1f)},
 };
 
 class GarageCars : public ::testing::TestWithParam<GarageCar> {};
@@ -345,6 +364,18 @@ TEST_P(GarageCars, DriveOnTheirOwnSettings) {
   Rig turn(s);
   turn.drive(1.5f, {1, 1, 0, 0});
   EXPECT_GT(turn.position().x, 0.3f);
+
+  // A car-park tune: a jog forward, about 3 m/s back, and letting go of the throttle at top
+  // speed stops the car within about 2 m.
+  EXPECT_GE(s.max_speed, 4.0f);
+  EXPECT_LE(s.max_speed, 6.0f);
+  EXPECT_NEAR(s.reverse_speed, 3.0f, 0.3f);
+  Rig coast(s);
+  coast.drive(4.0f, {1, 0, 0, 0});
+  const float let_go = coast.position().z;
+  coast.drive(2.0f, {});
+  EXPECT_EQ(coast.speed(), 0.0f);
+  EXPECT_LT(coast.position().z - let_go, 2.4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Garage, GarageCars, ::testing::ValuesIn(kGarage),
@@ -362,8 +393,8 @@ TEST(GarageCars, FeelDifferent) {
     r.cruise(3.0f, 1.0f, 6.0f);
     return r.speed() / r.world.angular_velocity(r.body);  // radius of the path, m
   };
-  const float coupe = speed_after(kGarage[2].s, 2.0f);
-  for (int i : {0, 1, 3}) EXPECT_GT(coupe, speed_after(kGarage[i].s, 2.0f) + 1.0f) << i;
+  const float coupe = speed_after(kGarage[2].s, 0.6f);
+  for (int i : {0, 1, 3}) EXPECT_GT(coupe, speed_after(kGarage[i].s, 0.6f) + 1.0f) << i;
   EXPECT_LT(circle(kGarage[0].s), circle(kGarage[1].s));
   EXPECT_LT(circle(kGarage[1].s), circle(kGarage[3].s));
 }

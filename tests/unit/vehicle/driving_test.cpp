@@ -32,6 +32,16 @@ class DrivingTest : public ::testing::Test {
     world_ = std::make_unique<World>(registry_, log_);
     install_physics(*world_);
     driving_ = &install_driving(*world_);
+    shown_ = show_controls(*world_);
+  }
+
+  // On-screen controls with no layouts, shown: the gate is open, input reaches the car.
+  static ObjectRef show_controls(World& world) {
+    ObjectRef shown = world.create_object("ShownControls");
+    shown->set_active(false);
+    shown->add_component<VehicleControls>();
+    shown->set_active(true);
+    return shown;
   }
 
   // A 1.8 m x 4.2 m car at `at`, facing +Z unless turned.
@@ -89,6 +99,7 @@ class DrivingTest : public ::testing::Test {
   Log log_;
   std::unique_ptr<World> world_;
   Driving* driving_ = nullptr;
+  ObjectRef shown_;
 };
 
 TEST_F(DrivingTest, HeldInputDrivesTheActivePlayerVehicle) {
@@ -265,6 +276,41 @@ TEST_F(DrivingTest, IndicatorOfTheActivePlayerVehicle) {
   EXPECT_EQ(driving_->indicator(), Indicator::kAll);
 }
 
+// Every input path meets one gate: while no controls are shown nothing reaches the car, what
+// was held is let go, and nothing given meanwhile comes back with the controls.
+TEST_F(DrivingTest, InputReachesTheCarOnlyWhileControlsAreShown) {
+  ObjectRef car = make_car();
+  ObjectRef route = world_->create_object("Route");
+  route->set_tag("Route");
+  world_->create_object("Point", route)->set_position({0, 0, 60});
+  driving_->set_throttle(1.0f);
+  driving_->set_indicator(Indicator::kLeft);
+  driving_->hold_brake(0.5f);
+  shown_->set_active(false);
+  EXPECT_FALSE(driving_->controls_shown());
+  EXPECT_EQ(driving_->held_throttle(), 0.0f);
+  EXPECT_EQ(driving_->brake_input(), 0.0f);
+  EXPECT_EQ(driving_->indicator(), Indicator::kOff);
+
+  driving_->set_throttle(1.0f);
+  driving_->set_steer(-1.0f);
+  driving_->set_handbrake(1.0f);
+  driving_->press_brake(true);
+  driving_->toggle_indicator(Indicator::kRight);
+  ASSERT_TRUE(driving_->set_autopilot(true));  // it waits for the controls
+  seconds(1.0f);
+  EXPECT_EQ(car->position(), glm::vec3(0, 0.5f, 0));
+  EXPECT_EQ(controller(car).input.throttle, 0.0f);
+
+  shown_->set_active(true);
+  EXPECT_EQ(driving_->held_steer(), 0.0f);
+  EXPECT_EQ(driving_->held_handbrake(), 0.0f);
+  EXPECT_EQ(driving_->brake_input(), 0.0f);
+  EXPECT_EQ(driving_->indicator(), Indicator::kOff);
+  seconds(1.0f);
+  EXPECT_GT(car->position().z, 1.0f) << "the autopilot drives once the controls are up";
+}
+
 TEST_F(DrivingTest, PlacedCarStandsStillAtThePose) {
   ObjectRef car = make_car();
   driving_->set_throttle(1.0f);
@@ -376,6 +422,26 @@ TEST_F(DrivingTest, CameraSitsBehindTheCarLookingAtIt) {
   EXPECT_LT(behind, 12.0f);
 }
 
+TEST_F(DrivingTest, TopViewLooksDownOnTheCarAndTheEndOfTheRouteTogether) {
+  ObjectRef car = make_car();
+  ObjectRef cam = world_->create_object("Camera");
+  cam->add_component<DrivingCamera>();
+  ObjectRef route = world_->create_object("Route");
+  route->set_tag("Route");
+  world_->create_object("Bay", route)->set_position({0, 0, 30});
+  driving_->toggle_view();
+  seconds(3.0f);
+  // High above, between the car and the bay, looking down.
+  EXPECT_GT(cam->position().y, 24.0f);
+  EXPECT_GT(cam->position().z, 5.0f);
+  EXPECT_LT(cam->forward().y, -0.9f);
+  // Back to the chase view.
+  driving_->toggle_view();
+  seconds(3.0f);
+  EXPECT_NEAR(cam->position().y, 3.5f, 0.05f);
+  EXPECT_LT(cam->position().z, 0.0f);
+}
+
 TEST_F(DrivingTest, SceneFileBindsTheCarSettings) {
   const std::string text = R"({ "objects": [
     { "name": "Car", "position": [0, 0.5, 0], "components": [
@@ -419,6 +485,7 @@ TEST_F(DrivingTest, SameInputsSameDrive) {
     car->add_component<Rigidbody>();
     car->add_component<BoxCollider>().size = {1.8f, 1.5f, 4.2f};
     car->add_component<VehicleController>();
+    show_controls(world);
     driving.set_throttle(1.0f);
     for (int i = 0; i < 120; ++i) {
       if (i == 60) driving.set_steer(-0.7f);

@@ -18,6 +18,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/vehicle/driving.h"
 #include "platform/vehicle/vehicle_controller.h"
+#include "platform/vehicle/vehicle_controls.h"
 
 namespace lp {
 namespace {
@@ -33,9 +34,10 @@ ObjectRef gate(World& w, const std::string& name, glm::vec3 at) {
   return g;
 }
 
-// Scene 0: the car at the origin facing +Z, a gate 15 m ahead, a marker off to the side, and
-// (unless left out) a route that turns right into a second gate.
+// Scene 0: the car at the origin facing +Z, its on-screen controls shown, a gate 15 m ahead, a
+// marker off to the side, and (unless left out) a route that turns right into a second gate.
 bool build_ground(World& w, bool with_route) {
+  w.create_object("Controls")->add_component<VehicleControls>();
   ObjectRef car = w.create_object("Car");
   car->set_position({0, 0.5f, 0});
   car->add_component<Rigidbody>();

@@ -1,0 +1,22 @@
+#include "core/level_stars.h"
+
+#include <algorithm>
+
+#include "platform/store/store.h"
+
+namespace lplate {
+
+int stars_for_hits(int hits) {
+  return std::clamp(kMostStars - hits, 1, kMostStars);
+}
+
+std::string stars_key(int level) {
+  return "Stars" + std::to_string(level);
+}
+
+void store_best_stars(lp::Store& store, int level, int stars) {
+  const std::string key = stars_key(level);
+  if (stars > store.get_int(key)) store.set_int(key, stars);
+}
+
+}  // namespace lplate

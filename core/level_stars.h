@@ -1,0 +1,23 @@
+// Stars of a parking level: 3 for a level won without a hit, 2 with one hit,
+// 1 with two (or more: a level that failed on its third hit can still be
+// completed, and still earns one). The best earned on each level is kept in
+// its own store key, "Stars1" to "Stars10"; 0 (absent) until the level is won.
+#pragma once
+
+#include <string>
+
+namespace lp {
+class Store;
+}
+
+namespace lplate {
+
+inline constexpr int kMostStars = 3;
+
+int stars_for_hits(int hits);
+// "Stars" followed by the level number.
+std::string stars_key(int level);
+// Raises the stored best of `level` to `stars` if that is more; never lowers it.
+void store_best_stars(lp::Store& store, int level, int stars);
+
+}  // namespace lplate

@@ -1,0 +1,20 @@
+// StarRow: a row of star images (its object's children) showing a number
+// of stars earned: the first `stars` children gold, the rest dim, as on a
+// parking result or beside a won level on the level map.
+#pragma once
+
+#include "platform/engine/component.h"
+
+namespace lplate {
+
+class StarRow : public lp::Component {
+ public:
+  static constexpr std::string_view kClassName = "StarRow";
+  static void describe(lp::ClassBuilder<StarRow>& c);
+
+  int shown = 0;  // the stars shown, as last set
+
+  void show(int stars);
+};
+
+}  // namespace lplate
