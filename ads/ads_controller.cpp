@@ -15,6 +15,10 @@ namespace lplate {
 
 std::shared_ptr<AdsController> AdsController::Instance;
 
+AdsController& ads() {
+  return class_ref(AdsController::Instance, "AdsController.Instance");
+}
+
 namespace {
 
 constexpr const char* kMaxMissingLine = "Max SDK is removed from project, Please Add";

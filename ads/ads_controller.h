@@ -141,4 +141,8 @@ class AdsController : public lp::Component {
   Event<>::Token closed_token_ = 0;
 };
 
+// The live facade (AdsController::Instance), as game code asks it for ads;
+// raises lp::Fault "no AdsController.Instance" while there is none.
+AdsController& ads();
+
 }  // namespace lplate

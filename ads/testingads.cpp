@@ -6,14 +6,6 @@
 
 namespace lplate {
 
-namespace {
-
-AdsController& facade() {
-  return class_ref(AdsController::Instance, "AdsController.Instance");
-}
-
-}  // namespace
-
 void Testingads::describe(lp::ClassBuilder<Testingads>& c) {
   c.op("ShowBanner", &Testingads::ShowBanner);
   c.op("HideBanner", &Testingads::HideBanner);
@@ -24,26 +16,26 @@ void Testingads::describe(lp::ClassBuilder<Testingads>& c) {
 }
 
 void Testingads::ShowBanner(int index) {
-  facade().ShowBannerAd_Admob(index);
+  ads().ShowBannerAd_Admob(index);
 }
 
 void Testingads::HideBanner(int index) {
-  facade().HideBannerAd_Admob(index);
+  ads().HideBannerAd_Admob(index);
 }
 
 void Testingads::DestroyBanner(int index) {
-  facade().DestroyBanner_Admob(index);
+  ads().DestroyBanner_Admob(index);
 }
 
 // The second backend's route, as the hook has always been wired: it only
 // says that the backend is missing.
 void Testingads::ShowInterStitial() {
-  facade().ShowInterstitialAd_Max();
+  ads().ShowInterstitialAd_Max();
 }
 
 void Testingads::ShowRewarded() {
   lp::Ref<Testingads> self = shared_self(*this);
-  facade().ShowRewardedAd_Admob([self] {
+  ads().ShowRewardedAd_Admob([self] {
     if (Testingads* t = self.get()) t->REWARD();
   });
 }

@@ -8,8 +8,10 @@
 #include "core/core_classes.h"
 #include "core/scene_index.h"
 #include "frontend/frontend_classes.h"
-#include "levels/class_lookup.h"
+#include "frontend/menu_carry_over.h"
+#include "levels/back_key.h"
 #include "levels/levels_classes.h"
+#include "levels/player_car.h"
 #include "platform/device/device.h"
 #include "platform/device/device_classes.h"
 #include "platform/device/external_links.h"
@@ -69,6 +71,7 @@ LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log,
                 ? lp::ExternalLinks::Mode::kOpen
                 : lp::ExternalLinks::Mode::kRecord));
   world_->add_service(std::make_shared<lp::QuitRequest>());
+  world_->add_service<CarryOver>(std::make_shared<MenuCarryOver>());
   lp::install_physics(*world_);
   lp::install_driving(*world_);
   auto device = std::make_shared<lp::Device>();
@@ -128,8 +131,12 @@ void LplateSession::apply_setting(const std::string& key, const std::string& val
 }
 
 lp::ObjectRef LplateSession::alias(const std::string& name) {
-  if (name == "car") return player_car(*world_);
+  if (name == "car") return player_car();
   return {};
+}
+
+bool LplateSession::back() {
+  return press_back(*world_);
 }
 
 lp::SessionFactory lplate_session_factory(std::shared_ptr<lp::Store> store) {

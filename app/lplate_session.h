@@ -34,6 +34,7 @@ class LplateSession final : public lp::GameSession {
   bool quit_requested() const override;
   void apply_setting(const std::string& key, const std::string& value) override;
   lp::ObjectRef alias(const std::string& name) override;
+  bool back() override;
 
  private:
   lp::Log& log_;

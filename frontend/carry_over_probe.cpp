@@ -2,8 +2,7 @@
 
 #include <cstdio>
 
-#include "frontend/main_menu_controller.h"
-#include "frontend/player_selection.h"
+#include "core/carry_over.h"
 
 namespace lplate {
 
@@ -17,9 +16,9 @@ void CarryOverProbe::describe(lp::ClassBuilder<CarryOverProbe>& c) {
 }
 
 void CarryOverProbe::start() {
-  const MainMenuController& menu = MainMenuController::carry_over();
-  leveslNo = menu.leveslNo;
-  ModeNum = menu.ModeNum;
+  const CarryOver& menu = carry_over(world());
+  leveslNo = menu.level();
+  ModeNum = menu.mode();
   musicVolume = menu.music_volume();
   sfxVolume = menu.sfx_volume();
   if (lp::Text* t = label.get()) {
@@ -30,7 +29,7 @@ void CarryOverProbe::start() {
   }
   // Last: a level reached without the car garage (only scripts do that)
   // has the rest shown before this faults.
-  currentCar = playerSelection::carry_over().currentCar;
+  currentCar = menu.current_car();
 }
 
 }  // namespace lplate

@@ -1,9 +1,8 @@
-// CarryOverProbe: shows, in a level scene, the carry-over state as that
-// scene reads it from the menu - the chosen level and mode, the two volumes
-// and the garage's current car - once, in its start step. It stands in the placeholder level
-// scenes until the level scenes are built, and lets the automation check
-// what a level scene receives (the menu controller it reads is no longer
-// live there).
+// CarryOverProbe: shows, in a level scene, the carry-over as that scene
+// reads it (core/carry_over.h) - the chosen level and mode, the two volumes
+// and the garage's current car - once, in its start step. Both level scenes
+// carry one, so that the automation can check what a level scene receives
+// (the menu controller it comes from is no longer live there).
 #pragma once
 
 #include "platform/engine/component.h"

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ads/ads_controller.h"
+#include "ads/banner_slots.h"
 #include "core/class_ref.h"
 #include "core/data_processor.h"
 #include "core/scene_index.h"
@@ -22,18 +23,9 @@ std::shared_ptr<MainMenuController> MainMenuController::Intance;
 
 namespace {
 
-// Banner slots the menu uses.
-constexpr int kTopBanner = 0;
-constexpr int kSecondBanner = 1;
-constexpr int kPanelBanner = 2;  // beside the quit confirmation and the settings
-
 // Levels of each mode: ten parking levels, five traffic-school levels.
 constexpr int kModeOneLevels = 10;
 constexpr int kModeTwoLevels = 5;
-
-AdsController& ads() {
-  return class_ref(AdsController::Instance, "AdsController.Instance");
-}
 
 lp::Tween& tween_on(const lp::ObjectRef& object, std::string_view field) {
   lp::Tween* t = object->get_component<lp::Tween>();
@@ -169,7 +161,7 @@ void MainMenuController::start() {
   }
 
   ads().ShowBannerAd_Admob(kTopBanner);
-  ads().ShowBannerAd_Admob(kSecondBanner);
+  ads().ShowBannerAd_Admob(kBottomBanner);
 }
 
 void MainMenuController::update() {
@@ -207,14 +199,14 @@ void MainMenuController::Exit() {
   click();
   MenuPanel->set_active(false);
   ExitPanel->set_active(true);
-  ads().ShowBannerAd_Admob(kPanelBanner);
+  ads().ShowBannerAd_Admob(kMrecBanner);
 }
 
 void MainMenuController::No() {
   click();
   ExitPanel->set_active(false);
   MenuPanel->set_active(true);
-  ads().HideBannerAd_Admob(kPanelBanner);
+  ads().HideBannerAd_Admob(kMrecBanner);
 }
 
 void MainMenuController::Yes() {
@@ -226,7 +218,7 @@ void MainMenuController::Setting() {
   click();
   MenuPanel->set_active(false);
   SettingPanel->set_active(true);
-  ads().ShowBannerAd_Admob(kPanelBanner);
+  ads().ShowBannerAd_Admob(kMrecBanner);
 }
 
 void MainMenuController::save() {
@@ -236,7 +228,7 @@ void MainMenuController::save() {
   lp::Store& store = world().service<lp::Store>();
   store.set_float(kMusicVolumeKey, Music->value);
   store.set_float(kSfxVolumeKey, SFX->value);
-  ads().HideBannerAd_Admob(kPanelBanner);
+  ads().HideBannerAd_Admob(kMrecBanner);
 }
 
 void MainMenuController::PlayerBack() {

@@ -3,6 +3,7 @@
 #include "core/class_ref.h"
 #include "core/coins.h"
 #include "levels/trigger_shape.h"
+#include "levels/trigger_tags.h"
 #include "platform/engine/world.h"
 #include "platform/store/store.h"
 
@@ -27,7 +28,7 @@ void CoinParticles::on_trigger_enter(lp::ObjectRef other) {
 
 // The counter's text keeps the old value until the next rule reward writes it.
 lp::Sequence CoinParticles::pay_checkpoint(lp::ObjectRef volume) {
-  if (!volume->compare_tag("Check")) co_return;
+  if (!volume->compare_tag(trigger_tag::kCheck)) co_return;
   CoinValue = 0;
   switch_off_trigger(*volume);
   CoinParticle->play();

@@ -1,7 +1,7 @@
 #include "levels/cut_scene_animator_controller.h"
 
+#include "core/carry_over.h"
 #include "core/class_ref.h"
-#include "frontend/main_menu_controller.h"
 #include "levels/cut_scene_controller.h"
 #include "levels/game_play_controller.h"
 #include "levels/move_path_script.h"
@@ -110,7 +110,7 @@ void CutSceneAnimatorController::end_cutscene() {
 }
 
 lp::Sequence CutSceneAnimatorController::end_sequence() {
-  const int level = MainMenuController::carry_over().leveslNo;
+  const int level = carry_over(world()).level();
   CutSceneController& c = cutscenes();
   if (level >= 2 && level <= 5) {
     log().info("Its Working");

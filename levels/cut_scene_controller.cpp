@@ -1,7 +1,7 @@
 #include "levels/cut_scene_controller.h"
 
+#include "core/carry_over.h"
 #include "core/class_ref.h"
-#include "frontend/main_menu_controller.h"
 #include "levels/game_play_controller.h"
 #include "levels/level_load.h"
 #include "platform/engine/world.h"
@@ -20,8 +20,8 @@ GamePlayController& game() {
   return class_ref(GamePlayController::Instance, "GamePlayController.Instance");
 }
 
-int level() {
-  return MainMenuController::carry_over().leveslNo;
+int level(const lp::World& world) {
+  return carry_over(world).level();
 }
 
 }  // namespace
@@ -47,12 +47,12 @@ lp::Sequence CutSceneController::camera_hand_off() {
 }
 
 void CutSceneController::Enablscene() {
-  lp::at(Scenes, level() - 1)->set_active(true);
+  lp::at(Scenes, level(world()) - 1)->set_active(true);
 }
 
 void CutSceneController::DisableScene() {
   start_sequence(close_scene(), "CloseScene");
-  if (level() == kCrossingLevel) {
+  if (level(world()) == kCrossingLevel) {
     lp::at(class_ref(LevelLoad::Instance, "LevelLoad.Instance").levels, kCrossingLevel - 1)
         ->child(0)
         ->set_active(true);
@@ -61,7 +61,7 @@ void CutSceneController::DisableScene() {
 
 lp::Sequence CutSceneController::close_scene() {
   co_await lp::Wait{kCloseDelay};
-  lp::at(Scenes, level() - 1)->set_active(false);
+  lp::at(Scenes, level(world()) - 1)->set_active(false);
   game().RccCamera->set_active(true);
 }
 

@@ -1,16 +1,20 @@
 #include "levels/driving_player_controller.h"
 
+#include <glm/geometric.hpp>
 #include <string>
 
+#include "core/carry_over.h"
 #include "core/class_ref.h"
 #include "core/coins.h"
 #include "core/unlock_rule.h"
-#include "frontend/main_menu_controller.h"
 #include "levels/coin_particles.h"
 #include "levels/game_play_controller.h"
+#include "levels/hazard.h"
+#include "levels/trigger_tags.h"
 #include "platform/device/device.h"
 #include "platform/engine/world.h"
 #include "platform/media/animator.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
 #include "platform/vehicle/driving.h"
 
@@ -75,7 +79,7 @@ GamePlayController& DrivingPlayerController::game() const {
 void DrivingPlayerController::rule_notice() {
   GamePlayController& g = game();
   g.stamentWaning->set_active(true);
-  lp::at(g.Signals, MainMenuController::carry_over().leveslNo - 1)->set_active(true);
+  lp::at(g.Signals, carry_over(world()).level() - 1)->set_active(true);
 }
 
 void DrivingPlayerController::message(std::string_view text) {
@@ -96,13 +100,14 @@ lp::Sequence DrivingPlayerController::enter_check(lp::ObjectRef volume) {
   int stage = kDeathTest;
   for (;;) {
     const std::string tag = volume->tag();
-    if (stage <= kDeathTest && tag == "Death") {
+    if (stage <= kDeathTest && tag == trigger_tag::kDeath) {
       game().hold_car();
+      const std::string reason = Hazard::reason_of(*volume);
       animator_on(*volume).Play("Death");
       co_await lp::Wait{kDeathDelay};
-      game().Fail();
+      game().fail_because(reason);
       stage = kTurnTest;
-    } else if (stage <= kTurnTest && tag == "Turn") {
+    } else if (stage <= kTurnTest && tag == trigger_tag::kTurn) {
       rule_notice();
       if (world().service<lp::Driving>().indicator() == lp::Indicator::kLeft) {
         world().service<lp::Device>().vibrate();
@@ -118,12 +123,12 @@ lp::Sequence DrivingPlayerController::enter_check(lp::ObjectRef volume) {
         game().stamentWaning->set_active(false);
       }
       stage = kZebraTest;
-    } else if (stage <= kZebraTest && tag == "Zebra") {
+    } else if (stage <= kZebraTest && tag == trigger_tag::kZebra) {
       volume->set_tag(std::string(lp::kUntagged));
       animator_on(*volume->child(0)).Play("Walk");
       animator_on(*volume->child(1)).Play("Walk");
       stage = kFinishTest;  // no wait: the next test sees "Untagged"
-    } else if (stage <= kFinishTest && tag == "Finish" && game().reach_finish()) {
+    } else if (stage <= kFinishTest && tag == trigger_tag::kFinish && game().reach_finish()) {
       lp::Object& pose = *volume->child(0);
       owner().set_position(pose.position());
       owner().set_rotation(pose.rotation());
@@ -138,18 +143,18 @@ lp::Sequence DrivingPlayerController::enter_check(lp::ObjectRef volume) {
       FinishCam->set_active(true);
       // The level's unlock goes with its reward; the complete panel's own
       // unlock later finds it done.
-      complete_level(world().service<lp::Store>(), kModeTwoUnlock,
-                     MainMenuController::carry_over().leveslNo, kFinishReward);
+      complete_level(world().service<lp::Store>(), kModeTwoUnlock, carry_over(world()).level(),
+                     kFinishReward);
       co_await lp::Wait{kFinishPanel};
       game().Finish();
       stage = kLineTest;
-    } else if (stage <= kLineTest && tag == "Line") {
+    } else if (stage <= kLineTest && tag == trigger_tag::kLine) {
       rule_notice();
       message(kDoubleLine);
       co_await lp::Wait{kMessageTime};
       game().stamentWaning->set_active(false);
       stage = kCheckTest;
-    } else if (stage <= kCheckTest && tag == "Check") {
+    } else if (stage <= kCheckTest && tag == trigger_tag::kCheck) {
       GamePlayController& g = game();
       g.CheckSound->Play();
       volume->set_active(false);
@@ -163,8 +168,17 @@ lp::Sequence DrivingPlayerController::enter_check(lp::ObjectRef volume) {
   }
 }
 
+bool DrivingPlayerController::stopped_at_line() const {
+  const lp::Driving& driving = world().service<lp::Driving>();
+  const bool held = driving.brake_input() == 1.0f || driving.handbrake_input() == 1.0f;
+  if (!held) return false;
+  auto* body = owner().get_component<lp::Rigidbody>();
+  if (!body) lp::raise_fault(owner().path() + " has no Rigidbody");
+  return glm::length(body->velocity()) < kStoppedSpeed;
+}
+
 lp::Sequence DrivingPlayerController::stay_check(lp::ObjectRef volume) {
-  if (volume->compare_tag("Break") && world().service<lp::Driving>().brake_input() == 1.0f) {
+  if (volume->compare_tag(trigger_tag::kBreak) && stopped_at_line()) {
     volume->set_active(false);
     rule_notice();
     message(kStopFollowed);
@@ -174,19 +188,19 @@ lp::Sequence DrivingPlayerController::stay_check(lp::ObjectRef volume) {
     co_await lp::Wait{kStopHold};
     game().stamentWaning->set_active(false);
   }
-  if (volume->compare_tag("Signal")) game().TrafficLights->set_active(true);
+  if (volume->compare_tag(trigger_tag::kSignal)) game().TrafficLights->set_active(true);
 }
 
 lp::Sequence DrivingPlayerController::leave_check(lp::ObjectRef volume) {
-  if (volume->compare_tag("Break")) {
+  if (volume->compare_tag(trigger_tag::kBreak)) {
     volume->set_active(false);
     rule_notice();
     message(kStopNotFollowed);
     co_await lp::Wait{kStopHold};
     game().stamentWaning->set_active(false);
   }
-  if (volume->compare_tag("Line")) game().Instructiontxt.object()->set_active(false);
-  if (volume->compare_tag("Signal")) {
+  if (volume->compare_tag(trigger_tag::kLine)) game().Instructiontxt.object()->set_active(false);
+  if (volume->compare_tag(trigger_tag::kSignal)) {
     game().TrafficLights->set_active(false);
     rule_notice();
     message(kSignalFollowed);

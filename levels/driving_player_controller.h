@@ -13,8 +13,8 @@
 //                      4.5 s, Finish
 //   enter    "Line"    message, 2.5 s, hide panel                     -
 //   enter    "Check"   sound, volume off, effect for 2 s              -
-//   stay     "Break"   brake input exactly 1: volume off, message,    counter +50
-//                      burst, 0.5 s, +50, 1.5 s, hide panel
+//   stay     "Break"   stopped: volume off, message, burst, 0.5 s,   counter +50
+//                      +50, 1.5 s, hide panel
 //   stay     "Signal"  traffic lights on                              -
 //   leave    "Break"   volume off, message, 1.5 s, hide panel         -
 //   leave    "Line"    hide the message text                          -
@@ -22,6 +22,11 @@
 //
 // After a wait the enter check tests the tags that follow the branch it took
 // again, so a volume retagged during the wait gets that rule too.
+//
+// Stopped at a stop line means the brake button's input exactly 1.0 or the
+// handbrake fully on, with the car below kStoppedSpeed: a car rolling
+// through with the brake held is not paid, and leaving says not followed.
+// A "Death" volume fails the level with the reason of its Hazard.
 #pragma once
 
 #include <memory>
@@ -52,8 +57,9 @@ class DrivingPlayerController : public lp::Component {
   static constexpr std::string_view kStopNotFollowed = "Stop Sign not Followed  Followed 50 Coin -";
   static constexpr std::string_view kSignalFollowed = "Traffic Rules Followed 50 Coin +";
 
-  static constexpr int kRuleReward = 50;     // level coin counter
-  static constexpr int kFinishReward = 250;  // stored balance
+  static constexpr int kRuleReward = 50;        // level coin counter
+  static constexpr float kStoppedSpeed = 0.3f;  // m/s, below which the car has stopped
+  static constexpr int kFinishReward = 250;     // stored balance
 
   void start() override;
   void on_trigger_enter(lp::ObjectRef other) override;
@@ -66,6 +72,7 @@ class DrivingPlayerController : public lp::Component {
   lp::Sequence leave_check(lp::ObjectRef volume);
 
   GamePlayController& game() const;
+  bool stopped_at_line() const;
   void rule_notice();
   void message(std::string_view text);
   void coin_burst();

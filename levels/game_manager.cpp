@@ -3,11 +3,12 @@
 #include <string>
 
 #include "ads/ads_controller.h"
+#include "ads/banner_slots.h"
+#include "core/carry_over.h"
 #include "core/class_ref.h"
 #include "core/level_stars.h"
 #include "core/scene_index.h"
 #include "core/unlock_rule.h"
-#include "frontend/main_menu_controller.h"
 #include "levels/hit_counter.h"
 #include "levels/player_controller.h"
 #include "levels/r_spawn_car.h"
@@ -21,18 +22,9 @@ namespace lplate {
 
 namespace {
 
-// Banner slots of the level scenes.
-constexpr int kTopBanner = 0;
-constexpr int kPanelBanner = 1;
-constexpr int kSecondPanelBanner = 2;
-
 constexpr int kLastLevel = 10;
 constexpr int kCompletionCoins = 1000;
 constexpr double kEngineWarmUp = 1.0;  // s from the engine button to the driving interface
-
-lplate::AdsController& ads() {
-  return class_ref(AdsController::Instance, "AdsController.Instance");
-}
 
 }  // namespace
 
@@ -43,6 +35,7 @@ void GameManager::describe(lp::ClassBuilder<GameManager>& c) {
   c.field("CompletePanel", &GameManager::CompletePanel);
   c.field("PausePanel", &GameManager::PausePanel);
   c.field("failPanel", &GameManager::failPanel);
+  c.field("FailReason", &GameManager::FailReason);
   c.field("RccControls", &GameManager::RccControls);
   c.field("RccCamere", &GameManager::RccCamere);
   c.field("GameMusic", &GameManager::GameMusic);
@@ -95,7 +88,7 @@ void GameManager::start() {
   // The count is class-wide: the level before may have left hits in it.
   HitCounter::ScoreValue = 0;
   apply_volumes();
-  const int level = MainMenuController::carry_over().leveslNo;
+  const int level = carry_over(world()).level();
   LevelNumber->text = std::to_string(level);
   // Levels 1 to 9 cycle through the four layouts; the last level has the third.
   const lp::ObjectRef* floor = nullptr;
@@ -106,7 +99,7 @@ void GameManager::start() {
     floor = cycle[(level - 1) % 4];
   }
   if (floor) (*floor)->set_active(true);
-  ads().HideBannerAd_Admob(kPanelBanner);
+  ads().HideBannerAd_Admob(kBottomBanner);
 }
 
 void GameManager::update() {
@@ -115,7 +108,7 @@ void GameManager::update() {
 }
 
 void GameManager::apply_volumes() {
-  const MainMenuController& menu = MainMenuController::carry_over();
+  const CarryOver& menu = carry_over(world());
   const float music = menu.music_volume();
   GameMusic->set_volume(music);
   PanelsMusic->set_volume(music);
@@ -157,8 +150,8 @@ void GameManager::PauseButton() {
   PausePanel->set_active(true);
   paused_ = true;
   apply_hold();
-  ads().ShowBannerAd_Admob(kPanelBanner);
-  ads().ShowBannerAd_Admob(kSecondPanelBanner);
+  ads().ShowBannerAd_Admob(kBottomBanner);
+  ads().ShowBannerAd_Admob(kMrecBanner);
   ads().ShowInterstitialAd_Admob();
 }
 
@@ -169,15 +162,15 @@ void GameManager::Resume() {
   apply_hold();
   // The banners the complete or fail panel asked for stay.
   if (fail || finishes) return;
-  ads().HideBannerAd_Admob(kPanelBanner);
-  ads().HideBannerAd_Admob(kSecondPanelBanner);
+  ads().HideBannerAd_Admob(kBottomBanner);
+  ads().HideBannerAd_Admob(kMrecBanner);
   ads().ShowBannerAd_Admob(kTopBanner);
 }
 
 void GameManager::Restart() {
   click->Play();
-  ads().HideBannerAd_Admob(kPanelBanner);
-  ads().HideBannerAd_Admob(kSecondPanelBanner);
+  ads().HideBannerAd_Admob(kBottomBanner);
+  ads().HideBannerAd_Admob(kMrecBanner);
   ads().ShowBannerAd_Admob(kTopBanner);
   world().load_scene(kModeOneScene);
 }
@@ -185,35 +178,40 @@ void GameManager::Restart() {
 void GameManager::Home() {
   click->Play();
   world().load_scene(kMenuScene);
-  ads().HideBannerAd_Admob(kSecondPanelBanner);
+  ads().HideBannerAd_Admob(kMrecBanner);
   ads().ShowBannerAd_Admob(kTopBanner);
 }
 
 void GameManager::Next() {
   click->Play();
   world().set_time_scale(1.0f);
-  MainMenuController& carry = MainMenuController::carry_over();
-  if (carry.leveslNo < kLastLevel) {
-    ++carry.leveslNo;
+  CarryOver& carry = carry_over(world());
+  if (carry.level() < kLastLevel) {
+    carry.set_level(carry.level() + 1);
     world().load_scene(kModeOneScene);
-    ads().HideBannerAd_Admob(kPanelBanner);
-    ads().HideBannerAd_Admob(kSecondPanelBanner);
+    ads().HideBannerAd_Admob(kBottomBanner);
+    ads().HideBannerAd_Admob(kMrecBanner);
     ads().ShowBannerAd_Admob(kTopBanner);
   } else {
     world().load_scene(kMenuScene);
-    ads().HideBannerAd_Admob(kSecondPanelBanner);
+    ads().HideBannerAd_Admob(kMrecBanner);
   }
 }
 
 void GameManager::Fail() {
+  fail_because(kTimeUp);
+}
+
+void GameManager::fail_because(std::string_view reason) {
   world().set_time_scale(1.0f);
   // A parked car stays parked: a late time-out or hit no longer fails it.
   if (fail || parked_ || finishes) return;
   fail = true;
+  if (FailReason) FailReason->text = std::string(reason);
   end_driving();
   failPanel->set_active(true);
-  ads().ShowBannerAd_Admob(kPanelBanner);
-  ads().ShowBannerAd_Admob(kSecondPanelBanner);
+  ads().ShowBannerAd_Admob(kBottomBanner);
+  ads().ShowBannerAd_Admob(kMrecBanner);
   ads().ShowInterstitialAd_Admob();
 }
 
@@ -225,15 +223,15 @@ void GameManager::Complete() {
   parked_ = true;
   end_driving();
   lp::Store& store = world().service<lp::Store>();
-  const int level = MainMenuController::carry_over().leveslNo;
+  const int level = carry_over(world()).level();
   // The stars are kept with the unlock and the coins, in one batch: all of them or none.
   lp::Store::Batch batch(store);
   complete_level(store, kModeOneUnlock, level, kCompletionCoins);
   store_best_stars(store, level, stars_for_hits(HitCounter::ScoreValue));
   batch.commit();
   CompletePanel->set_active(true);
-  ads().ShowBannerAd_Admob(kPanelBanner);
-  ads().ShowBannerAd_Admob(kSecondPanelBanner);
+  ads().ShowBannerAd_Admob(kBottomBanner);
+  ads().ShowBannerAd_Admob(kMrecBanner);
   ads().ShowInterstitialAd_Admob();
 }
 

@@ -12,6 +12,9 @@
 // no input reaches the car, and the countdown holds); Resume gives back only
 // what the pause took. What the level's course asks meanwhile - the finish,
 // a third hit, the barrier, a fail - is kept, and holds after Resume.
+//
+// The fail panel says why in one line (`FailReason`): Fail, as the countdown
+// calls it, is "Time up"; the third hit fails through fail_because.
 #pragma once
 
 #include <memory>
@@ -59,6 +62,10 @@ class GameManager : public lp::Component {
   int Light = 0;  // next headlight sprite: 0, 1, 2, 0, ...
   lp::Ref<lp::Image> HealightBtn;
   std::vector<lp::SpriteName> Png;  // headlight sprites, at least three
+  lp::Ref<lp::Text> FailReason;     // the fail panel's line saying why
+
+  static constexpr std::string_view kTimeUp = "Time up";
+  static constexpr std::string_view kThreeHits = "Three hits";
 
   void awake() override;
   void start() override;
@@ -70,6 +77,7 @@ class GameManager : public lp::Component {
   void Home();
   void Next();
   void Fail();
+  void fail_because(std::string_view reason);
   void Complete();
   void ChangeControl();
   void Horn();

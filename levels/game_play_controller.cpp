@@ -1,10 +1,11 @@
 #include "levels/game_play_controller.h"
 
 #include "ads/ads_controller.h"
+#include "ads/banner_slots.h"
+#include "core/carry_over.h"
 #include "core/class_ref.h"
 #include "core/scene_index.h"
 #include "core/unlock_rule.h"
-#include "frontend/main_menu_controller.h"
 #include "levels/driving_player_controller.h"
 #include "levels/trigger_shape.h"
 #include "platform/engine/world.h"
@@ -19,14 +20,6 @@ std::shared_ptr<GamePlayController> GamePlayController::Instance;
 namespace {
 
 constexpr int kLastLevel = 5;
-// Banner slots of the level scene.
-constexpr int kTopBanner = 0;
-constexpr int kSecondBanner = 1;
-constexpr int kPanelBanner = 2;
-
-AdsController& ads() {
-  return class_ref(AdsController::Instance, "AdsController.Instance");
-}
 
 void set_active(const lp::ObjectRef& o, bool active) {
   o->set_active(active);
@@ -59,6 +52,7 @@ void GamePlayController::describe(lp::ClassBuilder<GamePlayController>& c) {
   c.field("GreenSeat", &GamePlayController::GreenSeat);
   c.field("Menu", &GamePlayController::Menu);
   c.field("Enginesound", &GamePlayController::Enginesound);
+  c.field("FailReason", &GamePlayController::FailReason);
   c.op("Pause", &GamePlayController::Pause);
   c.op("Resume", &GamePlayController::Resume);
   c.op("Restart", &GamePlayController::Restart);
@@ -76,7 +70,7 @@ void GamePlayController::start() {
   set_active(ENV, true);
   apply_hold();  // no driving controls before the engine start
   ads().ShowBannerAd_Admob(kTopBanner);
-  ads().HideBannerAd_Admob(kSecondBanner);
+  ads().HideBannerAd_Admob(kBottomBanner);
 }
 
 void GamePlayController::apply_hold() {
@@ -103,8 +97,8 @@ void GamePlayController::Pause() {
   paused_ = true;
   apply_hold();
   set_active(GPMusic, false);
-  ads().ShowBannerAd_Admob(kSecondBanner);
-  ads().ShowBannerAd_Admob(kPanelBanner);
+  ads().ShowBannerAd_Admob(kBottomBanner);
+  ads().ShowBannerAd_Admob(kMrecBanner);
   ads().ShowInterstitialAd_Admob();
 }
 
@@ -116,33 +110,33 @@ void GamePlayController::Resume() {
   // there is no gameplay music, and the panels' banners stay.
   if (in_play()) set_active(GPMusic, true);
   if (finishes_ || failed_) return;
-  ads().HideBannerAd_Admob(kSecondBanner);
-  ads().HideBannerAd_Admob(kPanelBanner);
+  ads().HideBannerAd_Admob(kBottomBanner);
+  ads().HideBannerAd_Admob(kMrecBanner);
 }
 
 void GamePlayController::Restart() {
-  ads().HideBannerAd_Admob(kSecondBanner);
-  ads().HideBannerAd_Admob(kPanelBanner);
+  ads().HideBannerAd_Admob(kBottomBanner);
+  ads().HideBannerAd_Admob(kMrecBanner);
   world().load_scene(kModeTwoScene);
 }
 
 void GamePlayController::Home() {
   Menu = 1;
-  ads().ShowBannerAd_Admob(kSecondBanner);
+  ads().ShowBannerAd_Admob(kBottomBanner);
   ads().ShowBannerAd_Admob(kTopBanner);
-  ads().HideBannerAd_Admob(kPanelBanner);
+  ads().HideBannerAd_Admob(kMrecBanner);
   world().load_scene(kMenuScene);
 }
 
 void GamePlayController::Next() {
-  MainMenuController& carry = MainMenuController::carry_over();
-  if (carry.leveslNo >= kLastLevel) {
+  CarryOver& carry = carry_over(world());
+  if (carry.level() >= kLastLevel) {
     Home();
     return;
   }
-  carry.leveslNo += 1;
-  ads().HideBannerAd_Admob(kPanelBanner);
-  ads().HideBannerAd_Admob(kSecondBanner);
+  carry.set_level(carry.level() + 1);
+  ads().HideBannerAd_Admob(kMrecBanner);
+  ads().HideBannerAd_Admob(kBottomBanner);
   world().load_scene(kModeTwoScene);
 }
 
@@ -153,25 +147,30 @@ void GamePlayController::Finish() {
   car_held_ = true;
   apply_hold();
   set_active(CompletePanel, true);
-  unlock_next_level(world().service<lp::Store>(), kModeTwoUnlock,
-                    MainMenuController::carry_over().leveslNo);
+  unlock_next_level(world().service<lp::Store>(), kModeTwoUnlock, carry_over(world()).level());
   finishes_ = true;
-  ads().ShowBannerAd_Admob(kSecondBanner);
-  ads().ShowBannerAd_Admob(kPanelBanner);
+  ads().ShowBannerAd_Admob(kBottomBanner);
+  ads().ShowBannerAd_Admob(kMrecBanner);
   ads().ShowInterstitialAd_Admob();
 }
 
 void GamePlayController::Fail() {
+  fail_because(kTimeUp);
+}
+
+void GamePlayController::fail_because(std::string_view reason) {
   // A finished level stays finished, from the finish contact on: the
   // countdown may still run out, a hazard still be met.
   if (finish_reached_ || finishes_) return;
+  // The first reason stays: a countdown running out behind the panel keeps the hazard's.
+  if (FailReason && !failed_) FailReason->text = std::string(reason);
   failed_ = true;
   car_held_ = true;
   apply_hold();
   set_active(GPMusic, false);
   set_active(FailPanel, true);
-  ads().ShowBannerAd_Admob(kSecondBanner);
-  ads().ShowBannerAd_Admob(kPanelBanner);
+  ads().ShowBannerAd_Admob(kBottomBanner);
+  ads().ShowBannerAd_Admob(kMrecBanner);
   ads().ShowInterstitialAd_Admob();
 }
 

@@ -13,6 +13,10 @@
 // countdown holds; Resume gives back only what the pause took: a car held by
 // the finish, a hazard or a fail stays frozen, and after the finish contact
 // or a fail Resume leaves the music and the panel banners as they are.
+//
+// The fail panel says why in one line (`FailReason`): Fail, as the countdown
+// calls it, is "Time up"; the rule checks fail through fail_because with the
+// hazard's reason. The first reason shown stays.
 #pragma once
 
 #include <memory>
@@ -53,6 +57,9 @@ class GamePlayController : public lp::Component {
   lp::SpriteName GreenSeat;
   int Menu = 0;
   lp::ObjectRef Enginesound;
+  lp::Ref<lp::Text> FailReason;  // the fail panel's line saying why
+
+  static constexpr std::string_view kTimeUp = "Time up";
 
   static constexpr double kBeltOverlay = 2.0;  // s the seat-belt overlay shows
   static constexpr double kEngineStart = 3.0;  // s of engine sound before the music
@@ -67,6 +74,7 @@ class GamePlayController : public lp::Component {
   void LetsStarted();
   void Finish();
   void Fail();
+  void fail_because(std::string_view reason);
 
   bool finished() const { return finishes_; }
   bool started() const { return started_; }

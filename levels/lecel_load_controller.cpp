@@ -1,7 +1,7 @@
 #include "levels/lecel_load_controller.h"
 
+#include "core/carry_over.h"
 #include "core/class_ref.h"
-#include "frontend/main_menu_controller.h"
 #include "levels/load_c_ar.h"
 #include "platform/engine/fault.h"
 #include "platform/engine/world.h"
@@ -25,7 +25,7 @@ void LecelLoadController::awake() {
 }
 
 void LecelLoadController::selectLevel() {
-  const int level = MainMenuController::carry_over().leveslNo;
+  const int level = carry_over(world()).level();
   for (const lp::ObjectRef& root : levels) root->set_active(false);
   lp::at(levels, level - 1)->set_active(true);
   if (level == 1) return;

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/carry_over.h"
 #include "core/class_ref.h"
-#include "frontend/main_menu_controller.h"
 #include "levels/driving_player_controller.h"
 #include "platform/engine/world.h"
 #include "platform/vehicle/vehicle_controller.h"
@@ -25,11 +25,11 @@ void LevelLoad::awake() {
   Instance = shared_self(*this);
   world().set_target_frame_rate(0);
   invoke("selectLevel", kSelectDelay);
-  LevelNum->text = std::to_string(MainMenuController::carry_over().leveslNo);
+  LevelNum->text = std::to_string(carry_over(world()).level());
 }
 
 void LevelLoad::selectLevel() {
-  const int level = MainMenuController::carry_over().leveslNo;
+  const int level = carry_over(world()).level();
   for (const lp::ObjectRef& root : levels) root->set_active(false);
   lp::at(levels, level - 1)->set_active(true);
   setPosition();
@@ -39,7 +39,7 @@ void LevelLoad::setPosition() {
   const auto& driver = DrivingPlayerController::Instance;
   if (!driver || !driver->alive()) return;
   lp::Object& car = driver->owner();
-  const lp::Object& marker = *lp::at(CarPosition, MainMenuController::carry_over().leveslNo - 1);
+  const lp::Object& marker = *lp::at(CarPosition, carry_over(world()).level() - 1);
   // Through the car model when there is one, so that the car also stands still there.
   if (auto* vehicle = car.get_component<lp::VehicleController>()) {
     vehicle->place(marker.position(), marker.rotation());

@@ -14,6 +14,7 @@
 #include "levels/finish_cam_move.h"
 #include "levels/game_manager.h"
 #include "levels/game_play_controller.h"
+#include "levels/hazard.h"
 #include "levels/hit_counter.h"
 #include "levels/lecel_load_controller.h"
 #include "levels/level_load.h"
@@ -23,6 +24,8 @@
 #include "levels/player_controller.h"
 #include "levels/r_spawn_car.h"
 #include "levels/time_counter.h"
+#include "levels/traffic_light_cycle.h"
+#include "levels/trigger_tags.h"
 #include "levels/type_writer_effect.h"
 #include "platform/engine/registry.h"
 
@@ -55,6 +58,9 @@ void register_levels(lp::Registry& registry) {
   registry.add<EditorPath>();
   registry.add<MovePathScript>();
   registry.add<TypeWriterEffect>();
+  registry.add<TrafficLightCycle>();
+  registry.add<Hazard>();
+  registry.add_tags(trigger_tag::kAll);
 }
 
 }  // namespace lplate

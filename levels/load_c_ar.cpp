@@ -1,7 +1,7 @@
 #include "levels/load_c_ar.h"
 
+#include "core/carry_over.h"
 #include "core/class_ref.h"
-#include "levels/class_lookup.h"
 #include "platform/engine/fault.h"
 #include "platform/engine/world.h"
 
@@ -19,9 +19,7 @@ void LoadCAr::start() {
   Instance = shared_self(*this);
   // The garage's choice outlives the menu scene: its reference keeps the
   // last garage component readable here.
-  const int c = instance_int_field(world(), "playerSelection", "instance", "currentCar",
-                                   /*alive=*/false);
-  lp::ObjectRef car = lp::at(Players, c);
+  lp::ObjectRef car = lp::at(Players, carry_over(world()).current_car());
   car->set_active(true);
   ActiveCar = car;
 }

@@ -4,6 +4,7 @@
 #include "levels/game_manager.h"
 #include "levels/hit_counter.h"
 #include "levels/trigger_shape.h"
+#include "levels/trigger_tags.h"
 #include "platform/engine/fault.h"
 #include "platform/engine/world.h"
 #include "platform/media/animator.h"
@@ -56,7 +57,7 @@ void PlayerController::set_frozen(bool frozen) {
 // retagged, an arrow volume turned into a barrier by the scene).
 lp::Sequence PlayerController::finish_sequence(lp::ObjectRef volume) {
   // A level that failed has no finish.
-  if (volume->compare_tag("Finish") && manager().reach_finish()) {
+  if (volume->compare_tag(trigger_tag::kFinish) && manager().reach_finish()) {
     for (int i = 0; i < kFinishDecorations; ++i) lp::at(Finish, i)->set_active(true);
     GameManager& gm = manager();
     gm.Finishmusic->set_active(true);
@@ -78,7 +79,7 @@ lp::Sequence PlayerController::finish_sequence(lp::ObjectRef volume) {
     Particles->set_active(false);
     for (int i = 0; i < kFinishDecorations; ++i) lp::at(Finish, i)->set_active(false);
   }
-  if (volume->compare_tag("Hit")) {
+  if (volume->compare_tag(trigger_tag::kHit)) {
     lp::ObjectRef emoji = lp::at(Emojies, 0);
     auto* burst = emoji->get_component<lp::ParticleBurst>();
     if (!burst) lp::raise_fault(emoji->path() + " has no ParticleBurst");
@@ -90,11 +91,11 @@ lp::Sequence PlayerController::finish_sequence(lp::ObjectRef volume) {
       set_frozen(true);
       manager().show_controls(false);
       co_await lp::Wait{kFailDelay};
-      manager().Fail();
+      manager().fail_because(GameManager::kThreeHits);
     }
   }
-  if (volume->compare_tag("Arrow")) switch_off_trigger(*volume);
-  if (volume->compare_tag("Aim")) {
+  if (volume->compare_tag(trigger_tag::kArrow)) switch_off_trigger(*volume);
+  if (volume->compare_tag(trigger_tag::kAim)) {
     set_frozen(true);
     manager().show_controls(false);
     switch_off_trigger(*volume);

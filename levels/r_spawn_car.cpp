@@ -1,6 +1,7 @@
 #include "levels/r_spawn_car.h"
 
 #include "core/class_ref.h"
+#include "levels/trigger_tags.h"
 #include "platform/engine/world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/vehicle/vehicle_controller.h"
@@ -26,7 +27,7 @@ void RSpawnCar::on_trigger_enter(lp::ObjectRef other) {
 }
 
 lp::Sequence RSpawnCar::record_point(lp::ObjectRef volume) {
-  if (!volume->compare_tag("Respawn")) co_return;
+  if (!volume->compare_tag(trigger_tag::kRespawn)) co_return;
   if (Enb) {
     REspawnButton->set_active(true);
     Enb = false;

@@ -3,9 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/carry_over.h"
 #include "core/class_ref.h"
-#include "frontend/main_menu_controller.h"
-#include "levels/class_lookup.h"
 #include "levels/game_manager.h"
 #include "levels/game_play_controller.h"
 #include "platform/engine/fault.h"
@@ -33,8 +32,8 @@ lp::Ticks signed_ticks(double seconds) {
 // The countdown runs while the level can be driven on: from the engine start
 // (mode one's timer only starts with the driving interface the engine shows)
 // and not while the pause panel is up.
-bool counting() {
-  const int mode = MainMenuController::carry_over().ModeNum;
+bool counting(const lp::World& world) {
+  const int mode = carry_over(world).mode();
   const auto& parking = GameManager::Intance;
   if (mode == kModeOne && parking && parking->alive()) return !parking->paused();
   const auto& traffic = GamePlayController::Instance;
@@ -86,7 +85,7 @@ void TimeCounter::update() {
   // Counted in ticks so that 10,800 frames of 1/60 s end exactly at zero;
   // a timer value set from outside (the automation) is taken over.
   if (timer != written_) left_ = signed_ticks(timer);
-  if (counting()) left_ -= time().frame_scaled;
+  if (counting(world())) left_ -= time().frame_scaled;
   timer = static_cast<float>(lp::to_seconds(left_));
   written_ = timer;
   timerMinuts = std::floor(timer / 60.0f);
@@ -101,11 +100,10 @@ void TimeCounter::update() {
 lp::Sequence TimeCounter::time_out() {
   fail = true;
   co_await lp::Wait{kFailDelay};
-  const int mode = MainMenuController::carry_over().ModeNum;
+  const int mode = carry_over(world()).mode();
   if (mode == kModeOne) class_ref(GameManager::Intance, "GameManager.Intance").Fail();
   if (mode == kModeTwo) {
-    lp::Component& controller = require_instance(world(), "GamePlayController", "Instance");
-    world().call_op(controller, "Fail");
+    class_ref(GamePlayController::Instance, "GamePlayController.Instance").Fail();
   }
 }
 

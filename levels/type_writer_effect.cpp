@@ -1,7 +1,7 @@
 #include "levels/type_writer_effect.h"
 
+#include "core/carry_over.h"
 #include "core/class_ref.h"
-#include "frontend/main_menu_controller.h"
 #include "platform/engine/world.h"
 #include "platform/ui/widgets.h"
 
@@ -47,7 +47,7 @@ void TypeWriterEffect::awake() {
 }
 
 void TypeWriterEffect::start() {
-  ShowText(lp::at(LevelStatement, MainMenuController::carry_over().leveslNo - 1));
+  ShowText(lp::at(LevelStatement, carry_over(world()).level() - 1));
 }
 
 void TypeWriterEffect::ShowText(std::string statement) {

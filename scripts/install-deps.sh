@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core libfontconfig-dev
-  libbox2d-dev libsqlite3-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev libglm-dev
+  libbox2d-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libcli11-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 case "${1:-}" in
@@ -17,6 +17,9 @@ case "${1:-}" in
     # The window tests: an X server without a display, mouse input sent to
     # it, and a look at the screenshots.
     packages+=(xvfb xdotool imagemagick)
+    # The repository's checks: the sources' format, the scenes regenerated
+    # from their scripts.
+    packages+=(clang-format python3)
     ;;
   --bench)
     # Frame times are taken in a window on an X server without a display.

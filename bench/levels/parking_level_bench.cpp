@@ -14,17 +14,17 @@
 #include <string>
 
 #include "app/lplate_session.h"
-#include "bench/scratch_dir.h"
 #include "core/scene_index.h"
 #include "frontend/main_menu_controller.h"
 #include "levels/game_manager.h"
 #include "platform/engine/log.h"
 #include "platform/vehicle/driving.h"
+#include "tests/support/scratch_dir.h"
 
 namespace lplate {
 namespace {
 
-using bench::ScratchDir;
+using lp::test::ScratchDir;
 
 constexpr double kMaxLevelSeconds = 170.0;  // inside the countdown
 

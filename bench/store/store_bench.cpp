@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "bench/scratch_dir.h"
 #include "platform/engine/log.h"
 #include "platform/store/store.h"
+#include "tests/support/scratch_dir.h"
 
 namespace lp {
 namespace {
 
-using lplate::bench::ScratchDir;
+using test::ScratchDir;
 
 // A progress table of the size the game builds up: a few hundred keys.
 constexpr int kKeys = 300;

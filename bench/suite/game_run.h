@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/lplate_session.h"
-#include "bench/scratch_dir.h"
 #include "platform/engine/log.h"
+#include "tests/support/scratch_dir.h"
 
 namespace lplate::bench {
 
@@ -27,7 +27,7 @@ class GameRun {
   bool reach_menu();
 
  private:
-  ScratchDir dir_{"lp_suite_game"};
+  lp::test::ScratchDir dir_{"lp_suite_game"};
   lp::Log log_;
   std::unique_ptr<LplateSession> session_;
 };

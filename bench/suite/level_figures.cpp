@@ -96,7 +96,7 @@ LevelRun run_level(GameRun& run, int mode, int level, bool drive) {
   }
   if (mode == 0) {
     if (!GameManager::Intance) {
-      r.missing = "scene 2 holds no parking level yet (placeholder)";
+      r.missing = "scene 2 started no GameManager";
       return r;
     }
     // The player's first steps: belt, engine, and the engine's start-up.
@@ -106,7 +106,7 @@ LevelRun run_level(GameRun& run, int mode, int level, bool drive) {
   }
   if (mode == 1) {
     if (!GamePlayController::Instance) {
-      r.missing = "scene 3 holds no traffic level yet (placeholder)";
+      r.missing = "scene 3 started no GamePlayController";
       return r;
     }
     frames += run.frames_until(

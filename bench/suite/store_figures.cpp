@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "bench/scratch_dir.h"
 #include "bench/suite/suite_figures.h"
 #include "bench/suite/whole_file_prefs.h"
 #include "platform/engine/log.h"
 #include "platform/store/store.h"
+#include "tests/support/scratch_dir.h"
 
 namespace lplate::bench {
 namespace {
@@ -61,7 +61,7 @@ void add_store_figures(SuiteTable& table) {
                 " single-key writes), median / p99 us");
   for (int count : {20, 300}) {
     const std::vector<std::string> keys = key_names(count);
-    ScratchDir dir("lp_suite_store");
+    lp::test::ScratchDir dir("lp_suite_store");
     lp::Log log;
     log.set_keep_limit(16);
     std::unique_ptr<lp::Store> store = lp::Store::open(dir.path(), log);

@@ -2,11 +2,11 @@
 //
 // Each component class describes itself in one place:
 //
-//   void MainMenuController::describe(lp::ClassBuilder<MainMenuController>& c) {
-//     c.instance(&MainMenuController::Intance);        // class-wide reference
-//     c.field("MenuPanel", &MainMenuController::MenuPanel);
-//     c.op("Play", &MainMenuController::Play);
-//     c.op("LevelSelection", &MainMenuController::LevelSelection);  // takes a string
+//   void Door::describe(lp::ClassBuilder<Door>& c) {
+//     c.instance(&Door::Instance);      // class-wide reference
+//     c.field("Panel", &Door::Panel);
+//     c.op("Open", &Door::Open);
+//     c.op("Unlock", &Door::Unlock);    // takes a string
 //   }
 //
 // The scene loader fills fields by these names, buttons and delayed calls

@@ -28,7 +28,7 @@ class FieldSource {
   virtual std::string as_string() const = 0;
   virtual std::size_t size() const = 0;  // of an array
   virtual std::unique_ptr<FieldSource> at(std::size_t i) const = 0;
-  // A path within the scene ("Canvas/MenuPanel"), resolved to its object;
+  // A path within the scene ("Canvas/DoorPanel"), resolved to its object;
   // null in the file gives an unset handle.
   virtual ObjectRef as_object() const = 0;
   [[noreturn]] virtual void fail(const std::string& expected) const = 0;

@@ -1,4 +1,5 @@
-// Registry: the component classes a game knows, by name and by type.
+// Registry: the component classes a game knows, by name and by type, and
+// the object tags its code tells apart.
 //
 // A component class T provides
 //   static constexpr std::string_view kClassName = "T";
@@ -9,6 +10,8 @@
 
 #include <cassert>
 #include <memory>
+#include <set>
+#include <string>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
@@ -48,6 +51,15 @@ class Registry {
   }
   const std::vector<std::unique_ptr<ClassInfo>>& classes() const { return classes_; }
 
+  // Tags that code compares objects with. The scene loader warns about a
+  // tag it reads that is none of these nor kUntagged: most likely a
+  // misspelling, and a trigger rule that never fires.
+  template <class Tags>
+  void add_tags(const Tags& tags) {
+    for (std::string_view t : tags) tags_.emplace(t);
+  }
+  bool knows_tag(std::string_view tag) const;
+
   // Clears every class-wide reference; the app calls it when it ends, so a
   // restarted app starts with none set.
   void reset_class_refs() const;
@@ -55,6 +67,7 @@ class Registry {
  private:
   std::vector<std::unique_ptr<ClassInfo>> classes_;
   std::unordered_map<std::type_index, const ClassInfo*> by_type_;
+  std::set<std::string, std::less<>> tags_;
 };
 
 }  // namespace lp

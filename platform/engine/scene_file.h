@@ -3,14 +3,14 @@
 //   { "objects": [
 //       { "name": "Canvas", "tag": "Untagged", "active": true,
 //         "position": [0, 0, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1],
-//         "components": [ { "type": "MainMenuController", "enabled": true,
-//                           "MenuPanel": "Canvas/MenuPanel", "leveslNo": 0 } ],
+//         "components": [ { "type": "Door", "enabled": true,
+//                           "Panel": "Canvas/DoorPanel", "count": 0 } ],
 //         "children": [ ... ] } ] }
 //
 // "rotation" is Euler degrees (see object.h). Component keys other than
 // "type" and "enabled" are fields, bound by the names the class describes;
 // an object field names another object of the same scene by its path from a
-// root ("Canvas/MenuPanel"), or null. The whole tree is created first, then
+// root ("Canvas/DoorPanel"), or null. The whole tree is created first, then
 // fields are bound, so a path may name an object that comes later in the
 // file.
 //
@@ -18,7 +18,9 @@
 // field, a path that names no object or several, objects nested more than
 // 128 deep - fails with ONE error line
 // "<file>: <JSON pointer>: expected <what>, got <what>" and nothing of the
-// scene is left in the world.
+// scene is left in the world. A scene that loads may log warnings: a tag
+// that the registry does not know (Registry::add_tags), once per tag, at
+// the first object carrying it.
 #pragma once
 
 #include <filesystem>

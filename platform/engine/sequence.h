@@ -1,10 +1,10 @@
 // Timed sequences: C++20 coroutines owned by a component.
 //
-//   lp::Sequence Splash::Boot() {
+//   lp::Sequence Door::Close() {
 //     co_await lp::Wait{1.5};      // game time, follows the time scale
 //     world().load_scene(1);
 //   }
-//   ...  start_sequence(Boot());
+//   ...  start_sequence(Close());
 //
 // Waits chain exactly: each wake-up target is the previous target plus the
 // wait (not "now" plus the wait), so 120 waits of 0.035 s end at 4.2 s to the

@@ -53,7 +53,9 @@ class World {
   ObjectRef find_with_tag(std::string_view tag, int k = 1) const;
   // Visits every object depth-first in hierarchy order.
   void for_each_object(const std::function<void(Object&)>& fn) const;
-  // Live components of a class, in hierarchy order.
+  // Live components of a class, in hierarchy order. Read from an index by
+  // class that one walk of the tree rebuilds after the tree changed, so
+  // that every frame's lookups (audio, cameras) cost no walk.
   std::vector<Component*> components_of(const ClassInfo& cls) const;
   std::string last_name(ObjectId id) const;  // of a destroyed object, for faults
 
@@ -96,11 +98,12 @@ class World {
     auto it = services_.find(std::type_index(typeid(T)));
     return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
   }
-  // The service; raises a Fault if the app did not provide it.
+  // The service; raises a Fault "no service lp::Store" if the app did not
+  // provide it.
   template <class T>
   T& service() const {
     T* s = find_service<T>();
-    if (!s) raise_fault("no service " + std::string(typeid(T).name()));
+    if (!s) missing_service(typeid(T));
     return *s;
   }
 
@@ -152,9 +155,14 @@ class World {
   void run_pending_starts();
   void run_start(Component& c);
   void destroy_recursive(Object& obj);
-  void structure_changed() { order_dirty_ = true; }
+  void structure_changed() {
+    order_dirty_ = true;
+    class_index_dirty_ = true;
+  }
   void rebuild_order();
   void run_step(const std::vector<Component*>& order, const char* what, void (Component::*step)());
+  void rebuild_class_index() const;
+  [[noreturn]] static void missing_service(const std::type_info& type);
   void apply_scene_load(int index);
   void end_of_frame();
 
@@ -185,6 +193,9 @@ class World {
   std::vector<Component*> late_order_;
   std::vector<Component*> fixed_order_;
   std::vector<std::weak_ptr<Component>> pending_starts_;
+  // components_of's index: attached components by class, in hierarchy order.
+  mutable bool class_index_dirty_ = true;
+  mutable std::unordered_map<const ClassInfo*, std::vector<Component*>> by_class_;
 
   std::vector<SequenceSlot> sequences_;
   bool running_sequences_ = false;

@@ -39,6 +39,10 @@ class GameSession {
   virtual void apply_setting(const std::string& key, const std::string& value) = 0;
   // Names the game gives to objects the platform cannot know ("car").
   virtual ObjectRef alias(const std::string& name) = 0;
+  // The platform's back key (Esc, a controller's Start: a phone's back
+  // button) was pressed; what it means is the game's. True when the game
+  // took it.
+  virtual bool back() { return false; }
   // Draws the game as it stands now and saves the picture as a PNG file.
   // False when the session has no window, or the file cannot be written
   // (one error line in the log).

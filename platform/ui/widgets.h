@@ -36,8 +36,8 @@ class Image : public Component {
 // "Object.SetActive" with a bool to show or hide an object directly.
 struct ClickBinding {
   ObjectRef target;
-  std::string class_name;  // "MainMenuController", or "Object"
-  std::string op;          // "Play", "LevelSelection", "SetActive"
+  std::string class_name;  // "Door", or "Object"
+  std::string op;          // "Open", "Unlock", "SetActive"
   OpArg arg;
 };
 
@@ -48,7 +48,7 @@ bool run_binding(World& world, const ClickBinding& binding);
 
 template <>
 struct FieldCodec<ClickBinding> {
-  // {"target": "Canvas/Menu", "call": "MainMenuController.Play", "arg": 3}
+  // {"target": "Canvas/Door", "call": "Door.Open", "arg": 3}
   static void read(ClickBinding& f, const FieldSource& s);
   static Value get(const ClickBinding& f);
   static void set(ClickBinding&, const Value& v) { wrong_kind("a click binding (read-only)", v); }

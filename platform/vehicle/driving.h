@@ -10,7 +10,7 @@
 // input, and composes what the player vehicle drives by in each of its physics steps:
 //   throttle   held value (keyboard, game controller, automation) + throttle/reverse buttons
 //   steer      held value + left/right buttons or the steering wheel
-//   handbrake  the larger of the held value and the handbrake button
+//   handbrake  the larger of the held value and the handbrake button (handbrake_input())
 //   brake      the brake button's input: it climbs 2.0 a second while the button (or the brake
 //              key) is held and reaches exactly 1.0, and falls 4.0 a second once let go; a held
 //              value (automation) stands for it while it is larger
@@ -27,7 +27,9 @@
 // stays on through it and drives again once controls are shown.
 #pragma once
 
+#include <algorithm>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/object_ref.h"
@@ -39,6 +41,9 @@
 #include "platform/vehicle/indicator.h"
 
 namespace lp {
+
+// The tag of a level's route: its children are the autopilot's waypoints, in order.
+inline constexpr std::string_view kRouteTag = "Route";
 
 class DriveButton;
 class DrivingCamera;
@@ -96,6 +101,8 @@ class Driving {
   Indicator indicator() const;
   // The on-screen brake button's input, 0 .. 1.
   float brake_input() const;
+  // The handbrake as the player vehicle last drove by it: the held value or the button, 0 .. 1.
+  float handbrake_input() const { return std::max(handbrake_, touch_handbrake_); }
   // Whether the indicator lamps are lit now (the state is not off): they blink at
   // kIndicatorBlinkHz, half the period lit, lit first from the moment the state changed.
   static constexpr double kIndicatorBlinkHz = 1.5;
@@ -137,6 +144,7 @@ class Driving {
   float throttle_ = 0.0f;
   float steer_ = 0.0f;
   float handbrake_ = 0.0f;
+  float touch_handbrake_ = 0.0f;  // the handbrake button in the last player step
   float held_brake_ = 0.0f;
   float brake_ramp_ = 0.0f;
   bool brake_key_ = false;

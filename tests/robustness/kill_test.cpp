@@ -25,6 +25,8 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/scratch_dir.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -107,7 +109,8 @@ int main(int argc, char** argv) {
   }
   const std::string game = argv[1];
   const int kills = std::atoi(argv[2]);
-  const fs::path dir = fs::temp_directory_path() / ("lplate-kill-" + std::to_string(getpid()));
+  const lp::test::ScratchDir scratch("lplate-kill");
+  const fs::path& dir = scratch.path();
   fs::create_directories(dir / "data");
   const fs::path script = dir / "writes.auto";
 
@@ -146,7 +149,6 @@ int main(int argc, char** argv) {
     last_a = std::max(last_a, f.a);
     base = std::max(base, f.b);
   }
-  fs::remove_all(dir);
   std::printf("%d kills, %d passed, %d failed, %d steps written in all\n", kills, kills - faults,
               faults, base);
   return faults == 0 ? 0 : 1;

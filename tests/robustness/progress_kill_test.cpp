@@ -33,6 +33,7 @@
 #include "core/unlock_rule.h"
 #include "platform/engine/log.h"
 #include "platform/store/store.h"
+#include "tests/support/scratch_dir.h"
 
 namespace fs = std::filesystem;
 using namespace lplate;
@@ -130,8 +131,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int kills = std::atoi(argv[1]);
-  const fs::path root =
-      fs::temp_directory_path() / ("lplate-progress-kill-" + std::to_string(getpid()));
+  const lp::test::ScratchDir scratch_dir("lplate-progress-kill");
+  const fs::path& root = scratch_dir.path();
   const fs::path dir = root / "data";
   const fs::path scratch = root / "scratch";
   fs::create_directories(dir);
@@ -216,7 +217,6 @@ int main(int argc, char** argv) {
     // it again if not, and from its state either way.
     ++next_k;
   }
-  fs::remove_all(root);
 
   long total = 0;
   for (long n : acked) total += n;

@@ -30,6 +30,7 @@
 #include "levels/game_manager.h"
 #include "levels/game_play_controller.h"
 #include "platform/engine/log.h"
+#include "tests/support/scratch_dir.h"
 
 namespace lplate {
 namespace {
@@ -75,19 +76,12 @@ long status_kb(const std::string& field) {
 class SceneSoak : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/lp_scene_soak.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
     log_.set_keep_limit(16);
     log_.add_sink([this](const lp::LogLine& line) {
       if (line.level == lp::LogLevel::kError && errors_.size() < 5) errors_.push_back(line.text);
     });
   }
-  void TearDown() override {
-    session_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
+  void TearDown() override { session_.reset(); }
 
   lp::World& world() { return session_->world(); }
 
@@ -100,7 +94,8 @@ class SceneSoak : public ::testing::Test {
     session_.reset();
     session_ = std::make_unique<LplateSession>(
         // No interstitial fills: none covers the game between the loads.
-        lp::SessionConfig{.data_dir = dir_, .settings = {{"ads.fill.interstitial", "off"}}}, log_);
+        lp::SessionConfig{.data_dir = dir_.path(), .settings = {{"ads.fill.interstitial", "off"}}},
+        log_);
     ++loads_;  // the splash
     for (int i = 0; i < 30 * 60 && world().scene_index() != kMenuScene; ++i) frames(1);
     // The game's own start-up work (the menu's intro, ads, consent,
@@ -181,7 +176,7 @@ class SceneSoak : public ::testing::Test {
     }
   }
 
-  std::filesystem::path dir_;
+  lp::test::ScratchDir dir_{"lp_scene_soak"};
   lp::Log log_;
   std::unique_ptr<LplateSession> session_;
   int loads_ = 0;

@@ -20,8 +20,9 @@ JSON, never this script.
 
 import math
 
-from scene_kit import (PANEL_X, audio, button, comp, full_rect, indicator_glow, indicator_lamps,
-                       mesh, obj, panel, rect, text, write_scene)
+from scene_kit import (CARS, DRIVE_KEYS, PANEL_X, add, audio, button, car_body, comp, full_rect,
+                       indicator_glow, indicator_lamps, length, mesh, mul, obj, panel, rect,
+                       right_of, sub, text, unit, write_scene)
 
 GM = "GameManager"
 
@@ -48,30 +49,16 @@ BAY_DEPTH = 7.5               # m from the bay's opening to its back kerb
 PARKED_WIDTH = 1.8
 PARKED_LENGTH = 4.6
 
-# The garage's four cars, in garage order: look and driving settings. A car-park tune:
-# walking-to-jogging top speeds (4.5 to 6 m/s forward, about 3 back) and engine braking that
-# stops each within about 2 m of letting go of the throttle; each keeps its weight, pull and
-# lock (the coupe quickest off the line, the hatchback turning tightest, the pickup widest).
-CARS = [
-    dict(name="Hatchback", color="#e63946ff", width=1.75, length=4.0, height=1.45,
-         mass=1100, engineForce=5500, maxSpeed=5, reverseSpeed=3, brakeForce=11000,
-         engineBraking=6.0, steerAngle=38, steerRate=200, gripLow=1.25, gripHigh=0.85,
-         handbrakeGrip=0.30, wheelBase=2.5),
-    dict(name="Saloon", color="#457b9dff", width=1.85, length=4.7, height=1.45,
-         mass=1400, engineForce=7000, maxSpeed=5, reverseSpeed=3, brakeForce=14000,
-         engineBraking=6.0, steerAngle=34, steerRate=170, gripLow=1.15, gripHigh=0.80,
-         handbrakeGrip=0.30, wheelBase=2.75),
-    dict(name="Coupe", color="#ffd166ff", width=1.85, length=4.4, height=1.3,
-         mass=1300, engineForce=9500, maxSpeed=6, reverseSpeed=3.2, brakeForce=16000,
-         engineBraking=8.0, steerAngle=32, steerRate=220, gripLow=1.30, gripHigh=0.95,
-         handbrakeGrip=0.25, wheelBase=2.6),
-    dict(name="Pickup", color="#2a9d8fff", width=1.95, length=5.3, height=1.8,
-         mass=2000, engineForce=9000, maxSpeed=4.5, reverseSpeed=2.8, brakeForce=18000,
-         engineBraking=5.0, steerAngle=30, steerRate=140, gripLow=1.00, gripHigh=0.70,
-         handbrakeGrip=0.35, wheelBase=3.1),
-]
-DRIVE_KEYS = ["mass", "engineForce", "maxSpeed", "reverseSpeed", "brakeForce", "engineBraking",
-              "steerAngle", "steerRate", "gripLow", "gripHigh", "handbrakeGrip", "wheelBase"]
+# The car park's tune of each garage car (by name): walking-to-jogging top speeds (4.5 to 6 m/s
+# forward, about 3 back) and engine braking that stops each within about 2 m of letting go of
+# the throttle; each keeps its weight, pull and lock (the coupe quickest off the line, the
+# hatchback turning tightest, the pickup widest).
+PARKING_TUNE = {
+    "Hatchback": dict(maxSpeed=5, reverseSpeed=3, engineBraking=6.0),
+    "Saloon": dict(maxSpeed=5, reverseSpeed=3, engineBraking=6.0),
+    "Coupe": dict(maxSpeed=6, reverseSpeed=3.2, engineBraking=8.0),
+    "Pickup": dict(maxSpeed=4.5, reverseSpeed=2.8, engineBraking=5.0),
+}
 
 # The ten levels. start: inside the car park or behind the barrier (then `aim`:
 # the stop line); path: the centreline from the start to the bay's opening;
@@ -154,31 +141,6 @@ LEVELS = [
 
 
 # --- Plane geometry (x, z); yaw 0 faces +Z, 90 faces +X -------------------
-
-def sub(a, b):
-    return (a[0] - b[0], a[1] - b[1])
-
-
-def add(a, b):
-    return (a[0] + b[0], a[1] + b[1])
-
-
-def mul(a, k):
-    return (a[0] * k, a[1] * k)
-
-
-def length(a):
-    return math.hypot(a[0], a[1])
-
-
-def unit(a):
-    n = length(a)
-    return (a[0] / n, a[1] / n)
-
-
-def right_of(d):
-    return (d[1], -d[0])
-
 
 def yaw_of(d):
     return math.degrees(math.atan2(d[0], d[1]))
@@ -555,21 +517,7 @@ def start_pose(plan):
 def car(index, plan):
     w, l, h = plan["width"], plan["length"], plan["height"]
     pos, yaw = start_pose(LEVELS[0])
-    body = [
-        mesh("Body", "box", (w, h * 0.5, l), plan["color"], (0, h * 0.25 + 0.3, 0)),
-        mesh("Cabin", "box", (w - 0.15, h * 0.4, l * 0.5), "#dee2e6ff",
-             (0, h * 0.7 + 0.3, -l * 0.08)),
-        # The learner's plates, a red L on white, standing off the body far enough that the
-        # painter's sort never puts half of one behind the body's face.
-        *[mesh(name, "quad", (0.45, 0.45, 1), "#ffffffff", (0, 0.55, side * (l / 2 + 0.07)),
-               rotation=(0, 180, 0) if side > 0 else None, children=[
-                   mesh("Stem", "quad", (0.09, 0.3, 1), BARRIER, (-0.07, 0.01, -0.05)),
-                   mesh("Foot", "quad", (0.22, 0.08, 1), BARRIER, (-0.005, -0.1, -0.05))])
-          for name, side in (("LPlate", -1), ("LPlateFront", 1))],
-        *[mesh(f"Wheel{k}", "cylinder", (0.65, 0.25, 0.65), "#212529ff",
-               (sx * (w / 2 - 0.05), 0.33, sz * plan["wheelBase"] / 2), rotation=(0, 0, 90))
-          for k, (sx, sz) in enumerate(((-1, 1), (1, 1), (-1, -1), (1, -1)))],
-    ]
+    body = car_body(plan)
     # Hit: the emoji puff above the car, with a jolt of the view.
     emoji = obj("Emoji", [comp("ParticleBurst", effect="emoji", duration=1.0, shake=8.0)],
                 position=[0, h + 1.0, 0])
@@ -594,7 +542,7 @@ def car(index, plan):
                                     r2(math.cos(a) * (l / 2 + 1.2))]))
     decorations = obj("FinishFlags", children=flags)
     lamps, blinker = indicator_lamps(path, w, l, h * 0.4 + 0.3)
-    fields = {k: plan[k] for k in DRIVE_KEYS}
+    fields = {**{k: plan[k] for k in DRIVE_KEYS}, **PARKING_TUNE[plan["name"]]}
     return obj(plan["name"], [
         comp("Rigidbody", isKinematic=False, mass=plan["mass"], drag=0.05, angularDrag=0.5),
         collider((w, h, l)),
@@ -814,8 +762,8 @@ def panels():
     ])
     fail = panel("FailPanel", [
         text("Title", "Level failed", (x, 170), (520, 90), font=64, color="#e63946ff"),
-        text("Reason", "Three hits or time up: try again, slowly does it", (x, 90), (700, 44),
-             font=28, color="#a8dadcff"),
+        # Says why: "Three hits" or "Time up".
+        text("Reason", "", (x, 90), (700, 44), font=34, color="#a8dadcff"),
         button("Restart", "Restart", [gm("Restart")], (x, -40), (300, 76)),
         button("Home", "Home", [gm("Home")], (x, -140), (300, 76), color="#1d3557ff"),
     ], color="#2b0a0fe6")
@@ -864,6 +812,7 @@ def game_manager():
         "Light": 0,
         "HealightBtn": "Canvas/AllUI/Headlights",
         "Png": ["headlight_low", "headlight_high", "headlight_off"],
+        "FailReason": "Canvas/FailPanel/Reason",
     }
     return obj(GM, [comp("GameManager", **fields)])
 

@@ -1,202 +1,791 @@
 #!/usr/bin/env python3
 """Writes assets/scenes/mode_two.json, scene 3: the five traffic-school levels.
 
-A small town: a main street running north (+Z) with two cross streets at
-z = 40 (the traffic-light junction) and z = 100. The car drives on the right
-lane (x = 2 going north, z = 102 going west after the left turn).
+One small town on a grid: three north-south streets (West Street x = -70,
+Main Street x = 0, East Street x = 70) and four cross streets (z = 40, 100,
+160, 220), with Main Street running on south to the school gate. Roads are
+8 m wide, two lanes of 4 m; traffic keeps right, so a car heading north
+drives at x + 2. Every road has asphalt, edge lines and a dashed centre
+line, kerbs with colliders on both sides and pavements; the junction at
+(0, 100) has traffic lights that cycle on their own. Zebra crossings stand
+on Main Street (z = 70) and West Street (z = 130), a double line on East
+Street between z = 110 and 150.
 
-  level 1  left turn        "Turn" before the z = 100 junction
-  level 2  stop line        "Break" at z = 40
-  level 3  traffic lights   "Signal" at the z = 40 junction, then a left "Turn"
-  level 4  zebra crossing   "Zebra" at z = 50 with two walkers (shown when the cutscene ends)
-  level 5  double line      "Line" along the centre line, "Signal" at z = 40
+Each level is a route through the town (LEVELS): where it starts, the
+junctions it goes through in order, where it ends, and the rules it meets
+on the way. From that the script builds, under the level's root: the route
+the autopilot drives, barriers closing every arm of those junctions the
+route does not take (so the car cannot get lost), the rule volumes, each
+across the whole carriageway, with their markings and signs, the hazards,
+a checkpoint and the finish. `python3 mode_two.py --table` prints the
+level table (route length, turns, rule volumes by tag, hazards).
 
-Every level also has a "Check" checkpoint, a "Finish" with its parking pose
-as child 0, and a "Route" for the autopilot that obeys the level's rule;
-levels 2 and 5 have a "Death" hazard off the road.
-
-Each level opens with a cutscene on a demonstration road at x = 300: one
-root per level under CutScenes, whose Animator calls the cutscene events at
-its keyframes; the last one ends the cutscene.
+Each level opens with a cutscene on the town's own road where its rule
+stands: one root per level under CutScenes, whose Animator calls the
+cutscene events at its keyframes (CUTSCENES); the rule event ends it.
 
 Run it after changing the scene and commit both files.
 """
 
-from scene_kit import (PANEL_X, audio, button, comp, full_rect, indicator_glow, indicator_lamps,
-                       mesh, obj, panel, readable_on, rect, text, write_scene)
+import math
+import sys
+
+from scene_kit import (CARS, DRIVE_KEYS, PANEL_X, add, audio, button, car_body, comp, full_rect,
+                       indicator_glow, indicator_lamps, length, mesh, mul, obj, panel,
+                       readable_on, rect, right_of, sub, text, unit, write_scene)
 
 GC = "GameController"
 
+# Each fits the typed line (900 px at 28 px type) in one line.
 STATEMENTS = [
     "Switch on the left indicator before you turn left.",
-    "Stop fully at the stop line: hold the brake.",
-    "Wait at the traffic lights, then turn left.",
-    "Give way to people on the zebra crossing.",
-    "Never cross the double line.",
+    "At the stop line, brake until the car stands still.",
+    "Lights, stop line, left turn: one rule at a time.",
+    "Stop at the zebra: people crossing go first.",
+    "Never cross the double line: cars come the other way.",
 ]
 RULES = ["Left turn", "Stop line", "Traffic lights", "Zebra crossing", "Double line"]
 SIGN_COLORS = ["#f4a261ff", "#e63946ff", "#2a9d8fff", "#f1faeeff", "#ffd166ff"]
 # The sign of each level's rule, as the shell draws it.
 SIGN_SPRITES = ["sign_turn", "sign_stop", "sign_lights", "sign_zebra", "sign_double_line"]
 
-# Keyframe events of each cutscene, [time, operation]; the last one ends it.
-CUTSCENE_EVENTS = [
-    [[1.0, "LoadScene"], [3.0, "Indicator"]],
-    [[1.0, "LoadScene2"], [3.5, "Brake"]],
-    [[1.0, "LoadScene3"]],
-    [[1.0, "LoadScene4"], [2.0, "WalkCitizen"]],
-    [[1.0, "LoadScene5"], [3.0, "Signal"]],
+# Colours of the town.
+GRASS = "#6a994eff"
+PAVEMENT = "#b8b8aaff"
+ASPHALT = "#3d405bff"
+KERB = "#dcdcd2ff"
+PAINT = "#f1faeeff"
+YELLOW = "#ffd166ff"
+BARRIER = "#e63946ff"
+HOUSING = "#22252bff"
+LAMP_COLORS = ["#ff3b30ff", "#ffb703ff", "#38e07bff"]  # red, amber, green, lit
+
+ROAD = 8.0        # m across, kerb to kerb
+LANE = 2.0        # m from the centre line to a lane's middle
+WALK = 3.0        # m of pavement beyond each kerb
+CHAMFER = 2.5     # m cut off each junction corner
+MOUTH = ROAD / 2 + CHAMFER  # m from a junction's centre to where its kerbs begin
+KERB_THICK = 0.5
+KERB_HEIGHT = 0.3
+Y_WALK, Y_ROAD, Y_PAINT = 0.06, 0.08, 0.1  # tops of the ground layers
+
+XS = [-70, 0, 70]        # the north-south streets
+ZS = [40, 100, 160, 220]  # the cross streets
+GATE_Z = -30             # Main Street's south end, at the school gate
+SIGNAL_NODE = (0, 100)
+ZEBRAS = [(0, 70), (-70, 130)]           # crossings, on north-south streets
+DOUBLE_LINE = ((70, 110), (70, 150))      # East Street, from and to
+
+N, E, S, W = (0, 1), (1, 0), (0, -1), (-1, 0)
+
+# The five lessons. start: (x, z) of the road's centre and the heading;
+# nodes: the junctions the route goes through, in order; end: (x, z) on the
+# last road. rules, by kind, each where it stands:
+#   turn: node (a left turn there)     stop: node (the stop line before it)
+#   signal: node (the lights)          zebra: crossing   line: the double line
+# pits: (x, z) of a roadworks pit, in the lane of the oncoming traffic.
+LEVELS = [
+    dict(title="Left turn", start=((0, -14), N), nodes=[(0, 40)], end=(-46, 40),
+         turn=[(0, 40)]),
+    dict(title="Stop line", start=((-70, 52), N), nodes=[(-70, 100), (-70, 160), (0, 160)],
+         end=(0, 206), stop=[(-70, 100)], turn=[(0, 160)], pits=[(-72, 132)]),
+    dict(title="Traffic lights", start=((0, -14), N), nodes=[(0, 40), (0, 100), (0, 160),
+                                                            (70, 160)],
+         end=(70, 206), signal=[(0, 100)], stop=[(0, 160)], turn=[(70, 160)],
+         pits=[(35, 162)]),
+    dict(title="Zebra crossing", start=((70, 52), N),
+         nodes=[(70, 100), (0, 100), (-70, 100), (-70, 160), (-70, 220)], end=(-28, 220),
+         turn=[(70, 100)], signal=[(0, 100)], zebra=[(-70, 130)], stop=[(-70, 160)]),
+    dict(title="Double line", start=((70, 208), S),
+         nodes=[(70, 160), (70, 100), (70, 40), (0, 40), (0, 100), (-70, 100)], end=(-70, 56),
+         line=[DOUBLE_LINE], stop=[(70, 100)], zebra=[(0, 70)], signal=[(0, 100)],
+         turn=[(0, 100), (-70, 100)], pits=[(-35, 98)], oncoming=True),
 ]
 
 
-def gp(op, *arg):
-    return [GC, f"GamePlayController.{op}", *arg]
+# --- Plane geometry (x, z); yaw 0 faces +Z, 90 faces +X -------------------
+
+def yaw_of(d):
+    return r2(math.degrees(math.atan2(d[0], d[1])))
 
 
-def volume(name, tag, position, size, children=(), components=(), active=True, rotation=None):
-    """A trigger volume: a static trigger box, drawn as a thin translucent slab."""
-    pose = {"tag": tag, "position": list(position)}
-    if rotation is not None:
-        pose["rotation"] = list(rotation)
-    own = [comp("BoxCollider", size=list(size), isTrigger=True),
-           comp("Mesh", shape="box", size=[size[0], 0.05, size[2]], color="#ffffff30"),
-           *components]
-    return obj(name, own, children, active=active, **pose)
+def r2(v):
+    return round(v, 2) + 0.0
 
 
-def marker(name, position, heading=0):
-    return obj(name, position=list(position), rotation=[0, heading, 0])
+def at(p, y=0.0):
+    return [r2(p[0]), r2(y), r2(p[1])]
 
 
-def route(points):
-    return obj("Route", children=[marker(f"P{i}", p) for i, p in enumerate(points)],
-               tag="Route")
+def lane(p, d, k=1.0):
+    """The point of the lane that heads along `d`, beside road point p."""
+    return add(p, mul(right_of(d), LANE * k))
 
 
-def finish(position, heading):
-    x, y, z = position
-    # The parking pose, 2 m on from the volume's centre.
-    dx, dz = {0: (0, 2), -90: (-2, 0)}[heading]
-    return volume("Finish", "Finish", position, (6, 3, 6),
-                  [marker("ParkingPose", (dx, 0, dz), 0)], rotation=[0, heading, 0])
+def look_at(eye, target):
+    """The Euler rotation of a camera at `eye` looking at `target` (3-vectors)."""
+    dx, dy, dz = (target[i] - eye[i] for i in range(3))
+    yaw = math.degrees(math.atan2(dx, dz))
+    pitch = math.degrees(math.atan2(-dy, math.hypot(dx, dz)))
+    return [r2(pitch), r2(yaw), 0]
 
 
-def checkpoint(position, size=(8, 3, 4)):
-    return volume("Check", "Check", position, size)
+# --- The street grid ------------------------------------------------------
+
+def links():
+    """Every road between two grid nodes, and Main Street down to the gate."""
+    out = [((0, GATE_Z), (0, ZS[0]))]
+    for x in XS:
+        out += [((x, a), (x, b)) for a, b in zip(ZS, ZS[1:])]
+    for z in ZS:
+        out += [((a, z), (b, z)) for a, b in zip(XS, XS[1:])]
+    return out
 
 
-def hazard(position):
-    """A construction pit off the road; its barrier sinks as the car falls in."""
-    return volume("Pit", "Death", position, (4, 3, 4), components=[
-        comp("Animator", states=[["Death", 1.0, False, [],
-                                  ["scale", [1, 1, 1], [1, 0.2, 1]]]])],
-        children=[mesh("Barrier", "box", (4, 1, 0.3), "#e76f51ff", (0, 0.5, -2))])
+NODES = [(x, z) for x in XS for z in ZS]
 
 
-def walker(name, x, z, color, walk_to):
-    """A pedestrian with a "Walk" state that carries it across the road."""
-    return obj(name, [
-        comp("Mesh", shape="cylinder", size=[0.5, 1.7, 0.5], color=color),
-        comp("Animator", states=[["Walk", 6.0, False, [],
-                                  ["position", [x, 0.85, z], [walk_to, 0.85, z]]]]),
-    ], position=[x, 0.85, z])
+def arms(node):
+    """The directions in which roads leave a node."""
+    out = []
+    for a, b in links():
+        if a == node:
+            out.append(unit(sub(b, a)))
+        elif b == node:
+            out.append(unit(sub(a, b)))
+    return [(round(d[0]), round(d[1])) for d in out]
 
 
-def level(i):
-    start = marker("Start", (2, 0, 0), 0)
-    west = [(-20, 0, 102), (-50, 0, 102)]
-    if i == 1:
-        content = [
-            volume("LeftTurn", "Turn", (2, 0, 92), (8, 3, 10)),
-            checkpoint((2, 0, 50)),
-            finish((-45, 0, 102), -90),
-            route([(2, 0, 20), (2, 0, 60), (2, 0, 102), *west]),
-        ]
-    elif i == 2:
-        content = [
-            volume("StopLine", "Break", (2, 0, 40), (8, 3, 14), children=[
-                mesh("Line", "box", (4, 0.03, 0.4), "#f1faeeff", (0, 0.03, 6))]),
-            checkpoint((2, 0, 70)),
-            hazard((14, 0, 60)),
-            finish((2, 0, 112), 0),
-            route([(2, 0, 30), (2, 0, 80), (2, 0, 124)]),
-        ]
-    elif i == 3:
-        content = [
-            volume("Junction", "Signal", (2, 0, 40), (8, 3, 8)),
-            checkpoint((2, 0, 65)),
-            volume("LeftTurn", "Turn", (2, 0, 92), (8, 3, 10)),
-            finish((-45, 0, 102), -90),
-            route([(2, 0, 20), (2, 0, 60), (2, 0, 102), *west]),
-        ]
-    elif i == 4:
-        # Child 0 is shown when the cutscene ends: the crossing with its walkers.
-        content = [
-            obj("Crossing", active=False, children=[
-                volume("Zebra", "Zebra", (2, 0, 50), (8, 3, 4), children=[
-                    walker("Walker1", -3, -1, "#264653ff", 3),
-                    walker("Walker2", -4, 1, "#e9c46aff", 4),
-                ]),
-                *[mesh(f"Stripe{k}", "box", (0.6, 0.03, 4), "#f1faeeff", (-3 + 1.2 * k, 0.03, 50))
-                  for k in range(6)],
-            ]),
-            checkpoint((2, 0, 80)),
-            finish((2, 0, 112), 0),
-            route([(2, 0, 30), (2, 0, 80), (2, 0, 124)]),
-        ]
+def plane(name, size, color, p, yaw=0, y=0.0, texture=None, scale=None):
+    """A flat piece of ground (seen from above only), size (x, z), its top at y.
+
+    A plain one is a unit plane scaled to its size: the shell cuts faces into pieces a few
+    units long only so that its far-to-near sort holds, and the ground layer is drawn
+    before everything else, so one piece is enough and the town draws far faster."""
+    if texture:
+        c = comp("Mesh", shape="plane", size=[r2(size[0]), 1, r2(size[1])], color=color,
+                 texture=texture)
     else:
-        content = [
-            volume("DoubleLine", "Line", (0, 0, 75), (0.4, 3, 30), children=[
-                mesh("LineA", "box", (0.12, 0.03, 30), "#ffd166ff", (-0.12, 0.03, 0)),
-                mesh("LineB", "box", (0.12, 0.03, 30), "#ffd166ff", (0.12, 0.03, 0))]),
-            volume("Junction", "Signal", (2, 0, 40), (8, 3, 8)),
-            checkpoint((2, 0, 95)),
-            hazard((-14, 0, 80)),
-            finish((2, 0, 112), 0),
-            route([(2, 0, 30), (2, 0, 80), (2, 0, 124)]),
+        c = comp("Mesh", shape="plane", size=[1, 1, 1], color=color)
+        scale = [r2(size[0]), 1, r2(size[1])]
+    pose = dict(position=at(p, y), rotation=[0, r2(yaw), 0])
+    if scale:
+        pose["scale"] = list(scale)
+    return obj(name, [c], **pose)
+
+
+def flat(name, p, d, along, across, color, y, texture=None, scale=None):
+    """A flat strip centred on p, `along` m in direction d and `across` m wide."""
+    return plane(name, (across, along), color, p, yaw_of(d), y=y, texture=texture, scale=scale)
+
+
+def dashes(name, a, b, color=ASPHALT):
+    """A dashed line from a to b: 3 m of paint, 3 m of gap (a stripe pattern on a strip
+    whose X runs along the line, scaled so that a repeat is 6 m)."""
+    d = unit(sub(b, a))
+    n = length(sub(b, a))
+    return plane(name, (n / 6, 0.025), color, mul(add(a, b), 0.5), yaw_of(d) - 90, y=Y_PAINT,
+                 texture="bars", scale=[6, 1, 6])
+
+
+def kerb(name, p, d, along):
+    """A kerb along d, its collider as long; drawn in pieces about 10 m long (a unit box
+    2.5 times stretched: the shell cuts faces every 4 units), so that a car beside it sorts
+    right against the piece it stands by."""
+    size = (KERB_THICK, KERB_HEIGHT, along)
+    return obj(name, [comp("Mesh", shape="box", size=[KERB_THICK, KERB_HEIGHT, r2(along / 2.5)],
+                           color=KERB),
+                      comp("BoxCollider", size=[KERB_THICK, KERB_HEIGHT, r2(along / 2.5)])],
+               position=at(p, size[1] / 2), rotation=[0, yaw_of(d), 0], scale=[1, 1, 2.5])
+
+
+def road(k, a, b):
+    """Asphalt, pavements, edge lines, the centre line and the kerbs of one road."""
+    d = unit(sub(b, a))
+    n = length(sub(b, a))
+    mid = mul(add(a, b), 0.5)
+    ends = [MOUTH if p in NODES else 0.0 for p in (a, b)]
+    k0, k1 = add(a, mul(d, ends[0])), sub(b, mul(d, ends[1]))
+    kmid, klen = mul(add(k0, k1), 0.5), length(sub(k1, k0))
+    parts = [
+        flat("Pavement", mid, d, n + ROAD + 2 * WALK, ROAD + 2 * WALK, PAVEMENT, Y_WALK),
+        flat("Asphalt", mid, d, n, ROAD, ASPHALT, Y_ROAD),
+    ]
+    for side in (1, -1):
+        edge = add(kmid, mul(right_of(d), side * (ROAD / 2 - 0.35)))
+        parts.append(flat(f"Edge{'R' if side > 0 else 'L'}", edge, d, klen, 0.12, PAINT, Y_PAINT))
+        spot = add(kmid, mul(right_of(d), side * (ROAD / 2 + KERB_THICK / 2)))
+        parts.append(kerb(f"Kerb{'R' if side > 0 else 'L'}", spot, d, klen))
+    # The centre line: dashed, and double where the double line stands.
+    lo, hi = DOUBLE_LINE
+    if a[0] == b[0] == lo[0] and min(a[1], b[1]) <= lo[1] and hi[1] <= max(a[1], b[1]):
+        parts += [flat(f"Double{s}", (lo[0] + 0.16 * s, (lo[1] + hi[1]) / 2), N, hi[1] - lo[1],
+                       0.12, YELLOW, Y_PAINT) for s in (-1, 1)]
+        spans = [(k0, (lo[0], lo[1])), ((hi[0], hi[1]), k1)]
+    else:
+        spans = [(k0, k1)]
+    spans = [s for span in spans for s in split_at(span, zebras_on(a, b))]
+    parts += [dashes(f"Centre{j}", p, q) for j, (p, q) in enumerate(spans)
+              if length(sub(q, p)) > 3]
+    return obj(f"Road{k}", children=parts)
+
+
+def zebras_on(a, b):
+    """The zebra crossings on the road from a to b."""
+    return [z for z in ZEBRAS if a[0] == b[0] == z[0] and min(a[1], b[1]) < z[1] < max(a[1], b[1])]
+
+
+def split_at(span, crossings, clear=3.0):
+    """The span of centre line without the stretch over each crossing."""
+    p, q = span
+    out = [(p, q)]
+    for c in crossings:
+        nxt = []
+        for s, t in out:
+            lo, hi = sorted([s[1], t[1]])
+            if s[0] == t[0] == c[0] and lo < c[1] < hi:
+                sgn = 1 if t[1] > s[1] else -1
+                nxt += [(s, (c[0], c[1] - sgn * clear)), ((c[0], c[1] + sgn * clear), t)]
+            else:
+                nxt.append((s, t))
+        out = nxt
+    return out
+
+
+def junction(node):
+    """The junction's asphalt, its cut corners and the kerbs closing missing arms."""
+    x, z = node
+    have = arms(node)
+    parts = [flat("Asphalt", node, N, ROAD, ROAD, ASPHALT, Y_ROAD),
+             flat("Pavement", node, N, ROAD + 2 * WALK, ROAD + 2 * WALK, PAVEMENT, Y_WALK)]
+    h = ROAD / 2
+    for k, d in enumerate((N, E, S, W)):
+        if d in have:
+            continue
+        # A kerb straight across the missing arm, corner to corner.
+        c = add(node, mul(d, h + KERB_THICK / 2))
+        parts.append(kerb(f"Side{k}", c, right_of(d), 2 * MOUTH))
+    for k, (d1, d2) in enumerate(((N, E), (E, S), (S, W), (W, N))):
+        if d1 not in have or d2 not in have:
+            continue
+        corner = add(node, add(mul(d1, h), mul(d2, h)))
+        diag = unit(sub(mul(d1, 1), mul(d2, 1)))
+        parts.append(plane(f"Fill{k}", (CHAMFER * 1.414, CHAMFER * 1.414), ASPHALT, corner, 45,
+                           y=Y_ROAD))
+        edge = add(corner, mul(unit(add(d1, d2)), CHAMFER / 1.414 + KERB_THICK / 2))
+        parts.append(kerb(f"Corner{k}", edge, diag, CHAMFER * 1.414 + 0.6))
+    return obj(f"Junction{x}_{z}".replace("-", "m"), children=parts)
+
+
+# --- What a level puts on the roads -----------------------------------------
+
+def volume(name, tag, p, d, along, across=ROAD + 0.4, children=(), components=(),
+           active=True):
+    """A trigger volume across the carriageway: `along` m in direction d, centred on p."""
+    return obj(name, [comp("BoxCollider", size=[r2(across), 3, r2(along)], isTrigger=True),
+                      *components], children, active=active, tag=tag, position=at(p),
+               rotation=[0, yaw_of(d), 0])
+
+
+def marker(name, p, d, y=0.0):
+    return obj(name, position=at(p, y), rotation=[0, yaw_of(d), 0])
+
+
+def barrier(name, p, d):
+    """A red and white road-closed barrier across the road, facing d (its stripes a pattern
+    on the top of the box, one a metre)."""
+    return obj(name, [comp("Mesh", shape="box", size=[ROAD + 0.6, 1.0, 0.4], color=BARRIER,
+                           texture="bars"),
+                      comp("BoxCollider", size=[ROAD + 0.6, 1.0, 0.4])],
+               position=at(p, 0.5), rotation=[0, yaw_of(d), 0])
+
+
+def sign(name, p, d, face, color, label=None):
+    """A road sign on a post at road point p, on the right of traffic heading d,
+    facing it: `face` is the sign's shape ("cylinder": a disc, "box": a square)."""
+    spot = add(p, mul(right_of(d), ROAD / 2 + 1.0))
+    kids = [mesh("Post", "box", (0.12, 2.2, 0.12), "#8d99aeff", (0, 1.1, 0)),
+            mesh("Face", face, (0.9, 0.06, 0.9), color, (0, 2.4, 0), rotation=(90, 0, 0))]
+    if label:
+        kids.append(obj("Label", [comp("Text3D", text=label, size=0.28, color=PAINT)],
+                        position=[0, 2.4, -0.1]))
+    return obj(name, children=kids, position=at(spot), rotation=[0, yaw_of(mul(d, -1)), 0])
+
+
+def arrow_mark(name, p, d, turn):
+    """A painted arrow in the lane: straight on, or bent towards the turn (-1 left)."""
+    yaw = yaw_of(d) + 35 * turn
+    return obj(name, [comp("Mesh", shape="arrow", size=[1.0, 0.02, 2.6], color="#f1faeebb")],
+               position=at(p, Y_PAINT - 0.005), rotation=[0, r2(yaw), 0])
+
+
+def turn_of(d_in, d_out):
+    """-1 left, 0 straight, 1 right."""
+    cross = d_in[0] * d_out[1] - d_in[1] * d_out[0]
+    return 0 if cross == 0 else (-1 if cross > 0 else 1)
+
+
+def walker(name, start, end, color, y=0.85):
+    """A pedestrian: a body that fails the level when the car runs it down, and a "Walk"
+    state that carries it over the crossing (local positions, 8 s)."""
+    return obj(name, [
+        comp("Mesh", shape="cylinder", size=[0.55, 1.2, 0.45], color=color),
+        comp("BoxCollider", size=[0.7, 1.8, 0.7], isTrigger=True),
+        comp("Hazard", reason="Hit a pedestrian"),
+        comp("Animator", states=[["Walk", 8.0, False, [], ["position", start, end]],
+                                 ["Death", 0.6, False, [], ["rotation", [0, 0, 0], [85, 0, 0]]]]),
+    ], [mesh("Head", "cylinder", (0.32, 0.32, 0.32), "#f4d6b8ff", (0, 0.8, 0)),
+        mesh("Legs", "box", (0.4, 0.5, 0.3), "#2b2d42ff", (0, -0.8, 0))],
+        tag="Death", position=list(start))
+
+
+class Route:
+    """A level's way through the town: its lane points, junction turns and length."""
+
+    def __init__(self, plan):
+        (s, d0), nodes, end = plan["start"], plan["nodes"], plan["end"]
+        self.start, self.d0 = s, d0
+        stops = [s, *nodes, end]
+        self.dirs = [unit(sub(b, a)) for a, b in zip(stops, stops[1:])]
+        self.dirs = [(round(d[0]), round(d[1])) for d in self.dirs]
+        assert self.dirs[0] == d0, plan["title"]
+        self.nodes, self.end = nodes, end
+        self.d_end = self.dirs[-1]
+        pts = [lane(s, d0)]
+        self.turns = 0
+        for k, node in enumerate(nodes):
+            d_in, d_out = self.dirs[k], self.dirs[k + 1]
+            if d_in == d_out:
+                continue
+            self.turns += 1
+            pts.append(lane(sub(node, mul(d_in, MOUTH + 4)), d_in))
+            pts.append(add(lane(node, d_in), mul(right_of(d_out), LANE)))
+            pts.append(lane(add(node, mul(d_out, MOUTH + 4)), d_out))
+        pts.append(lane(add(end, mul(self.d_end, 3)), self.d_end))
+        self.points = pts
+        self.length = sum(length(sub(b, a)) for a, b in zip(pts, pts[1:]))
+
+    def heading_at(self, node):
+        k = self.nodes.index(node)
+        return self.dirs[k], self.dirs[k + 1]
+
+    def heading_on(self, p):
+        """The heading of the route's leg that passes road point p."""
+        stops = [self.start, *self.nodes, self.end]
+        for (a, b), d in zip(zip(stops, stops[1:]), self.dirs):
+            if min(a[0], b[0]) - 3 <= p[0] <= max(a[0], b[0]) + 3 and \
+                    min(a[1], b[1]) - 3 <= p[1] <= max(a[1], b[1]) + 3:
+                return d
+        raise ValueError(f"{p} is not on the route")
+
+
+def closures(route):
+    """Barriers across every arm of the route's junctions it does not take, behind the
+    start and beyond the finish."""
+    out = []
+    for node in route.nodes:
+        d_in, d_out = route.heading_at(node)
+        used = {(-d_in[0], -d_in[1]), d_out}
+        for d in arms(node):
+            if d not in used:
+                name = f"Closed{node[0]}_{node[1]}_{d[0]}{d[1]}".replace("-", "m")
+                out.append(barrier(name, add(node, mul(d, MOUTH + 1.5)), d))
+    out.append(barrier("BehindStart", sub(route.start, mul(route.d0, 5.5)), route.d0))
+    out.append(barrier("BeyondFinish", add(route.end, mul(route.d_end, 9)), route.d_end))
+    return out
+
+
+def pit(k, p, d):
+    """Roadworks in the other lane: a pit the car falls into, boards at its ends."""
+    return volume(f"Pit{k}", "Death", p, d, 3.6, across=3.4, components=[
+        comp("Hazard", reason="Fell into the pit"),
+        comp("Animator", states=[["Death", 1.0, False, [], ["scale", [1, 1, 1], [1, 0.2, 1]]]])],
+        children=[
+            plane("Hole", (3.4, 3.6), "#2b1d14ff", (0, 0), y=Y_PAINT + 0.002),
+            *[mesh(f"Board{s}", "box", (3.4, 0.5, 0.12), "#f77f00ff", (0, 0.45, s * 2.0))
+              for s in (-1, 1)],
+            *[mesh(f"Cone{s}", "cylinder", (0.4, 0.7, 0.4), "#f77f00ff", (s * 1.9, 0.35, -3.0))
+              for s in (-1, 1)]])
+
+
+def finish(route):
+    """The finish across the carriageway, its parking pose 2 m on in the lane."""
+    d = route.d_end
+    checks = [plane("Line", (ROAD, 0.6), "#111111ff", (0, -2.6), y=Y_PAINT, texture="bars",
+                    scale=[1, 1, 1])]
+    flags = [obj(f"Flag{s}", children=[
+        mesh("Pole", "cylinder", (0.1, 3.0, 0.1), PAINT, (0, 1.5, 0)),
+        mesh("Cloth", "box", (0.8, 0.5, 0.04), "#06d6a0ff", (0.4 * s, 2.7, 0))],
+        position=[s * (ROAD / 2 + 0.6), 0, -2.6]) for s in (-1, 1)]
+    return volume("Finish", "Finish", route.end, d, 6, children=[
+        marker("ParkingPose", (LANE, 2), N), *checks, *flags])
+
+
+def checkpoint(route):
+    """A gate over the road a little way on from the start; it goes when passed."""
+    d = route.d0
+    p = add(route.start, mul(d, 22))
+    gate = [mesh(f"Post{s}", "box", (0.3, 4.2, 0.3), "#ffd166ff", (s * (ROAD / 2 + 0.4), 2.1, 0))
+            for s in (-1, 1)]
+    gate.append(mesh("Banner", "box", (ROAD + 1.1, 0.6, 0.1), "#06d6a0ff", (0, 4.0, 0)))
+    return volume("Check", "Check", p, d, 3, children=gate)
+
+
+def level(i, plan):
+    route = Route(plan)
+    content, marks = [], []
+    for k, node in enumerate(plan.get("turn", [])):
+        d_in, d_out = route.heading_at(node)
+        assert turn_of(d_in, d_out) == -1, (plan["title"], node)
+        content.append(volume(f"LeftTurn{k}", "Turn", sub(node, mul(d_in, MOUTH + 5.5)), d_in,
+                              9))
+    for k, node in enumerate(plan.get("stop", [])):
+        d_in, _ = route.heading_at(node)
+        line_at = sub(node, mul(d_in, MOUTH + 0.5))
+        content.append(volume(f"StopLine{k}", "Break", sub(node, mul(d_in, MOUTH + 4.0)),
+                              d_in, 7))
+        marks += [flat(f"StopMark{k}", lane(line_at, d_in), d_in, 0.5, ROAD / 2, PAINT,
+                       Y_PAINT + 0.004),
+                  sign(f"StopSign{k}", line_at, d_in, "cylinder", "#d62828ff", "STOP")]
+    for k, node in enumerate(plan.get("signal", [])):
+        d_in, _ = route.heading_at(node)
+        content.append(volume(f"Junction{k}", "Signal", sub(node, mul(d_in, 9)), d_in, 26))
+    for k, z in enumerate(plan.get("zebra", [])):
+        d = route.heading_on(z)
+        # The walkers start as the car comes within about 20 m of the crossing.
+        ahead = 22.0
+        mid = sub(z, mul(d, ahead))
+        walkers = [
+            walker("Walker1", [-ROAD / 2 - 1.2, 0.85, ahead - 0.6], [ROAD / 2 + 1.2, 0.85,
+                                                                    ahead - 0.6], "#264653ff"),
+            walker("Walker2", [ROAD / 2 + 1.5, 0.85, ahead + 0.6], [-ROAD / 2 - 1.5, 0.85,
+                                                                   ahead + 0.6], "#e76f51ff"),
         ]
-    # Content first: child 0 of level 4's root is its crossing.
-    return obj(f"Level{i}", children=[*content, start], active=False)
+        content.append(volume(f"Zebra{k}" if k else "Zebra", "Zebra", mid, d, 4,
+                              children=walkers))
+    for k, (a, b) in enumerate(plan.get("line", [])):
+        d = unit(sub(b, a))
+        content.append(volume(f"DoubleLine{k}" if k else "DoubleLine", "Line",
+                              mul(add(a, b), 0.5), d, length(sub(b, a)), across=0.5))
+    for k, p in enumerate(plan.get("pits", [])):
+        content.append(pit(k, p, route.heading_on(p)))
+    if plan.get("oncoming"):
+        content += oncoming_traffic()
+    for node in route.nodes:
+        d_in, d_out = route.heading_at(node)
+        marks.append(arrow_mark(f"Arrow{node[0]}_{node[1]}".replace("-", "m"),
+                                lane(sub(node, mul(d_in, MOUTH + 13)), d_in), d_in,
+                                turn_of(d_in, d_out)))
+    content += [checkpoint(route), finish(route)]
+    if i == 4:
+        # Child 0 is shown when the cutscene ends: the crossing's volume with its walkers.
+        zebra = next(c for c in content if c.get("tag") == "Zebra")
+        content.remove(zebra)
+        content.insert(0, obj("Crossing", active=False, children=[zebra]))
+    start = marker("Start", lane(route.start, route.d0), route.d0)
+    path = obj("Route", children=[marker(f"P{k}", p, N) for k, p in enumerate(route.points)],
+               tag="Route")
+    return obj(f"Level{i}", children=[*content, *marks, *closures(route), path, start],
+               active=False), route
 
 
-def demo_car(i, path_points):
-    """The demonstration car: drives in by its tween, then (level 1) along its path."""
-    x0 = 300
+def oncoming_traffic():
+    """Cars coming north along the double line, one every 4 s: the car that crosses the
+    line meets them."""
+    (x, z0), (_, z1) = DOUBLE_LINE
+    out = []
+    for k in range(2):
+        a, b = [x + LANE, 0, z0 - 6], [x + LANE, 0, z1 + 6]
+        out.append(obj(f"Oncoming{k}", [
+            comp("BoxCollider", size=[1.8, 1.4, 4.2], isTrigger=True),
+            comp("Hazard", reason="Hit oncoming traffic"),
+            comp("Animator", defaultState="Drive" if k == 0 else "Wait", states=[
+                ["Drive", 8.0, True, [], ["position", a, b]],
+                ["Wait", 4.0, False, [[4.0, "Play", "Drive"]]],
+                ["Death", 0.5, False]]),
+        ], other_car(["#8d99aeff", "#6d597aff"][k]), tag="Death", position=a))
+    return out
+
+
+def other_car(color):
+    return [mesh("Body", "box", (1.8, 0.75, 4.2), color, (0, 0.7, 0)),
+            mesh("Cabin", "box", (1.65, 0.55, 2.0), "#dee2e6ff", (0, 1.3, -0.2)),
+            mesh("Lamps", "box", (1.5, 0.18, 0.05), "#fefae0ff", (0, 0.75, 2.11))]
+
+
+# --- The town -----------------------------------------------------------------
+
+# Each direction's heads at the lights: red 8 s, green 4 s, amber 2 s; the
+# east-west heads run 8 s behind, so each is red while the other goes.
+LIGHT_TIMES = dict(redTime=8.0, greenTime=4.0, amberTime=2.0)
+LIGHT_OFFSETS = {"NorthSouth": 0.0, "EastWest": 8.0}
+
+
+def signal_head(name, height, size=1.0):
+    """A signal head: its lit lamps as children 0 (red), 1 (amber) and 2 (green), on the
+    face towards -Z (the traffic it stops)."""
+    lamps = [mesh(n, "box", (0.28 * size, 0.28 * size, 0.06), c, (0, (0.4 - 0.4 * k) * size,
+                                                                   -0.2 * size))
+             for k, (n, c) in enumerate(zip(("Red", "Amber", "Green"), LAMP_COLORS))]
+    return obj(name, [comp("Mesh", shape="box", size=[0.45 * size, 1.25 * size, 0.35 * size],
+                           color=HOUSING)],
+               lamps,
+               position=[0, height, 0])
+
+
+def approaches():
+    """The four ways into the lights: direction of travel, and the name of its cycle."""
+    return [("S", N, "NorthSouth"), ("N", S, "NorthSouth"), ("E", W, "EastWest"),
+            ("W", E, "EastWest")]
+
+
+def traffic_lights():
+    """At the lights' junction, for each way in: a tall pole with its head on the far
+    right corner, and (in the TrafficLights group, shown while the car is at the lights)
+    a low repeater by the stop line. One cycle per direction drives both."""
+    poles, repeaters, marks = [], [], []
+    for tag, d, _ in approaches():
+        # Heads face the car coming along d: their -Z face looks back along -d.
+        face = [0, yaw_of(d), 0]
+        near = add(SIGNAL_NODE, mul(d, -(MOUTH + 0.6)))
+        far = add(add(SIGNAL_NODE, mul(d, ROAD / 2 + 1.2)), mul(right_of(d), ROAD / 2 + 1.0))
+        poles.append(obj(f"Pole{tag}", [comp("Mesh", shape="box", size=[0.18, 4.2, 0.18],
+                                             color="#8d99aeff")],
+                         [signal_head("Head", 1.6, 1.4)], position=at(far, 2.1), rotation=face))
+        spot = add(near, mul(right_of(d), ROAD / 2 + 0.8))
+        repeaters.append(obj(f"Repeater{tag}", [comp("Mesh", shape="box", size=[0.14, 1.6, 0.14],
+                                                     color="#8d99aeff")],
+                             [signal_head("Head", 1.2, 1.0)], position=at(spot, 0.8),
+                             rotation=face))
+        marks.append(flat(f"StopLine{tag}", lane(add(near, mul(d, 0.1)), d), d, 0.45, ROAD / 2,
+                          PAINT, Y_PAINT + 0.004))
+    cycles = []
+    for cycle, offset in LIGHT_OFFSETS.items():
+        mine = [tag for tag, _, c in approaches() if c == cycle]
+        heads = [f"ENV/Lights/Pole{t}/Head" for t in mine] + \
+                [f"ENV/TrafficLights/Repeater{t}/Head" for t in mine]
+        cycles.append(obj(cycle, [comp("TrafficLightCycle", heads=heads, offset=offset,
+                                       **LIGHT_TIMES)]))
+    lights = obj("Lights", children=[*poles, *marks, *cycles])
+    return lights, obj("TrafficLights", children=repeaters, active=False)
+
+
+def zebra_stripes(k, p):
+    """Stripes across a north-south road (a stripe pattern along X, one per metre)."""
+    stripes = plane("Stripes", (ROAD, 3.0), ASPHALT, p, y=Y_PAINT, texture="bars")
+    return obj(f"Zebra{k}", children=[stripes, *[
+                   obj(f"Beacon{s}", [comp("Mesh", shape="cylinder", size=[0.12, 2.4, 0.12],
+                                           color=PAINT)],
+                       [mesh("Globe", "cylinder", (0.45, 0.45, 0.45), "#ffb703ff", (0, 1.3, 0))],
+                       position=at(add(p, (s * (ROAD / 2 + 1.0), s * 1.8)), 1.2))
+                   for s in (-1, 1)]])
+
+
+def houses():
+    """Houses in the blocks between the streets, set back from the pavements."""
+    colours = ["#f4a261ff", "#e9c46aff", "#2a9d8fff", "#e76f51ff", "#a8dadcff", "#bc6c25ff",
+               "#8ecae6ff", "#cdb4dbff"]
+    out = []
+    k = 0
+    blocks_x = [(-70, 0), (0, 70), (-110, -70), (70, 110)]
+    blocks_z = [(ZS[0] - 60, ZS[0]), *zip(ZS, ZS[1:])]
+    for x0, x1 in blocks_x:
+        for z0, z1 in blocks_z:
+            for side, x in (("W", x0 + 16), ("E", x1 - 16)):
+                if (x0 < XS[0] and side == "W") or (x1 > XS[-1] and side == "E"):
+                    continue
+                z = (z0 + 18, z1 - 18)[k % 2]
+                h = 5 + (k * 7) % 6
+                # Walls and roof of one piece a face each (unit boxes scaled): a house is
+                # sorted whole among the others, which its plain shape allows. The roof
+                # is in the walls' (scaled) units.
+                roof = obj("Roof", [comp("Mesh", shape="box", size=[1, 1, 1], color="#6d6875ff")],
+                           position=[0, r2(0.5 + 0.3 / h), 0],
+                           scale=[r2(9.6 / 9), r2(0.6 / h), r2(9.6 / 9)])
+                out.append(obj(f"House{k}", [comp("Mesh", shape="box", size=[1, 1, 1],
+                                                  color=colours[k % len(colours)])],
+                               [roof], position=at((x, z), h / 2), scale=[9, h, 9]))
+                k += 1
+    trees = []
+    for j, (x, z) in enumerate([(-12, 12), (12, 20), (-12, 60), (12, 130), (-58, 70),
+                                (58, 130), (-82, 190), (82, 70), (-12, 190), (12, 196),
+                                (-58, 132), (58, 194)]):
+        trees.append(obj(f"Tree{j}", children=[
+            mesh("Trunk", "cylinder", (0.4, 2.4, 0.4), "#7f5539ff", (0, 1.2, 0)),
+            mesh("Crown", "cylinder", (3.2, 2.6, 3.2), "#386641ff", (0, 3.4, 0))],
+            position=at((x, z))))
+    return out + trees
+
+
+def school():
+    """The driving school at the south end of Main Street, where the lessons begin."""
+    return obj("School", children=[
+        mesh("Building", "box", (24, 7, 10), "#f1faeeff", (0, 3.5, GATE_Z - 12)),
+        mesh("Roof", "box", (25, 0.8, 11), "#e63946ff", (0, 7.4, GATE_Z - 12)),
+        barrier("Gate", (0, GATE_Z + 2), S),
+    ])
+
+
+def town():
+    lights, traffic = traffic_lights()
+    roads = [road(k, a, b) for k, (a, b) in enumerate(links())]
+    junctions = [junction(n) for n in NODES]
+    # Over the school's door, where the lessons start (3D text shows through walls).
+    clock = obj("TownClock", [comp("Text3D", text="00:00:00", size=1.2, color="#1d3557ff"),
+                              comp("Clocks")], position=[0, 6.4, GATE_Z - 6.8])
+    return obj("ENV", children=[
+        plane("Grass", (260, 320), GRASS, (0, 95)),
+        *roads, *junctions, *[zebra_stripes(k, z) for k, z in enumerate(ZEBRAS)],
+        lights, traffic, obj("Houses", children=houses()), school(), clock,
+    ], active=False)
+
+
+# --- Cutscenes -------------------------------------------------------------------
+
+# Each level's demonstration on the town's road where its rule stands: the car's drive in
+# (a tween from -> to, after the first event), the path it drives on (level 1), the rule's
+# spot (corners of what must be in view), the two cameras' view directions (yaw, pitch:
+# each stands as near as it can with all of it in the picture) and the keyframe events,
+# [time, operation]; the rule event ends the cutscene, and the statement shows for 10 s
+# (level 1) or 5.5 s after it.
+CUTSCENES = [
+    dict(heading=N, tween=((2, 12), (2, 24), 2.0), lamps="indicator",
+         path=[(2, 30), (2, 37), (0, 41), (-6, 42), (-14, 42), (-20, 42)],
+         spot=[[-4, 0, 40]], cam1=(-40, 34), cam2=(-50, 36),
+         events=[[1.0, "LoadScene"], [3.0, "Indicator"]]),
+    dict(heading=N, tween=((-68, 76), (-68, 90.5), 3.0), lamps="brake",
+         spot=[[-63, 2.5, 93]], cam1=(-35, 28), cam2=(-30, 30),
+         events=[[1.0, "LoadScene2"], [4.2, "Brake"]]),
+    dict(heading=N, tween=((2, 76), (2, 90.3), 3.0), lamps="indicator",
+         spot=[[5, 4.2, 105], [4.8, 2.0, 93]], cam1=(30, 22), cam2=(25, 24),
+         events=[[1.0, "LoadScene"], [4.2, "Signal"]]),
+    dict(heading=N, tween=((-68, 110), (-68, 124.5), 3.0), lamps="indicator",
+         spot=[[-75, 0, 130], [-65, 1.7, 130]], cam1=(40, 30), cam2=(35, 30),
+         events=[[1.0, "LoadScene4"], [3.6, "WalkCitizen"]]),
+    dict(heading=S, tween=((68, 136), (68, 109.5), 4.0), lamps="brake",
+         spot=[[72, 0, 112]], cam1=(160, 30), cam2=(165, 30),
+         events=[[1.0, "LoadScene5"], [5.2, "Brake"]], oncoming=((72, 96), (72, 150), 5.0)),
+]
+CAMERA_FOV = 55.0
+DEMO = CARS[1]  # the school's own car, a saloon
+
+
+def on_screen(eye, target, point, fov=CAMERA_FOV, aspect=16 / 9, margin=0.9, top=0.4,
+              bottom=-0.45):
+    """Whether a world point shows inside the picture of a camera at `eye` looking at
+    `target`: within `margin` of the picture's half-width, and between `bottom` and `top`
+    of its half-height, clear of the statement's band above and the typed line and the
+    driving controls below."""
+    f = [target[i] - eye[i] for i in range(3)]
+    n = math.sqrt(sum(v * v for v in f))
+    f = [v / n for v in f]
+    r = [f[2], 0.0, -f[0]]
+    rn = math.hypot(r[0], r[2])
+    r = [r[0] / rn, 0.0, r[2] / rn]
+    u = [r[1] * f[2] - r[2] * f[1], r[2] * f[0] - r[0] * f[2], r[0] * f[1] - r[1] * f[0]]
+    v = [point[i] - eye[i] for i in range(3)]
+    depth = sum(v[i] * f[i] for i in range(3))
+    if depth <= 0.5:
+        return False
+    t = math.tan(math.radians(fov) / 2)
+    x = sum(v[i] * r[i] for i in range(3)) / (depth * t * aspect)
+    y = sum(v[i] * u[i] for i in range(3)) / (depth * t)
+    return abs(x) <= margin and bottom <= y <= top
+
+
+def framing(points, yaw, pitch):
+    """A camera looking along (yaw, pitch) at the middle of `points`, as near as it can
+    stand with all of them in the picture: its eye and what it looks at."""
+    xs, ys, zs = zip(*points)
+    middle = [(min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2, (min(zs) + max(zs)) / 2]
+    y, p = math.radians(yaw), math.radians(pitch)
+    back = [math.sin(y) * math.cos(p), -math.sin(p), math.cos(y) * math.cos(p)]
+    best = None
+    # Looking a little above the middle sets it lower in the picture.
+    for lift in (0.0, 1.0, 2.0, 3.0, 4.0):
+        target = [middle[0], middle[1] + lift, middle[2]]
+        for k in range(16, 400):
+            dist = k * 0.5
+            eye = [r2(target[i] - back[i] * dist) for i in range(3)]
+            if all(on_screen(eye, target, q) for q in points):
+                if best is None or dist < best[0]:
+                    best = (dist, eye, [r2(v) for v in target])
+                break
+    if best is None:
+        raise ValueError("nothing frames these points")
+    return best[1], best[2]
+
+
+def demo_car(i, cut):
+    """The demonstration car: drives in by its tween, then (level 1) along its path. Its
+    lamps are children 0 and 1: the left indicator blinking (and the right), or the brake
+    lights."""
+    (a, b, seconds) = cut["tween"]
+    w, l = DEMO["width"], DEMO["length"]
+    if cut["lamps"] == "brake":
+        lamps = [mesh(f"BrakeLamp{s}", "box", (0.45, 0.22, 0.08), "#ff1f1fff",
+                      (s * (w / 2 - 0.3), 0.85, -l / 2 - 0.05)) for s in (-1, 1)]
+    else:
+        lamps = [obj(f"Indicator{s}", [
+            comp("Mesh", shape="box", size=[0.4, 0.3, 0.4], color="#ffb703ff"),
+            comp("Tween", property="scale", **{"from": [1.4, 1.4, 1.4]}, to=[0.1, 0.1, 0.1],
+                 duration=0.35, loop="yoyo", autoPlay=True)],
+            position=[s * (w / 2 - 0.1), 0.9, -l / 2 + 0.1]) for s in (-1, 1)]
+    for lamp in lamps:
+        lamp["active"] = False
+    root = f"CutScenes/CutScene{i}"
+    follower = comp("MovePathScript", enabled=False, speed=6.0, pathName=f"demo{i}",
+                    PathFollow=f"{root}/Path")
     return obj("DemoCar", [
-        comp("Mesh", shape="box", size=[1.8, 1.2, 4], color="#457b9dff"),
-        comp("Rigidbody", isKinematic=False, mass=1200),
-        comp("Tween", property="position", **{"from": [x0 + 2, 0, -20]}, to=[x0 + 2, 0, 0],
-             duration=2.0, ease="inOutSine"),
-        comp("MovePathScript", enabled=False, PathFollow=f"CutScenes/CutScene{i}/Path",
-             speed=6.0, pathName=f"demo{i}"),
-    ], [
-        mesh("LeftLamp", "box", (0.3, 0.3, 0.2), "#ffb703ff", (-0.8, 0.3, -2.05)),
-        mesh("RightLamp", "box", (0.3, 0.3, 0.2), "#ffb703ff", (0.8, 0.3, -2.05)),
-    ], active=False, position=[x0 + 2, 0, -20])
+        comp("Rigidbody", isKinematic=False, mass=DEMO["mass"]),
+        comp("Tween", property="position", **{"from": at(a)}, to=at(b), duration=seconds,
+             ease="inOutSine"),
+        follower,
+    ], [*lamps, *car_body(DEMO)], active=False, position=at(a),
+        rotation=[0, yaw_of(cut["heading"]), 0])
 
 
 def cutscene(i):
-    x0 = 300
-    path_points = [(x0 + 2, 0, 12), (x0 + 2, 0, 24), (x0 - 8, 0, 26), (x0 - 20, 0, 26)]
-    path = obj("Path", [comp("EditorPath",
-                             path_objs=[f"CutScenes/CutScene{i}/Path/W{k}"
-                                        for k in range(len(path_points))])],
-               [marker(f"W{k}", p) for k, p in enumerate(path_points)])
+    cut = CUTSCENES[i - 1]
+    root = f"CutScenes/CutScene{i}"
+    (a, b, _) = cut["tween"]
+    # Cam1 shows where the rule stands; Cam2 the car's whole drive, with the rule's place.
+    drive = [at(a, 1.5), at(b, 1.5), *[at(p, 1.5) for p in cut.get("path", [])]]
+    cams = {}
+    for cam, points in (("cam1", cut["spot"]), ("cam2", drive + cut["spot"])):
+        yaw, pitch = cut[cam]
+        cams[cam] = framing(points, yaw, pitch)
+    path_points = cut.get("path", [b])
+    path = obj("Path", [comp("EditorPath", path_objs=[f"{root}/Path/W{k}"
+                                                      for k in range(len(path_points))])],
+               [marker(f"W{k}", p, N) for k, p in enumerate(path_points)])
     kids = []
     if i == 4:
-        kids += [walker("Walker1", x0 - 4, 14, "#264653ff", x0 + 4),
-                 walker("Walker2", x0 - 5, 16, "#e9c46aff", x0 + 5)]
+        z = ZEBRAS[1][1]
+        x = ZEBRAS[1][0]
+        kids += [walker("Walker1", [x - 5.2, 0.85, z - 0.6], [x + 5.2, 0.85, z - 0.6],
+                        "#264653ff"),
+                 walker("Walker2", [x + 5.5, 0.85, z + 0.6], [x - 5.5, 0.85, z + 0.6],
+                        "#e76f51ff")]
+        for k in kids:  # only for show: no body
+            k["components"] = [c for c in k["components"]
+                               if c["type"] not in ("BoxCollider", "Hazard")]
+            del k["tag"]
     kids += [
-        obj("Cam1", [comp("Camera", fov=55.0, background="#8ecae6ff")],
-            position=[x0 + 12, 8, -10], rotation=[25, -40, 0]),
-        obj("Cam2", [comp("Camera", fov=50.0, background="#8ecae6ff")], active=False,
-            position=[x0 - 10, 6, 4], rotation=[20, 60, 0]),
-        demo_car(i, path_points),
+        obj("Cam1", [comp("Camera", fov=CAMERA_FOV, background="#8ecae6ff")],
+            position=cams["cam1"][0], rotation=look_at(*cams["cam1"])),
+        obj("Cam2", [comp("Camera", fov=CAMERA_FOV, background="#8ecae6ff")],
+            active=False, position=cams["cam2"][0], rotation=look_at(*cams["cam2"])),
+        demo_car(i, cut),
         path,
     ]
-    events = CUTSCENE_EVENTS[i - 1]
+    if "oncoming" in cut:
+        (p, q, seconds) = cut["oncoming"]
+        kids.append(obj("Oncoming", [comp("Animator", defaultState="Drive", states=[
+            ["Drive", seconds, False, [], ["position", at(p), at(q)]]])],
+            other_car("#8d99aeff"), position=at(p)))
+    events = cut["events"]
     length = events[-1][0] + 0.5
-    root = f"CutScenes/CutScene{i}"
     return obj(f"CutScene{i}", [
         comp("Animator", defaultState="Cutscene",
              states=[["Cutscene", length, False, events]]),
@@ -205,59 +794,44 @@ def cutscene(i):
     ], kids, active=False)
 
 
-def cutscene_road():
-    return obj("DemoRoad", children=[
-        mesh("Asphalt", "box", (8, 0.04, 60), "#3d405bff", (300, 0.02, 10)),
-        mesh("Cross", "box", (40, 0.04, 8), "#3d405bff", (290, 0.02, 26)),
-    ])
+# --- The cars ----------------------------------------------------------------------
 
-
-def town():
-    roads = [
-        mesh("MainStreet", "box", (8, 0.04, 150), "#3d405bff", (0, 0.02, 60)),
-        mesh("FirstStreet", "box", (130, 0.04, 8), "#3d405bff", (-25, 0.02, 40)),
-        mesh("SecondStreet", "box", (130, 0.04, 8), "#3d405bff", (-25, 0.02, 102)),
-        mesh("Grass", "plane", (260, 1, 220), "#6a994eff", (-20, 0, 60)),
-    ]
-    houses = [mesh(f"House{k}", "box", (10, 6, 10), c, (x, 3, z))
-              for k, (x, z, c) in enumerate([(14, 20, "#f4a261ff"), (-14, 20, "#e9c46aff"),
-                                             (14, 70, "#2a9d8fff"), (-16, 70, "#e76f51ff"),
-                                             (14, 125, "#a8dadcff"), (-30, 125, "#f4a261ff")])]
-    lights = obj("TrafficLights", active=False, children=[
-        mesh("PoleEast", "box", (0.3, 4, 0.3), "#2b2d42ff", (5, 2, 35), children=[
-            mesh("Green", "cylinder", (0.5, 0.5, 0.5), "#52b788ff", (0, 1.6, 0))]),
-        mesh("PoleWest", "box", (0.3, 4, 0.3), "#2b2d42ff", (-5, 2, 45), children=[
-            mesh("Red", "cylinder", (0.5, 0.5, 0.5), "#e63946ff", (0, 1.6, 0))]),
-    ])
-    clock = obj("TownClock", [comp("Text3D", text="00:00:00", size=1.2, color="#f1faeeff"),
-                              comp("Clocks")], position=[-9, 7, 70], rotation=[0, 90, 0])
-    return obj("ENV", children=[*roads, *houses, lights, clock], active=False)
-
-
-def player_car():
-    lamps, blinker = indicator_lamps("PlayerCar", 1.8, 4.0, 0.2)
-    return obj("PlayerCar", [
-        comp("Mesh", shape="box", size=[1.8, 1.2, 4], color="#e63946ff"),
-        comp("Rigidbody", mass=1200, drag=0.1),
-        comp("BoxCollider", size=[1.8, 1.2, 4]),
-        comp("VehicleController", maxSpeed=12),
-        comp("DrivingPlayerController", FinishCam="PlayerCar/FinishRig/FinishCam",
-             HeadLights="PlayerCar/HeadLights", DancingObj="PlayerCar/Celebration"),
+def player_car(plan):
+    """A garage car as the traffic school drives it: the chosen one is switched on by
+    LoadCAr and places itself through LevelLoad."""
+    w, l, h = plan["width"], plan["length"], plan["height"]
+    path = f"Cars/{plan['name']}"
+    fields = {k: plan[k] for k in DRIVE_KEYS}
+    lamps, blinker = indicator_lamps(path, w, l, h * 0.4 + 0.3)
+    return obj(plan["name"], [
+        comp("Rigidbody", mass=plan["mass"], drag=0.1),
+        comp("BoxCollider", size=[w, h, l]),
+        comp("VehicleController", **fields),
+        comp("DrivingPlayerController", FinishCam=f"{path}/FinishRig/FinishCam",
+             HeadLights=f"{path}/HeadLights", DancingObj=f"{path}/Celebration"),
         comp("CoinParticles", Coins="Canvas/HUD/LevelCoins", CoinParticle="Canvas/CoinBurst"),
         blinker,
     ], [
+        *car_body(plan),
         *lamps,
         obj("HeadLights", active=False, children=[
-            mesh("Left", "box", (0.3, 0.2, 0.1), "#fefae0ff", (-0.6, 0.2, 2.05)),
-            mesh("Right", "box", (0.3, 0.2, 0.1), "#fefae0ff", (0.6, 0.2, 2.05))]),
+            mesh(f"Lamp{s}", "box", (0.3, 0.2, 0.1), "#fefae0ff", (s * (w / 2 - 0.3), 0.6,
+                                                                  l / 2 + 0.05))
+            for s in (-1, 1)]),
         obj("Celebration", [comp("ParticleBurst", effect="confetti", duration=3.0)],
             active=False, position=[0, 2, 0]),
-        obj("FinishRig", [comp("FinishCamMove", RotateCamera="PlayerCar/FinishRig",
-                               Player="PlayerCar", CheckForRotate=True, speed=40.0)], [
+        obj("FinishRig", [comp("FinishCamMove", RotateCamera=f"{path}/FinishRig",
+                               Player=path, CheckForRotate=True, speed=40.0)], [
             obj("FinishCam", [comp("Camera", fov=55.0, depth=2, background="#8ecae6ff")],
                 active=False, position=[0, 4, -9], rotation=[18, 0, 0]),
         ]),
-    ], position=[2, 0, 0])
+    ], active=False, position=at(lane(*LEVELS[0]["start"])))
+
+
+# --- HUD, controls and panels ----------------------------------------------------
+
+def gp(op, *arg):
+    return [GC, f"GamePlayController.{op}", *arg]
 
 
 def drive_button(name, action, label, position, size=(110, 110), sprite="button_grey"):
@@ -351,6 +925,13 @@ def hud():
     ])
 
 
+def typewriter():
+    """The typed instruction, above the indicators, between the arrows and the pedals."""
+    return obj("Typewriter", [rect((0, -185), (900, 50)),
+                              comp("Text", text="", fontSize=28, color="#f1faeeff"),
+                              comp("TypeWriterEffect", delay=0.1, LevelStatement=STATEMENTS)])
+
+
 def canvas():
     warning = obj("RuleWarning", [
         rect((0, 150), (900, 120)),
@@ -359,13 +940,17 @@ def canvas():
     ], [obj(f"Sign{i}", [rect((-400, 0), (90, 90)),
                          comp("Image", sprite=SIGN_SPRITES[i - 1], color=SIGN_COLORS[i - 1])],
             active=False) for i in range(1, 6)], active=False)
-    statement = panel("Statement", [
-        text("Rule", "Rule of the road", (0, 200), (900, 70), font=48),
-        *[obj(f"Sign{i}", [rect((0, 40), (180, 180)),
+    # The statement: a band along the top, so that the demonstration stays
+    # in sight below it.
+    statement = obj("Statement", [rect((0, 205), (880, 100)),
+                                  comp("Image", sprite="panel", color="#0b132bd9")], [
+        text("Rule", "Rule of the road", (60, 20), (700, 46), font=34),
+        *[obj(f"Sign{i}", [rect((-380, 0), (84, 84)),
                            comp("Image", sprite=SIGN_SPRITES[i - 1], color=SIGN_COLORS[i - 1])],
-              [text("Name", RULES[i - 1], (0, -130), (600, 50), font=34)], active=False)
+              [text("Name", RULES[i - 1], (440, -24), (700, 40), font=28,
+                    color="#ffd166ff")], active=False)
           for i in range(1, 6)],
-    ], color="#0b132bcc")
+    ], active=False)
     # The panels come with the 300x250 banner at the top right and the one
     # along the bottom: their content keeps to the room left (scene_kit.py).
     x = PANEL_X
@@ -378,6 +963,8 @@ def canvas():
     ])
     fail = panel("FailPanel", [
         text("Title", "Level failed", (x, 200), (520, 80), font=56),
+        # Says why, in one line: "Time up" or the hazard that ended the drive.
+        text("Reason", "", (x, 120), (520, 50), font=36, color="#ffd166ff"),
         button("Restart", "Restart", [gp("Restart")], (x - 160, -60)),
         button("Home", "Home", [gp("Home")], (x + 160, -60)),
     ], color="#6a040fe6")
@@ -407,7 +994,8 @@ def canvas():
     return obj("Canvas", [full_rect()], [
         obj("TimerRoot", [full_rect()], [obj("Clock", [
             rect((-300, 320), (200, 50)), comp("TimeCounter", levelTime="Canvas/HUD/Timer")])]),
-        hud(), controls(), burst, check, warning, statement, engine, seat_belt,
+        # The typed instruction and the rule messages lie under the panels.
+        hud(), controls(), burst, check, warning, statement, typewriter(), engine, seat_belt,
         complete, fail, pause,
         obj("CoinHud", [comp("coinCounter", CoinText="Canvas/HUD/Balance")]),
     ])
@@ -426,7 +1014,7 @@ def game_controller():
         Controlls="Canvas/Controls", CheckParticle="Canvas/CheckParticle",
         EngineBtn="Canvas/EngineBtn", CheckSound="Audio/CheckSound", SeatBelt="Canvas/SeatBelt",
         Seatbeltbtn="Canvas/HUD/SeatBeltBtn", GreenSeat="seatbelt_green", Menu=0,
-        Enginesound="Audio/EngineSound")])
+        Enginesound="Audio/EngineSound", FailReason="Canvas/FailPanel/Reason")])
 
 
 def sounds():
@@ -442,8 +1030,36 @@ def sounds():
                                         volume=0.7)])
 
 
+def level_table(routes):
+    """The level table: route length, turns, rule volumes by tag, hazards."""
+    rows = ["| level | lesson | route m | turns | rule volumes | hazards |",
+            "|---|---|---|---|---|---|"]
+    for i, (plan, route) in enumerate(zip(LEVELS, routes), 1):
+        tags = [("Turn", "turn"), ("Break", "stop"), ("Signal", "signal"), ("Zebra", "zebra"),
+                ("Line", "line")]
+        rules = ", ".join(f"{tag} {len(plan[key])}" for tag, key in tags if plan.get(key))
+        hazards = [f"pit {len(plan['pits'])}"] if plan.get("pits") else []
+        hazards += ["walkers"] if plan.get("zebra") else []
+        hazards += ["oncoming traffic"] if plan.get("oncoming") else []
+        rows.append(f"| {i} | {plan['title']} | {route.length:.0f} | {route.turns} | {rules} | "
+                    f"{', '.join(hazards) or 'none'} |")
+    return "\n".join(rows)
+
+
+def rule_count(plan):
+    return sum(len(plan.get(k, [])) for k in ("turn", "stop", "signal", "zebra", "line"))
+
+
 def main():
-    levels = obj("Levels", children=[level(i) for i in range(1, 6)])
+    built = [level(i, plan) for i, plan in enumerate(LEVELS, 1)]
+    routes = [r for _, r in built]
+    # The lessons grow: every level's route is longer and holds more rules than the last.
+    for k in range(1, len(LEVELS)):
+        assert routes[k].length > routes[k - 1].length, f"level {k + 1} is not longer"
+        assert rule_count(LEVELS[k]) > rule_count(LEVELS[k - 1]), f"level {k + 1}: rules"
+    if "--table" in sys.argv:
+        print(level_table(routes))
+        return
     objects = [
         # What the scene received from the menu, for the automation.
         obj("CarryOverProbe", [comp("CarryOverProbe")]),
@@ -451,24 +1067,21 @@ def main():
         obj("LevelLoad", [comp("LevelLoad", levels=[f"Levels/Level{i}" for i in range(1, 6)],
                                LevelNum="Canvas/HUD/LevelNum",
                                CarPosition=[f"Levels/Level{i}/Start" for i in range(1, 6)])]),
+        # The garage's choice, switched on here; it registers as the rule checks' car.
+        obj("CarLoader", [comp("LoadCAr", Players=[f"Cars/{c['name']}" for c in CARS])]),
         obj("CutSceneController", [comp(
             "CutSceneController", Scenes=[f"CutScenes/CutScene{i}" for i in range(1, 6)],
             Statement="Canvas/Statement",
             Signals=[f"Canvas/Statement/Sign{i}" for i in range(1, 6)])]),
         obj("RccCamera", [comp("Camera", fov=60.0, background="#8ecae6ff"),
                           comp("DrivingCamera", distance=7.0, height=3.2)],
-            position=[2, 3.2, -7]),
+            position=[2, 3.2, -21]),
         town(),
-        levels,
-        obj("CutScenes", children=[cutscene_road(), *[cutscene(i) for i in range(1, 6)]]),
-        player_car(),
+        obj("Levels", children=[root for root, _ in built]),
+        obj("CutScenes", children=[cutscene(i) for i in range(1, 6)]),
+        obj("Cars", children=[player_car(c) for c in CARS]),
         sounds(),
         canvas(),
-        # Above the indicators, between the arrows and the pedals.
-        obj("Typewriter", [rect((0, -185), (700, 50), anchorMin=(0.5, 0.5),
-                                anchorMax=(0.5, 0.5)),
-                           comp("Text", text="", fontSize=28, color="#f1faeeff"),
-                           comp("TypeWriterEffect", delay=0.1, LevelStatement=STATEMENTS)]),
     ]
     write_scene("mode_two.json", "mode-two levels", objects)
 

@@ -6,6 +6,8 @@ objects into the JSON file the game loads.
 """
 
 import json
+import math
+import sys
 from pathlib import Path
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets" / "scenes"
@@ -139,9 +141,83 @@ def mesh(name, shape, size, color, position=(0, 0, 0), rotation=None, children=(
     return obj(name, [comp("Mesh", shape=shape, size=list(size), color=color)], children, **pose)
 
 
+L_RED = "#e63946ff"  # the L of the learner plates
+
+# The garage's four cars, in garage order: look and road driving settings (the traffic
+# school's streets). The car park tunes them down (mode_one.PARKING_TUNE).
+CARS = [
+    dict(name="Hatchback", color="#e63946ff", width=1.75, length=4.0, height=1.45,
+         mass=1100, engineForce=5500, maxSpeed=13, reverseSpeed=4, brakeForce=11000,
+         steerAngle=38, steerRate=200, gripLow=1.25, gripHigh=0.85, handbrakeGrip=0.30,
+         wheelBase=2.5),
+    dict(name="Saloon", color="#457b9dff", width=1.85, length=4.7, height=1.45,
+         mass=1400, engineForce=7000, maxSpeed=15, reverseSpeed=4, brakeForce=14000,
+         steerAngle=34, steerRate=170, gripLow=1.15, gripHigh=0.80, handbrakeGrip=0.30,
+         wheelBase=2.75),
+    dict(name="Coupe", color="#ffd166ff", width=1.85, length=4.4, height=1.3,
+         mass=1300, engineForce=9500, maxSpeed=19, reverseSpeed=5, brakeForce=16000,
+         steerAngle=32, steerRate=220, gripLow=1.30, gripHigh=0.95, handbrakeGrip=0.25,
+         wheelBase=2.6),
+    dict(name="Pickup", color="#2a9d8fff", width=1.95, length=5.3, height=1.8,
+         mass=2000, engineForce=9000, maxSpeed=12, reverseSpeed=3.5, brakeForce=18000,
+         steerAngle=30, steerRate=140, gripLow=1.00, gripHigh=0.70, handbrakeGrip=0.35,
+         wheelBase=3.1),
+]
+DRIVE_KEYS = ["mass", "engineForce", "maxSpeed", "reverseSpeed", "brakeForce", "steerAngle",
+              "steerRate", "gripLow", "gripHigh", "handbrakeGrip", "wheelBase"]
+
+
+def car_body(plan):
+    """A garage car's body as the player sees it in both level scenes: body, cabin, the
+    learner plates front and back, four wheels; the car's object is at its floor centre."""
+    w, l, h = plan["width"], plan["length"], plan["height"]
+    return [
+        mesh("Body", "box", (w, h * 0.5, l), plan["color"], (0, h * 0.25 + 0.3, 0)),
+        mesh("Cabin", "box", (w - 0.15, h * 0.4, l * 0.5), "#dee2e6ff",
+             (0, h * 0.7 + 0.3, -l * 0.08)),
+        # The learner's plates, a red L on white, standing off the body far enough that the
+        # painter's sort never puts half of one behind the body's face.
+        *[mesh(name, "quad", (0.45, 0.45, 1), "#ffffffff", (0, 0.55, side * (l / 2 + 0.07)),
+               rotation=(0, 180, 0) if side > 0 else None, children=[
+                   mesh("Stem", "quad", (0.09, 0.3, 1), L_RED, (-0.07, 0.01, -0.05)),
+                   mesh("Foot", "quad", (0.22, 0.08, 1), L_RED, (-0.005, -0.1, -0.05))])
+          for name, side in (("LPlate", -1), ("LPlateFront", 1))],
+        *[mesh(f"Wheel{k}", "cylinder", (0.65, 0.25, 0.65), "#212529ff",
+               (sx * (w / 2 - 0.05), 0.33, sz * plan["wheelBase"] / 2), rotation=(0, 0, 90))
+          for k, (sx, sz) in enumerate(((-1, 1), (1, 1), (-1, -1), (1, -1)))],
+    ]
+
+
 def audio(name, clip, loop=False, play_on_awake=False, length=1.0, volume=1.0):
     return obj(name, [comp("AudioSource", clip=clip, volume=volume, loop=loop,
                            playOnAwake=play_on_awake, length=length)])
+
+
+# --- Plane geometry on the ground (x, z); yaw 0 faces +Z, 90 faces +X --------
+
+def add(a, b):
+    return (a[0] + b[0], a[1] + b[1])
+
+
+def sub(a, b):
+    return (a[0] - b[0], a[1] - b[1])
+
+
+def mul(a, k):
+    return (a[0] * k, a[1] * k)
+
+
+def length(a):
+    return math.hypot(a[0], a[1])
+
+
+def unit(a):
+    n = length(a)
+    return (a[0] / n, a[1] / n)
+
+
+def right_of(d):
+    return (d[1], -d[0])
 
 
 def _dump(value, indent=0, width=100):
@@ -158,7 +234,9 @@ def _dump(value, indent=0, width=100):
 
 
 def write_scene(file_name, scene_name, objects):
-    path = ASSETS / file_name
+    """Writes assets/scenes/<file_name>, or <file_name> in the folder given
+    as the script's one argument (the scene check compares the two)."""
+    path = (Path(sys.argv[1]) if len(sys.argv) > 1 else ASSETS) / file_name
     doc = {"scene": scene_name, "objects": objects}
     path.write_text(_dump(doc) + "\n")
     print(f"wrote {path}")

@@ -130,10 +130,10 @@ void AdsOverlay::draw_full_screen(const AdsLayout& l) {
   label("Tap to visit the advertiser", 30, kWhite, {card.x, card.y + 230, card.w, 60});
   if (is_rewarded(f.kind)) {
     const std::string reward =
-        f.reward_earned ? "Reward earned"
-                        : "Reward in " +
-                              std::to_string(static_cast<int>(std::ceil(f.reward_seconds_left))) +
-                              " s";
+        f.reward_earned
+            ? "Reward earned"
+            : "Reward in " + std::to_string(static_cast<int>(std::ceil(f.reward_seconds_left))) +
+                  " s";
     fill({card.x + 200, card.y + 310, 400, 70}, f.reward_earned ? kAcceptFill : kAdBackdrop);
     label(reward, 32, kWhite, {card.x + 200, card.y + 310, 400, 70});
   }
@@ -149,8 +149,8 @@ void AdsOverlay::draw_form(const AdsLayout& l) {
   const ScreenRect& p = l.form_panel;
   fill(p, kWhite);
   const bool consent = *l.form == ConsentForm::kConsent;
-  label(consent ? "lplate asks for your consent to use your personal data" : "Privacy options",
-        34, kInk, {p.x + 40, p.y + 30, p.w - 80, 110});
+  label(consent ? "lplate asks for your consent to use your personal data" : "Privacy options", 34,
+        kInk, {p.x + 40, p.y + 30, p.w - 80, 110});
   label(consent ? "Ads in this game are chosen with data about your device and your use of "
                   "the game. You can change your choice at any time in the settings."
                 : "Choose whether ads in this game may use your personal data.",

@@ -106,6 +106,9 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
           const glm::vec3 pos = o.position();
           const glm::quat rot = o.rotation();
           const glm::vec3 scale = o.lossy_scale();
+          // A shape lies within half its size's diagonal of its centre: one wholly out of
+          // view is not built at all (a town of houses behind the camera costs nothing).
+          if (!vp.sphere_in_view(pos, 0.5f * glm::length(scale * mesh->size))) continue;
           // A mirroring scale turns the faces inside out; swapping two corners turns them back.
           const bool mirrored = scale.x * scale.y * scale.z < 0.0f;
           auto emit = [&](const std::vector<MeshTriangle>& tris, const std::string& stripes) {

@@ -445,7 +445,7 @@ SpriteArt shaped_sprite(std::string_view raw_name) {
       {"add", "plus"},        {"minus", "minus"},    {"heart", "heart"},   {"life", "heart"},
   };
   for (const IconWord& iw : kIcons) {
-    // "player" (player1, playerSelection) names a person, not the play symbol.
+    // "player" (player1, playerPhoto) names a person, not the play symbol.
     if (has(name, iw.word) && !(iw.word == std::string_view("play") && has(name, "player"))) {
       SpriteArt art = render(iw.icon, kIconPixels, kIconPixels, icon_shape(iw.icon), true);
       art.fit = SpriteFit::kContain;

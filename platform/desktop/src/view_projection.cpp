@@ -34,6 +34,19 @@ glm::vec4 ViewProjection::to_clip(const glm::vec3& v) const {
   return {v.x * sx_, v.y * sy_, v.z, orthographic_ ? 1.0f : v.z};
 }
 
+bool ViewProjection::sphere_in_view(const glm::vec3& centre, float radius) const {
+  const glm::vec3 v = to_view(centre);
+  if (v.z + radius < near_ || v.z - radius > far_) return false;
+  if (orthographic_) {
+    return std::abs(v.x) * sx_ <= 1.0f + radius * sx_ && std::abs(v.y) * sy_ <= 1.0f + radius * sy_;
+  }
+  // Each side plane, |x| s = z, at its distance from the centre.
+  auto within = [&](float along, float s) {
+    return (std::abs(along) * s - v.z) / std::sqrt(s * s + 1.0f) <= radius;
+  };
+  return within(v.x, sx_) && within(v.y, sy_);
+}
+
 bool ViewProjection::faces_camera(const glm::vec3& point, const glm::vec3& normal) const {
   const glm::vec3 view_dir = orthographic_ ? forward_ : point - position_;
   return glm::dot(normal, view_dir) < 0.0f;

@@ -32,6 +32,9 @@ class ViewProjection {
 
   glm::vec3 to_view(const glm::vec3& world) const;
   glm::vec4 to_clip(const glm::vec3& view) const;
+  // Whether any of a sphere (world centre, radius) may show: false only when it lies wholly
+  // behind the near plane, beyond the far one or outside a side of the picture.
+  bool sphere_in_view(const glm::vec3& centre, float radius) const;
   // Whether a face with that world-space normal, through `point`, faces the camera.
   bool faces_camera(const glm::vec3& point, const glm::vec3& normal) const;
   // A clip-space point inside the picture to normalised picture coordinates

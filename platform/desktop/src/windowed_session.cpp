@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/desktop/src/ads_overlay.h"
-#include "platform/desktop/src/back_key.h"
 #include "platform/desktop/src/frame_fingerprint.h"
 #include "platform/desktop/src/png_writer.h"
 #include "platform/device/device.h"
@@ -66,17 +65,15 @@ void WindowedSession::drive(DriveAction action, bool down) {
   }
 }
 
-void WindowedSession::back() {
-  World& w = inner_->world();
-  // Over a full-screen ad the back key is its close control, as on a phone.
-  if (MobileAds* ads = w.find_service<MobileAds>()) {
+bool WindowedSession::back() {
+  if (MobileAds* ads = inner_->world().find_service<MobileAds>()) {
     const AdsScreen screen = ads->screen();
     if (screen.full_screen) {
       if (screen.full_screen->close_control) ads->close_full_screen();
-      return;
+      return true;
     }
   }
-  press_back(w);
+  return inner_->back();
 }
 
 void WindowedSession::set_background(bool background) {

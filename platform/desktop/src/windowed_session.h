@@ -39,6 +39,9 @@ class WindowedSession final : public GameSession {
     inner_->apply_setting(key, value);
   }
   ObjectRef alias(const std::string& name) override { return inner_->alias(name); }
+  // Over a full-screen ad the back key is its close control, as on a
+  // phone; otherwise it is the game's.
+  bool back() override;
   bool save_screenshot(const std::filesystem::path& file) override;
   bool pointer_reaches(const Object& element, std::string& why) override;
 
@@ -58,7 +61,6 @@ class WindowedSession final : public GameSession {
   void draw_layers(const Camera* camera, FrameFingerprint* dry);
   glm::vec2 to_reference(int x, int y) const;
   void drive(DriveAction action, bool down);
-  void back();
   void set_background(bool background);
   void open_controller(int device_index);
   void rumble_on_vibration();

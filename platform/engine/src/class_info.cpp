@@ -1,5 +1,6 @@
 #include "platform/engine/class_info.h"
 
+#include "platform/engine/object.h"
 #include "platform/engine/registry.h"
 
 namespace lp {
@@ -57,6 +58,10 @@ const ClassInfo* Registry::find(std::string_view name) const {
 const ClassInfo* Registry::find(std::type_index type) const {
   auto it = by_type_.find(type);
   return it == by_type_.end() ? nullptr : it->second;
+}
+
+bool Registry::knows_tag(std::string_view tag) const {
+  return tag == kUntagged || tags_.find(tag) != tags_.end();
 }
 
 void Registry::reset_class_refs() const {

@@ -1,8 +1,12 @@
 #include "platform/engine/world.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 
 namespace lp {
 
@@ -148,13 +152,26 @@ ObjectRef World::find_with_tag(std::string_view tag, int k) const {
 }
 
 std::vector<Component*> World::components_of(const ClassInfo& cls) const {
-  std::vector<Component*> out;
+  if (class_index_dirty_) rebuild_class_index();
+  const auto it = by_class_.find(&cls);
+  return it == by_class_.end() ? std::vector<Component*>{} : it->second;
+}
+
+void World::rebuild_class_index() const {
+  for (auto& [cls, list] : by_class_) list.clear();  // keeps the lists' memory
   for_each_object([&](Object& o) {
     for (const auto& c : o.components_) {
-      if (c->attached_ && c->info_ == &cls) out.push_back(c.get());
+      if (c->attached_) by_class_[c->info_].push_back(c.get());
     }
   });
-  return out;
+  class_index_dirty_ = false;
+}
+
+void World::missing_service(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, decltype(&std::free)> readable(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+  raise_fault("no service " + std::string(status == 0 && readable ? readable.get() : type.name()));
 }
 
 // --- component lifecycle --------------------------------------------------

@@ -1,7 +1,6 @@
 // The command groups of the language, one source file each. A group is a
 // function returning its table entries; CommandTable gathers them all. A new
-// group adds a file, a function here and one line in command_table.cpp; a
-// command of it that is still listed in pending_commands.cpp moves over.
+// group adds a file, a function here and one line in command_table.cpp.
 #pragma once
 
 #include <vector>
@@ -21,14 +20,10 @@ std::vector<CommandSpec> device_commands();       // device ram/platform/clock, 
 std::vector<CommandSpec> effect_commands();       // expect particles, texoffset, trigger
 std::vector<CommandSpec> analytics_commands();    // analytics ..., expect analytics
 std::vector<CommandSpec> ads_commands();          // ads, ad, consent, app, expect banner ...
-// Commands of the language whose platform parts are not built yet: read and
-// checked like any other, they end the run with exit 2 when reached.
-std::vector<CommandSpec> pending_commands();
+std::vector<CommandSpec> window_commands();       // screenshot
 
-// Table entries for an expectation ("expect " + name) and for a command
-// that is not available yet.
+// The table entry for an expectation ("expect " + name).
 CommandSpec expectation(std::string name, std::string shape, CheckFn check);
-CommandSpec not_available(std::string name, std::string shape, bool starts_game = true);
 
 // `log clear` forgets the recorded analytics too.
 void clear_analytics_records(RunContext& ctx);

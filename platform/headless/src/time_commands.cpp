@@ -2,6 +2,8 @@
 //
 // The clock is the fixed one: every frame is exactly 1/60 s of real time
 // (12,000 ticks), so "wait 1.5" runs exactly 90 frames and "wait 0.01" one.
+#include <cassert>
+
 #include "platform/headless/src/command_groups.h"
 #include "platform/headless/src/run_context.h"
 
@@ -27,7 +29,7 @@ Outcome run_frames(RunContext& ctx, const Command& cmd) {
 // Checked before every frame, and once more when the time is up.
 Outcome run_wait_until(RunContext& ctx, const Command& cmd) {
   const Command& inner = *cmd.arg(0).inner;
-  if (!inner.entry->check) return inner.entry->run(ctx, inner);  // not available yet
+  assert(inner.entry->check && "every expectation has a check");
   const Ticks span = to_ticks(cmd.arg(1).number);
   for (Ticks waited = 0;; waited += kHeadlessFrame) {
     Check c = inner.entry->check(ctx, inner);

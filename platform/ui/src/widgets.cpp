@@ -36,9 +36,9 @@ void FieldCodec<Color>::set(Color& f, const Value& v) {
 }
 
 // Bindings are written as arrays:
-//   ["Canvas/Menu", "MainMenuController.Play"]            no argument
-//   ["Canvas/Menu", "MainMenuController.LevelSelection", "level3"]
-//   ["Canvas/ModePanel", "Object.SetActive", true]
+//   ["Canvas/Door", "Door.Open"]                no argument
+//   ["Canvas/Door", "Door.Unlock", "key3"]
+//   ["Canvas/DoorPanel", "Object.SetActive", true]
 // The argument's JSON kind picks the operation's argument kind.
 void FieldCodec<ClickBinding>::read(ClickBinding& f, const FieldSource& s) {
   const std::size_t n = s.size();

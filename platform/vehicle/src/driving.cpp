@@ -1,6 +1,7 @@
 #include "platform/vehicle/driving.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <string>
@@ -17,8 +18,6 @@
 
 namespace lp {
 namespace {
-
-constexpr std::string_view kRouteTag = "Route";
 
 float within(float v, float lo, float hi) {
   return std::isnan(v) ? 0.0f : std::clamp(v, lo, hi);
@@ -63,6 +62,7 @@ void register_vehicle(Registry& registry) {
   registry.add<SteeringWheel>();
   registry.add<DrivingCamera>();
   registry.add<IndicatorLamps>();
+  registry.add_tags(std::array{kRouteTag});
 }
 
 bool Driving::set_control_scheme(int scheme) {
@@ -265,6 +265,7 @@ DriveInput Driving::player_step(VehicleController& vehicle, const PlaneTransform
     brake_ramp_ = std::max(0.0f, brake_ramp_ - kBrakeFall * dt);
   }
   const float brake = brake_input();
+  touch_handbrake_ = touch_handbrake;
 
   if (autopilot_on_) {
     if (!route_) {

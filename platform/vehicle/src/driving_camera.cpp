@@ -38,7 +38,8 @@ void DrivingCamera::top_view_place(const Object& target, const glm::vec3& ahead,
   // Ahead of the car by a little, so that more of where it goes shows than of where it was.
   glm::vec3 centre = car + ahead * 4.0f;
   float height = topHeight;
-  if (const ObjectRef route = world().find_with_tag("Route"); route && !route->children().empty()) {
+  if (const ObjectRef route = world().find_with_tag(kRouteTag);
+      route && !route->children().empty()) {
     const glm::vec3 end = route->children().back()->position();
     const glm::vec3 to_end(end.x - car.x, 0.0f, end.z - car.z);
     const float reach = std::sqrt(to_end.x * to_end.x + to_end.z * to_end.z);

@@ -19,6 +19,7 @@
 #include "platform/engine/world.h"
 #include "platform/store/store.h"
 #include "platform/ui/widgets.h"
+#include "tests/support/scratch_dir.h"
 
 namespace lplate::test {
 
@@ -86,26 +87,6 @@ class RecordingAdManager : public AdManager {
   void note(const char* op, int i) { calls.push_back(std::string(op) + " " + std::to_string(i)); }
 };
 
-// A fresh directory under the system temp dir, removed with everything in it.
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lp_ads_test.XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    EXPECT_FALSE(path_.empty()) << "mkdtemp failed";
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 // Scene 0 holds the ad object as the splash scene does: the facade, its
 // countdown record and (unless `with_manager` is false) a recording manager,
 // with the backdrop and the countdown panel under a canvas. Scene 1 is empty.
@@ -116,7 +97,7 @@ struct AdsFixture {
     bool test_mode = false;
   };
 
-  ScratchDir dir;
+  lp::test::ScratchDir dir{"lp_ads_test"};
   lp::Registry registry;
   lp::Log log;
   std::shared_ptr<lp::Store> store;

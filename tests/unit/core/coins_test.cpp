@@ -33,7 +33,7 @@ TEST(Coins, SumsStopAtTheEndsOfTheIntRange) {
 // Every place the game adds or pays coins goes through the helper: the
 // completions of both modes, checkpoint coins and purchases.
 TEST(Coins, StoredBalanceStopsAtTheTop) {
-  lp::test::TempDir dir;
+  lp::test::ScratchDir dir;
   lp::Log log;
   auto store = lp::Store::open(dir.path(), log);
   store->set_int(kCoinKey, 2147483000);
@@ -49,7 +49,7 @@ TEST(Coins, StoredBalanceStopsAtTheTop) {
 // A caller's own batch around a completion (for what else it stores with
 // it) decides for the completion too.
 TEST(Coins, CompletionJoinsTheCallersBatch) {
-  lp::test::TempDir dir;
+  lp::test::ScratchDir dir;
   lp::Log log;
   auto store = lp::Store::open(dir.path(), log);
   {

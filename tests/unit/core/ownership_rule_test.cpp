@@ -14,7 +14,7 @@ class OwnershipRule : public ::testing::Test {
   bool owns_car(int i) const { return is_owned(*store, shop_item(Garage::kCarGarage, i)); }
   bool owns_driver(int i) const { return is_owned(*store, shop_item(Garage::kDriverGarage, i)); }
 
-  lp::test::TempDir dir;
+  lp::test::ScratchDir dir;
   lp::Log log;
   std::unique_ptr<lp::Store> store = lp::Store::open(dir.path(), log);
 };

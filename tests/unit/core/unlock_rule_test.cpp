@@ -37,7 +37,7 @@ TEST(UnlockRule, RaisesToTheNextLevelOnlyUpwardsAndNeverPastTheLastLevel) {
 }
 
 TEST(UnlockRule, WritesTheKeyOnlyWhenItRises) {
-  lp::test::TempDir dir;
+  lp::test::ScratchDir dir;
   lp::Log log;
   auto store = lp::Store::open(dir.path(), log);
 

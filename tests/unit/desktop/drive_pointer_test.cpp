@@ -49,7 +49,9 @@ struct ControlsFixture {
         [](World& w, int) { return load_scene_text(w, kControls, "controls.json"); });
     EXPECT_TRUE(world->load_scene_now(0));
   }
-  DriveButton& pedal() { return *world->find_path("Canvas/Throttle")->get_component<DriveButton>(); }
+  DriveButton& pedal() {
+    return *world->find_path("Canvas/Throttle")->get_component<DriveButton>();
+  }
   SteeringWheel& wheel() {
     return *world->find_path("Canvas/Wheel")->get_component<SteeringWheel>();
   }

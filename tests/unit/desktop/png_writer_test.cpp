@@ -1,11 +1,12 @@
 #include "platform/desktop/src/png_writer.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "tests/support/scratch_dir.h"
 
 namespace lp::test {
 namespace {
@@ -123,9 +124,8 @@ TEST(PngWriter, ImageRowsComeBackFromTheFileWithStrideAndBlockSplits) {
 }
 
 TEST(PngWriter, AFailedWriteReportsAndLeavesNoFile) {
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("lplate-png-test-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
+  const ScratchDir scratch("lplate-png-test");
+  const std::filesystem::path& dir = scratch.path();
   std::string error;
   const Bytes data = {1, 2, 3};
   EXPECT_FALSE(write_file_atomically(dir / "missing" / "shot.png", data, error));
@@ -136,7 +136,6 @@ TEST(PngWriter, AFailedWriteReportsAndLeavesNoFile) {
   ASSERT_TRUE(write_file_atomically(dir / "shot.png", data, error)) << error;
   EXPECT_EQ(std::filesystem::file_size(dir / "shot.png"), 3u);
   EXPECT_FALSE(std::filesystem::exists(dir / "shot.png.part"));
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

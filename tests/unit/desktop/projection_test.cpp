@@ -49,6 +49,24 @@ TEST(ViewProjection, OrthographicSizeIsHalfTheViewHeightAtAnyDistance) {
   EXPECT_FALSE(vp.faces_camera({100, 0, 5}, {1, 0, 0}));
 }
 
+TEST(ViewProjection, ASphereIsOutOfViewOnlyWhenWhollyBeyondAPlane) {
+  CameraParams cam;  // at the origin, looking along +Z, 60 degrees high, 2:1
+  const ViewProjection vp(cam, 2.0f);
+  struct Case {
+    glm::vec3 centre;
+    float radius;
+    bool in_view;
+  };
+  // The picture's right edge at distance 10 is 10 tan 30 x 2 = 11.55 to the side.
+  for (const Case& c :
+       {Case{{0, 0, 10}, 1, true}, Case{{0, 0, -5}, 1, false}, Case{{0, 0, -5}, 6, true},
+        Case{{0, 0, 1200}, 10, false}, Case{{14, 0, 10}, 1, false}, Case{{12.5f, 0, 10}, 1, true},
+        Case{{0, 6.5f, 10}, 0.5f, false}, Case{{0, -6.5f, 10}, 1.0f, true}}) {
+    EXPECT_EQ(vp.sphere_in_view(c.centre, c.radius), c.in_view)
+        << c.centre.x << " " << c.centre.y << " " << c.centre.z << " r " << c.radius;
+  }
+}
+
 std::vector<ClipVertex> triangle(glm::vec4 a, glm::vec4 b, glm::vec4 c) {
   return {{a, {0, 0}}, {b, {1, 0}}, {c, {0, 1}}};
 }

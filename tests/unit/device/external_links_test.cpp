@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/engine/log.h"
+#include "tests/support/scratch_dir.h"
 
 namespace lp {
 namespace {
@@ -56,9 +57,6 @@ TEST(ExternalLinks, RecordsAcceptedLinksAndRefusesOthersOnOneLine) {
 class FakeOpener : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lp_links.XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
     const auto script = dir_ / "xdg-open";
     std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \""
                           << (dir_ / "args.tmp").string() << "\"\nmv \""
@@ -68,10 +66,7 @@ class FakeOpener : public ::testing::Test {
     if (const char* p = getenv("PATH")) old_path_ = p;
     setenv("PATH", (dir_.string() + ":" + old_path_).c_str(), 1);
   }
-  void TearDown() override {
-    setenv("PATH", old_path_.c_str(), 1);
-    std::filesystem::remove_all(dir_);
-  }
+  void TearDown() override { setenv("PATH", old_path_.c_str(), 1); }
   // What the opener wrote; empty if it has not run within a few seconds.
   std::string received() {
     const auto file = dir_ / "args";
@@ -83,7 +78,8 @@ class FakeOpener : public ::testing::Test {
     return s.str();
   }
 
-  std::filesystem::path dir_;
+  test::ScratchDir scratch_{"lp_links"};
+  const std::filesystem::path& dir_ = scratch_.path();
   std::string old_path_;
 };
 

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <array>
+
 #include "probe.h"
 
 namespace lp::test {
@@ -109,6 +111,23 @@ INSTANTIATE_TEST_SUITE_P(
       for (char& c : n) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
       return n;
     });
+
+// A misspelt tag loads (the scene is still whole) but is told once, at its
+// first object; tags the registry knows, and the default, are not.
+TEST(SceneFile, WarnsOnceAboutATagNoCodeKnows) {
+  Fixture f;
+  f.registry.add_tags(std::array{"Finish"});
+  ASSERT_TRUE(load(f, R"({"objects": [
+    {"name": "Bay", "tag": "Finish"}, {"name": "Lane", "tag": "Untagged"},
+    {"name": "Cones", "children": [{"name": "A", "tag": "Hitt"}, {"name": "B", "tag": "Hitt"}]}
+  ]})"));
+  ASSERT_EQ(f.log.lines().size(), 1u);
+  EXPECT_EQ(f.log.lines()[0].level, LogLevel::kWarning);
+  EXPECT_EQ(f.log.lines()[0].text,
+            "test.json: /objects/2/children/0/tag: tag \"Hitt\" of Cones/A is a tag no code "
+            "knows (a rule that never fires?)");
+  EXPECT_EQ(f.world->find_path("Cones/B")->tag(), "Hitt");
+}
 
 // Objects nested `depth` deep, each the only child of the one above.
 std::string nested(int depth) {

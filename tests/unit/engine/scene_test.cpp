@@ -63,5 +63,46 @@ TEST(Scene, UnloadDropsSequencesAndDelayedCallsOfTheOldScene) {
   EXPECT_EQ(f.world->object_count(), 1u);
 }
 
+// components_of answers from an index by class: each change of the tree -
+// a component added or removed, an object moved, created or destroyed -
+// shows in the next answer, in hierarchy order.
+TEST(Scene, ComponentsOfFollowsEveryChangeOfTheTree) {
+  Fixture f;
+  const ClassInfo& probe = f.registry.of<Probe>();
+  auto labels = [&] {
+    std::vector<std::string> out;
+    for (Component* c : f.world->components_of(probe)) out.push_back(static_cast<Probe*>(c)->label);
+    return out;
+  };
+  ObjectRef a = f.world->create_object("A");
+  ObjectRef b = f.world->create_object("B");
+  f.probe(a, "a");
+  EXPECT_EQ(labels(), (std::vector<std::string>{"a"}));
+  Probe& b1 = f.probe(b, "b1");
+  f.probe(b, "b2");
+  EXPECT_EQ(labels(), (std::vector<std::string>{"a", "b1", "b2"}));
+  a->set_parent(b);
+  EXPECT_EQ(labels(), (std::vector<std::string>{"b1", "b2", "a"}));
+  b1.remove();
+  EXPECT_EQ(labels(), (std::vector<std::string>{"b2", "a"}));
+  f.probe(f.world->create_object("C", a), "c");
+  EXPECT_EQ(labels(), (std::vector<std::string>{"b2", "a", "c"}));
+  f.world->destroy(a);  // with its child: both vanish at once, not at the frame's end
+  EXPECT_EQ(labels(), (std::vector<std::string>{"b2"}));
+  f.frames(1);
+  EXPECT_EQ(labels(), (std::vector<std::string>{"b2"}));
+}
+
+// A missing service names its type as written in the code.
+TEST(Scene, AMissingServiceFaultNamesItsType) {
+  Fixture f;
+  try {
+    f.world->service<Journal>();
+    FAIL() << "no fault";
+  } catch (const Fault& e) {
+    EXPECT_STREQ(e.what(), "no service lp::test::Journal");
+  }
+}
+
 }  // namespace
 }  // namespace lp::test

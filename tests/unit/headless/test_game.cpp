@@ -1,7 +1,6 @@
 #include "test_game.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <fstream>
 
@@ -27,16 +26,7 @@ TestGame::TestGame() {
   registry.add<Keeper>();
   registry.add<Ticker>();
   registry.add<Loader>();
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "lp_headless_test.XXXXXX").string();
-  if (mkdtemp(pattern.data())) scratch_ = pattern;
-  EXPECT_FALSE(scratch_.empty());
-  script_ = scratch_ / "test.auto";
-}
-
-TestGame::~TestGame() {
-  std::error_code ec;
-  std::filesystem::remove_all(scratch_, ec);
+  script_ = scratch_.path() / "test.auto";
 }
 
 bool TestGame::build(World& w, int index) {

@@ -14,6 +14,7 @@
 #include "platform/headless/runner.h"
 #include "platform/store/store.h"
 #include "platform/ui/widgets.h"
+#include "tests/support/scratch_dir.h"
 
 namespace lp::test {
 
@@ -105,7 +106,6 @@ class Loader : public Component {
 class TestGame {
  public:
   TestGame();
-  ~TestGame();
 
   // Scene 0 is the menu: a Keeper, texts, buttons, a slider, an image, tags
   // and a Loader to scene `menu_next` after 1 s (-1: it stays). Scene 1: two
@@ -125,10 +125,10 @@ class TestGame {
   // "<script file>:<line>", as the runner's lines start.
   std::string at(int line) const;
   std::string file() const { return script_.string(); }
-  const std::filesystem::path& scratch() const { return scratch_; }
+  const std::filesystem::path& scratch() const { return scratch_.path(); }
 
  private:
-  std::filesystem::path scratch_;
+  ScratchDir scratch_{"lp_headless_test"};
   std::filesystem::path script_;
 };
 

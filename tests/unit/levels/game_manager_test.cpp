@@ -2,7 +2,7 @@
 // each makes, the completion reward and unlock, and the scene changes.
 #include <gtest/gtest.h>
 
-#include "levels/class_lookup.h"
+#include "levels/player_car.h"
 #include "parking_fixture.h"
 
 namespace lplate::test {
@@ -64,7 +64,7 @@ TEST(ParkingSetup, TheGarageCarIsTheOneSwitchedOnAndTheSessionsCar) {
       EXPECT_EQ(f.active("Level/Cars/Car" + std::to_string(i)), i == car) << car;
     }
     EXPECT_EQ(LoadCAr::Instance->ActiveCar, f.obj("Level/Cars/Car" + std::to_string(car)));
-    EXPECT_EQ(player_car(*f.world), f.obj("Level/Cars/Car" + std::to_string(car)));
+    EXPECT_EQ(player_car(), f.obj("Level/Cars/Car" + std::to_string(car)));
     EXPECT_FLOAT_EQ(f.car().position().x, 20.0f);
   }
 }

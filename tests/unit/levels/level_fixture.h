@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "frontend/main_menu_controller.h"
+#include "frontend/menu_carry_over.h"
+#include "frontend/player_selection.h"
 #include "levels/levels_classes.h"
 #include "platform/device/device.h"
 #include "platform/device/device_classes.h"
@@ -32,6 +34,7 @@ struct LevelFixture : AdsFixture {
     lp::install_physics(*world);
     lp::install_driving(*world);
     world->add_service(std::make_shared<lp::Device>());
+    world->add_service<CarryOver>(std::make_shared<MenuCarryOver>());
     MainMenuController::Intance = std::make_shared<MainMenuController>();
     MainMenuController::Intance->leveslNo = level;
   }
@@ -39,6 +42,7 @@ struct LevelFixture : AdsFixture {
     world.reset();
     registry.reset_class_refs();
     MainMenuController::Intance.reset();
+    playerSelection::instance.reset();
   }
 
   // Boots through the splash's ad object into scene `index` and runs

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/player_selection.h"
 #include "levels/coin_particles.h"
 #include "levels/game_manager.h"
 #include "levels/hit_counter.h"
@@ -29,28 +30,13 @@
 
 namespace lplate::test {
 
-// The garage's hand-over as the level scene reads it: a class named
-// playerSelection whose class-wide `instance` has `currentCar`.
-class GarageChoice : public lp::Component {
- public:
-  static constexpr std::string_view kClassName = "playerSelection";
-  static void describe(lp::ClassBuilder<GarageChoice>& c) {
-    c.instance(&GarageChoice::instance);
-    c.field("currentCar", &GarageChoice::currentCar);
-  }
-  static std::shared_ptr<GarageChoice> instance;
-  int currentCar = 0;
-};
-inline std::shared_ptr<GarageChoice> GarageChoice::instance;
-
 struct ParkingFixture : LevelFixture {
   static constexpr int kLevels = 10;
   static constexpr int kCars = 4;
 
   explicit ParkingFixture(int level = 1, int car = 0) : LevelFixture(level) {
-    registry.add<GarageChoice>();
-    GarageChoice::instance = std::make_shared<GarageChoice>();
-    GarageChoice::instance->currentCar = car;
+    playerSelection::instance = std::make_shared<playerSelection>();
+    playerSelection::instance->currentCar = car;
     world->set_scene_builder([this](lp::World& w, int index) {
       if (index == 0) build_ad_object(w);
       if (index == 2) build_level(w);

@@ -158,6 +158,7 @@ TEST(GamePlayController, FailRepeatsAndAFailedLevelStaysFailed) {
   EXPECT_EQ(f.take_calls(),
             (std::vector<std::string>{kShow1, kShow2, kInter, kShow1, kShow2, kInter}));
   EXPECT_TRUE(f.visible("Canvas/FailPanel"));
+  EXPECT_EQ(f.fail_reason(), "Time up");  // as the countdown fails it
   EXPECT_FALSE(f.visible("Scene/GPMusic"));
   f.game().Finish();
   EXPECT_FALSE(f.visible("Canvas/CompletePanel"));

@@ -50,17 +50,21 @@ INSTANTIATE_TEST_SUITE_P(Indicators, TurnRule,
 
 struct BrakeCase {
   float brake;
+  float handbrake;
+  float speed;  // m/s, the car's when the stay is reported
   bool pays;
 };
 
 class StopLine : public ::testing::TestWithParam<BrakeCase> {};
 
-TEST_P(StopLine, PaysOnlyAtExactlyFullBrake) {
+TEST_P(StopLine, PaysOnlyAStopWithTheBrakeFullyOnOrTheHandbrake) {
   TrafficFixture f;
   f.enter_level();
   f.game().LetsStarted();
   f.driving().hold_brake(GetParam().brake);
+  f.driving().set_handbrake(GetParam().handbrake);
   f.frames(1);
+  f.car().get_component<lp::Rigidbody>()->set_velocity({0.0f, 0.0f, GetParam().speed});
   f.stay("Course/Break");
   EXPECT_EQ(f.active("Course/Break"), !GetParam().pays);
   if (!GetParam().pays) {
@@ -83,9 +87,14 @@ TEST_P(StopLine, PaysOnlyAtExactlyFullBrake) {
   EXPECT_EQ(f.coins(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, StopLine,
-                         ::testing::Values(BrakeCase{0.0f, false}, BrakeCase{0.99f, false},
-                                           BrakeCase{1.0f, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, StopLine,
+    ::testing::Values(BrakeCase{0.0f, 0.0f, 0.0f, false}, BrakeCase{0.99f, 0.0f, 0.0f, false},
+                      BrakeCase{1.0f, 0.0f, 0.0f, true}, BrakeCase{1.0f, 0.0f, 0.29f, true},
+                      // Rolling through with the brake held at 20 km/h.
+                      BrakeCase{1.0f, 0.0f, 5.6f, false}, BrakeCase{1.0f, 0.0f, 0.3f, false},
+                      BrakeCase{0.0f, 1.0f, 0.0f, true}, BrakeCase{0.0f, 1.0f, 2.0f, false},
+                      BrakeCase{0.0f, 0.5f, 0.0f, false}));
 
 TEST(RuleChecks, LeavingAStopLineUnbrakedSaysNotFollowedAndPaysNothing) {
   TrafficFixture f;
@@ -120,7 +129,7 @@ TEST(RuleChecks, ZebraStartsBothWalkersOnTheFirstContactOnly) {
   EXPECT_FALSE(f.warning());
 }
 
-TEST(RuleChecks, DeathFreezesAtOnceAndFailsThreeSecondsLater) {
+TEST(RuleChecks, DeathFreezesAtOnceAndFailsThreeSecondsLaterSayingWhy) {
   TrafficFixture f;
   f.enter_level();
   f.enter("Course/Death");
@@ -130,8 +139,12 @@ TEST(RuleChecks, DeathFreezesAtOnceAndFailsThreeSecondsLater) {
   EXPECT_FALSE(f.visible("Canvas/FailPanel"));
   f.frames(1);
   EXPECT_TRUE(f.visible("Canvas/FailPanel"));
+  EXPECT_EQ(f.fail_reason(), "Fell into the pit");
   EXPECT_EQ(f.take_calls(), (std::vector<std::string>{"Show_BannerAd 1", "Show_BannerAd 2",
                                                       "ShowInterstitialAd 0"}));
+  // The countdown running out behind the panel keeps the hazard as the reason.
+  f.game().Fail();
+  EXPECT_EQ(f.fail_reason(), "Fell into the pit");
 }
 
 TEST(RuleChecks, FinishSnapsStoresTheCoinsAfterOneSecondAndFinishesAfterFiveAndAHalf) {

@@ -18,6 +18,7 @@
 #include "levels/driving_player_controller.h"
 #include "levels/editor_path.h"
 #include "levels/game_play_controller.h"
+#include "levels/hazard.h"
 #include "levels/level_load.h"
 #include "levels/move_path_script.h"
 #include "levels/type_writer_effect.h"
@@ -63,6 +64,7 @@ struct TrafficFixture : LevelFixture {
   int counter() const { return CoinParticles::Instance->CoinValue; }
   int coins() const { return store->get_int("Coin"); }
   std::string message() const { return game().Instructiontxt->text; }
+  std::string fail_reason() const { return game().FailReason->text; }
   bool warning() const { return visible("Canvas/Warning"); }
   int vibrations() const { return world->service<lp::Device>().vibrations(); }
   int bursts() const {
@@ -92,6 +94,9 @@ struct TrafficFixture : LevelFixture {
     auto& g = root->add_component<GamePlayController>();
     g.CompletePanel = make(w, "CompletePanel", ui, false);
     g.FailPanel = make(w, "FailPanel", ui, false);
+    lp::ObjectRef reason = make(w, "Reason", g.FailPanel);
+    reason->add_component<lp::Text>();
+    g.FailReason = reason->get_shared<lp::Text>();
     g.PausePanel = make(w, "PausePanel", ui, false);
     g.ENV = make(w, "Env", root, false);
     lp::ObjectRef warning = make(w, "Warning", ui, false);
@@ -162,7 +167,9 @@ struct TrafficFixture : LevelFixture {
     cp.CoinParticle = burst->get_shared<lp::ParticleBurst>();
 
     // One volume of each tag, far from the car and from each other.
-    animator(trigger(w, "Death", "Death", course, {100, 0, 0}), "Death");
+    lp::ObjectRef death = trigger(w, "Death", "Death", course, {100, 0, 0});
+    animator(death, "Death");
+    death->add_component<Hazard>().reason = "Fell into the pit";
     trigger(w, "Turn", "Turn", course, {110, 0, 0});
     lp::ObjectRef zebra = trigger(w, "Zebra", "Zebra", course, {120, 0, 0});
     animator(make(w, "Walker1", zebra), "Walk");

@@ -1,7 +1,6 @@
 #include "platform/sdk/analytics/analytics_recorder.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/log.h"
+#include "tests/support/scratch_dir.h"
 
 namespace lp {
 namespace {
@@ -19,16 +19,6 @@ namespace fs = std::filesystem;
 
 class RecorderFile : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ =
-        fs::temp_directory_path() / ("lp_recorder_" + std::to_string(::getpid()) + "_" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
   std::vector<nlohmann::json> read_file() const {
     std::vector<nlohmann::json> out;
     std::ifstream in(file());
@@ -37,7 +27,8 @@ class RecorderFile : public testing::Test {
   }
   fs::path file() const { return dir_ / "nested" / "analytics.jsonl"; }
 
-  fs::path dir_;
+  test::ScratchDir scratch_{"lp_recorder"};
+  const fs::path& dir_ = scratch_.path();
   Log log_;
 };
 

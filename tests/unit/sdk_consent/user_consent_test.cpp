@@ -1,7 +1,6 @@
 #include "platform/sdk/consent/user_consent.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/log.h"
+#include "tests/support/scratch_dir.h"
 
 namespace lp {
 namespace {
@@ -18,18 +18,6 @@ namespace fs = std::filesystem;
 
 class UserConsentTest : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ =
-        fs::temp_directory_path() / ("lp_consent_" + std::to_string(::getpid()) + "_" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-
   std::unique_ptr<UserConsent> open(ConsentStatus first = ConsentStatus::kNotRequired) {
     return std::make_unique<UserConsent>([this] { return now_; }, log_, file(), first);
   }
@@ -43,7 +31,8 @@ class UserConsentTest : public testing::Test {
     return [&out](const FormError* e) { out = e ? e->message : "ok"; };
   }
 
-  fs::path dir_;
+  test::ScratchDir scratch_{"lp_consent"};
+  const fs::path& dir_ = scratch_.path();
   Ticks now_ = 0;
   Log log_;
 };

@@ -23,7 +23,7 @@ using test::broken_files;
 using test::error_count;
 using test::FaultPoint;
 using test::FaultVfs;
-using test::TempDir;
+using test::ScratchDir;
 
 using State = std::map<std::string, int>;
 using Step = std::vector<std::pair<std::string, int>>;  // one write, or a batch of several
@@ -142,7 +142,7 @@ TEST_F(StoreFaultTest, SweepOverTheNthOpenWriteSyncAndLock) {
       {
         Totals t;
         for (int n = 1;; ++n) {
-          TempDir dir;
+          ScratchDir dir;
           vfs_.clear();
           seed(dir.path());
           vfs_.fail(point, n, code, persist);
@@ -202,7 +202,7 @@ TEST_F(StoreFaultTest, SweepOverTheNthOpenWriteSyncAndLock) {
 // acknowledged is lost.
 TEST_F(StoreFaultTest, DiskFullForGoodSaysOnceAndCountsAtExit) {
   constexpr int kWrites = 400;
-  TempDir dir;
+  ScratchDir dir;
   Log log;
   int acked = 0;
   {
@@ -236,7 +236,7 @@ TEST_F(StoreFaultTest, DiskFullForGoodSaysOnceAndCountsAtExit) {
 // file lacks and of one just written take no lock on the file at all, and
 // the values read back from the file in the next run.
 TEST_F(StoreFaultTest, ReadsAfterTheFirstStayOffTheFile) {
-  TempDir dir;
+  ScratchDir dir;
   seed(dir.path());
   Log log;
   {

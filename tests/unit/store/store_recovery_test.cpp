@@ -30,7 +30,7 @@ using test::error_count;
 using test::FaultPoint;
 using test::FaultVfs;
 using test::read_bytes;
-using test::TempDir;
+using test::ScratchDir;
 using test::write_bytes;
 
 // What an earlier run left in the file before it went bad.
@@ -136,7 +136,7 @@ class BadFile : public ::testing::TestWithParam<BadFileCase> {
   std::unique_ptr<sqlite3, decltype(&sqlite3_close)> other{nullptr, &sqlite3_close};
 
  private:
-  TempDir dir_;
+  ScratchDir dir_;
 };
 
 std::string random_bytes(std::size_t n) {
@@ -466,7 +466,7 @@ class StoreRecoveryTest : public ::testing::Test {
   fs::path db() const { return dir_.path() / "progress.db"; }
   std::unique_ptr<Store> open() { return Store::open(dir_.path(), log_); }
 
-  TempDir dir_;
+  ScratchDir dir_;
   Log log_;
 };
 

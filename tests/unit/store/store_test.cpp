@@ -20,13 +20,13 @@ namespace lp {
 namespace {
 
 using test::error_count;
-using test::TempDir;
+using test::ScratchDir;
 
 class StoreTest : public ::testing::Test {
  protected:
   std::unique_ptr<Store> open() { return Store::open(dir_.path(), log_); }
 
-  TempDir dir_;
+  ScratchDir dir_;
   Log log_;
 };
 

@@ -1,4 +1,4 @@
-// Scratch directories and file helpers for the store tests.
+// File helpers for the store tests, and their scratch directories.
 #pragma once
 
 #include <grp.h>
@@ -17,31 +17,11 @@
 #include <vector>
 
 #include "platform/engine/log.h"
+#include "tests/support/scratch_dir.h"
 
 namespace lp::test {
 
 namespace fs = std::filesystem;
-
-// A fresh directory under the system temp dir, removed with everything in it.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "lp_store_test.XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    EXPECT_FALSE(path_.empty()) << "mkdtemp failed";
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 inline std::string read_bytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);

@@ -19,6 +19,7 @@
 #include "platform/vehicle/driving.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/vehicle/vehicle_controls.h"
+#include "tests/support/scratch_dir.h"
 
 namespace lp {
 namespace {
@@ -85,12 +86,6 @@ class VehicleCommandsTest : public ::testing::Test {
   VehicleCommandsTest() {
     register_physics(registry_);
     register_vehicle(registry_);
-    std::string pattern = (fs::temp_directory_path() / "lp_vehicle_commands.XXXXXX").string();
-    if (mkdtemp(pattern.data())) dir_ = pattern;
-  }
-  ~VehicleCommandsTest() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
   }
 
   int run(const std::string& script, bool with_route = true) {
@@ -112,7 +107,8 @@ class VehicleCommandsTest : public ::testing::Test {
   }
 
   Registry registry_;
-  fs::path dir_;
+  test::ScratchDir scratch_{"lp_vehicle_commands"};
+  const fs::path& dir_ = scratch_.path();
   std::string output_;
 };
 

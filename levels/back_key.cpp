@@ -1,0 +1,51 @@
+#include "levels/back_key.h"
+
+#include <initializer_list>
+#include <memory>
+
+#include "levels/game_manager.h"
+#include "levels/game_play_controller.h"
+#include "platform/engine/world.h"
+
+namespace lplate {
+
+namespace {
+
+bool up(const lp::ObjectRef& panel) {
+  const lp::Object* o = panel.get();
+  return o && o->active_in_hierarchy();
+}
+
+// The level controller of the running level, if it takes input now.
+template <class T>
+T* running(const std::shared_ptr<T>& ref) {
+  return ref && ref->alive() && ref->is_active_and_enabled() ? ref.get() : nullptr;
+}
+
+// Pauses, or resumes while the pause panel is up; nothing once one of the
+// panels that end a level is up.
+template <class T>
+bool back_in(lp::World& world, T& level, std::initializer_list<const lp::ObjectRef*> end_panels,
+             const char* pause_name, void (T::*pause)()) {
+  for (const lp::ObjectRef* panel : end_panels) {
+    if (up(*panel)) return false;
+  }
+  if (up(level.PausePanel)) return world.guarded(level, "Resume", [&] { level.Resume(); });
+  return world.guarded(level, pause_name, [&] { (level.*pause)(); });
+}
+
+}  // namespace
+
+bool press_back(lp::World& world) {
+  if (GameManager* parking = running(GameManager::Intance)) {
+    return back_in(world, *parking, {&parking->CompletePanel, &parking->failPanel}, "PauseButton",
+                   &GameManager::PauseButton);
+  }
+  if (GamePlayController* traffic = running(GamePlayController::Instance)) {
+    return back_in(world, *traffic, {&traffic->CompletePanel, &traffic->FailPanel}, "Pause",
+                   &GamePlayController::Pause);
+  }
+  return false;
+}
+
+}  // namespace lplate
