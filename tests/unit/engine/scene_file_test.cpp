@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
-
-#include <array>
 
 #include "probe.h"
 
@@ -194,6 +193,7 @@ TEST(SceneFile, BuilderParsesAFileOnceAndBuildsItAgainFromWhatItKept) {
 
   const SceneBuilder builder = scene_file_builder({good, bad});  // copies share what it kept
   Fixture f;
+  f.registry.add_tags(std::vector<std::string_view>{"Player"});
   f.world->set_scene_builder(builder);
   ASSERT_TRUE(f.world->load_scene_now(0)) << f.log.lines().back().text;
   const std::string first = describe_scene(*f.world);
