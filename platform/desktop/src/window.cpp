@@ -67,9 +67,9 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
   SurfaceHandle surface(
       SDL_CreateRGBSurfaceWithFormat(0, icon.width, icon.height, 32, SDL_PIXELFORMAT_RGBA32));
   if (surface) {
-    for (int y = 0; y < icon.height; ++y) {
-      std::memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch,
-                  icon.rgba.data() + static_cast<std::size_t>(y * icon.width * 4),
+    for (int row = 0; row < icon.height; ++row) {
+      std::memcpy(static_cast<Uint8*>(surface->pixels) + row * surface->pitch,
+                  icon.rgba.data() + static_cast<std::size_t>(row * icon.width * 4),
                   static_cast<std::size_t>(icon.width) * 4);
     }
     SDL_SetWindowIcon(w->window_.get(), surface.get());

@@ -37,7 +37,7 @@ void DrivingCamera::top_view_place(const Object& target, const glm::vec3& ahead,
   const glm::vec3 car = target.position();
   // Ahead of the car by a little, so that more of where it goes shows than of where it was.
   glm::vec3 centre = car + ahead * 4.0f;
-  float height = topHeight;
+  float rise = topHeight;
   if (const ObjectRef route = world().find_with_tag(kRouteTag);
       route && !route->children().empty()) {
     const glm::vec3 end = route->children().back()->position();
@@ -47,13 +47,13 @@ void DrivingCamera::top_view_place(const Object& target, const glm::vec3& ahead,
       centre = car + to_end * 0.5f;
       // Half the span and a margin within half the vertical field of view (30 degrees of a
       // 60 degree camera), the car's heading being up the screen.
-      height = std::max(topHeight, (reach * 0.5f + 7.0f) / 0.577f);
+      rise = std::max(topHeight, (reach * 0.5f + 7.0f) / 0.577f);
     }
   }
   centre.y = car.y;
   // Looking nearly straight down, tipped a little so that the cars keep some depth.
   const glm::vec3 down = glm::normalize(-glm::vec3(0, 1, 0) * 4.0f + ahead);
-  place = centre - down * (height / -down.y);
+  place = centre - down * (rise / -down.y);
   turn = looking_along(down);
 }
 

@@ -423,7 +423,7 @@ TEST_F(DrivingTest, CameraSitsBehindTheCarLookingAtIt) {
 }
 
 TEST_F(DrivingTest, TopViewLooksDownOnTheCarAndTheEndOfTheRouteTogether) {
-  ObjectRef car = make_car();
+  make_car();
   ObjectRef cam = world_->create_object("Camera");
   cam->add_component<DrivingCamera>();
   ObjectRef route = world_->create_object("Route");
