@@ -1,6 +1,6 @@
 // The scene both frame benchmarks measure (bench/engine, bench/suite): n
 // objects, each with a component updated every frame and one whose sequence
-// waits through the whole run.
+// is resumed every frame, as the game's own sequences are while they run.
 #pragma once
 
 #include <string>
@@ -23,7 +23,7 @@ class Waiter : public Component {
   static void describe(ClassBuilder<Waiter>&) {}
   void start() override { start_sequence(Loop()); }
   Sequence Loop() {
-    for (;;) co_await Wait{3600.0};  // waits through the whole run
+    for (;;) co_await NextFrame{};
   }
 };
 

@@ -1,5 +1,5 @@
-// The cost of one engine frame as components and waiting sequences grow.
-// Goal: 1,000 each-frame components plus 1,000 waiting sequences under
+// The cost of one engine frame as components and sequences grow.
+// Goal: 1,000 each-frame components plus 1,000 sequences resumed each frame under
 // 50 us a frame, and linear growth beyond.
 #include <benchmark/benchmark.h>
 

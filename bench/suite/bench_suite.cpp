@@ -4,6 +4,10 @@
 // figures are one core's; the header names how many the machine has and the
 // load on it, which lowers the wall-clock figures.
 //
+//   bench_suite [--game PATH]
+// With --game (the desktop build of lplate) and a DISPLAY, the game is also
+// run as a process of its own for the window, start-up and memory figures.
+//
 // Exit status 1 if a figure misses its goal.
 #include <sched.h>
 #include <unistd.h>
@@ -30,7 +34,11 @@ int pin_to_one_core() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  std::string game;
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::string(argv[i]) == "--game") game = argv[i + 1];
+  }
   const long cores = sysconf(_SC_NPROCESSORS_ONLN);
   const int pinned = pin_to_one_core();
   std::fprintf(stderr, "bench_suite: measuring (a minute or so)...\n");
@@ -41,6 +49,7 @@ int main() {
   lplate::bench::add_handling_figures(table);
   lplate::bench::add_engine_figures(table);
   lplate::bench::add_store_figures(table);
+  lplate::bench::add_process_figures(table, game, LPLATE_SOURCE_DIR);
   double load[1] = {0.0};
   const bool have_load = getloadavg(load, 1) == 1;
   std::string header = "lplate benchmark suite: machine with " + std::to_string(cores) + " cores" +

@@ -1,5 +1,5 @@
 // One engine frame as the scene grows: n objects, each with a component
-// updated every frame and one with a sequence that waits through the run.
+// updated every frame and one with a sequence resumed every frame.
 // The cost per component must stay flat from 1,000 to 10,000 (linear growth);
 // at 100 the frame's fixed work still shows.
 #include <chrono>

@@ -1,8 +1,10 @@
 // Simulation speed of the levels headless, through the real session: game
-// seconds played per CPU second of the process (the goal, 500x, leaves 33 us
-// of work per 1/60 s frame); per wall second beside it, which a busy machine
-// lowers. The timed span runs from the level's scene load to its
-// end: completed, failed, or the cap past the 180 s countdown.
+// seconds played per CPU second of the process (the goal, 2000x, leaves
+// 8 us of work per 1/60 s frame); per wall second beside it, which a busy
+// machine lowers. The timed span runs from the level's scene load to its
+// end: completed, failed, or the cap past the 180 s countdown. All levels
+// are played in one session, one after the other through the main menu, as
+// a player plays them: scene files are read at their first load only.
 //
 // Parking levels (scene 2): belt and engine, then the autopilot drives. Traffic
 // levels (scene 3): the cutscene plays, the engine button is pressed when it
@@ -25,7 +27,7 @@
 namespace lplate::bench {
 namespace {
 
-constexpr double kGoal = 500.0;        // x real time
+constexpr double kGoal = 2000.0;       // x real time
 constexpr double kCapSeconds = 190.0;  // past the countdown and its 2.1 s fail delay
 constexpr double kCutsceneCap = 40.0;  // s of game time for a cutscene to end
 constexpr double kEngineStart = 1.2;   // s from the engine button to driving off
@@ -64,16 +66,18 @@ bool finished() {
   return false;
 }
 
-// mode 0: parking (scene 2); 1: traffic school (scene 3).
-LevelRun run_level(int mode, int level, bool drive) {
+// mode 0: parking (scene 2); 1: traffic school (scene 3). From the main menu,
+// and back to it.
+LevelRun run_level(GameRun& run, int mode, int level, bool drive) {
   LevelRun r;
-  // No interstitial fills, so that none covers the game on the way.
-  GameRun run(std::map<std::string, std::string>{{"ads.fill.interstitial", "off"}});
-  if (!run.reach_menu()) {
-    r.missing = "the main menu never came";
-    return r;
-  }
   lp::World& world = run.world();
+  if (world.scene_index() != kMenuScene) {
+    world.load_scene(kMenuScene);
+    if (!run.reach_menu()) {
+      r.missing = "the main menu never came back";
+      return r;
+    }
+  }
   MainMenuController& carry = MainMenuController::carry_over();
   world.call_op(carry, "Play");  // the garage registers its car when it first shows
   run.frames_until([] { return false; }, 1.0 / 60.0);
@@ -120,6 +124,7 @@ LevelRun run_level(int mode, int level, bool drive) {
   frames += run.frames_until([] { return finished() || fail_shown(); }, kCapSeconds);
   const auto t1 = Clock::now();
   r.cpu_seconds = process_cpu_seconds() - c0;
+  world.service<lp::Driving>().set_autopilot(false);  // the next level starts undriven
   r.game_seconds = static_cast<double>(frames) / 60.0;
   r.wall_seconds = std::chrono::duration<double>(t1 - t0).count();
   r.outcome = finished() ? "completed" : fail_shown() ? "failed" : "still running";
@@ -128,50 +133,60 @@ LevelRun run_level(int mode, int level, bool drive) {
 
 void add_row(SuiteTable& table, const std::string& figure, const LevelRun& r) {
   if (!r.missing.empty()) {
-    table.add({figure, r.missing, ">= 500x", Verdict::kNotMeasured});
+    table.add({figure, r.missing, ">= 2000x", Verdict::kNotMeasured});
     return;
   }
   const double ratio = r.game_seconds / r.cpu_seconds;
   table.add({figure,
              fixed(ratio, 0) + "x (wall " + fixed(r.game_seconds / r.wall_seconds, 0) + "x; " +
                  fixed(r.game_seconds, 1) + " s game, " + r.outcome + ")",
-             ">= 500x", ratio >= kGoal ? Verdict::kPass : Verdict::kFail});
+             ">= 2000x", ratio >= kGoal ? Verdict::kPass : Verdict::kFail});
+}
+
+void add_total(SuiteTable& table, const std::string& figure, double game, double cpu) {
+  if (cpu <= 0.0) return;
+  table.add({figure, fixed(game / cpu, 0) + "x", ">= 2000x",
+             game / cpu >= kGoal ? Verdict::kPass : Verdict::kFail});
 }
 
 }  // namespace
 
 void add_level_figures(SuiteTable& table) {
-  table.section("Levels headless, game time / CPU time");
+  table.section("Levels headless, game time / CPU time, one session");
+  // No interstitial fills, so that none covers the game on the way.
+  GameRun run(std::map<std::string, std::string>{{"ads.fill.interstitial", "off"}});
+  if (!run.reach_menu()) {
+    table.add({"levels", "the main menu never came", ">= 2000x", Verdict::kNotMeasured});
+    return;
+  }
   // One level unmeasured first: the process's first-time costs (code paged
-  // in, the allocator's pools growing) are no level's.
-  run_level(0, 1, true);
-  double game = 0.0;
-  double cpu = 0.0;
-  bool parking_present = false;
+  // in, the allocator's pools growing, the scene file read) are no level's.
+  run_level(run, 0, 1, true);
+  run_level(run, 1, 1, true);
+  double game[2] = {0.0, 0.0};
+  double cpu[2] = {0.0, 0.0};
   for (int mode = 0; mode < 2; ++mode) {
     const int count = mode == 0 ? kParkingLevels : kTrafficLevels;
     for (int level = 1; level <= count; ++level) {
-      const LevelRun r = run_level(mode, level, true);
+      const LevelRun r = run_level(run, mode, level, true);
       add_row(table,
               std::string(mode == 0 ? "parking" : "traffic") + " level " + std::to_string(level) +
                   ", autopilot",
               r);
       if (r.missing.empty()) {
-        game += r.game_seconds;
-        cpu += r.cpu_seconds;
-        if (mode == 0) parking_present = true;
+        game[mode] += r.game_seconds;
+        cpu[mode] += r.cpu_seconds;
       }
     }
   }
-  if (cpu > 0.0) {
-    table.add({"all levels that ran, together", fixed(game / cpu, 0) + "x", ">= 500x",
-               game / cpu >= kGoal ? Verdict::kPass : Verdict::kFail});
-  }
+  add_total(table, "parking levels together", game[0], cpu[0]);
+  add_total(table, "traffic levels together", game[1], cpu[1]);
+  add_total(table, "all 15 levels together", game[0] + game[1], cpu[0] + cpu[1]);
   // Nobody drives: the countdown runs out and fails the level.
-  const int mode = parking_present ? 0 : 1;
+  const int mode = cpu[0] > 0.0 ? 0 : 1;
   add_row(table,
           std::string(mode == 0 ? "parking" : "traffic") + " level 1 left to its 180 s time-out",
-          run_level(mode, 1, false));
+          run_level(run, mode, 1, false));
 }
 
 }  // namespace lplate::bench

@@ -1,6 +1,7 @@
 // The figures of the benchmark suite, each group adding its rows to the table.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "bench/suite/suite_table.h"
@@ -10,7 +11,8 @@ namespace lplate::bench {
 // Every level of both modes driven by the autopilot through the real session,
 // and a level left to its 180 s countdown: game seconds per wall second.
 void add_level_figures(SuiteTable& table);
-// One engine frame with 100, 1,000 and 10,000 components and sequences.
+// One engine frame with 100, 1,000 and 10,000 components and sequences, each
+// sequence resumed every frame.
 void add_engine_figures(SuiteTable& table);
 // The progress store against a whole-file rewrite of all keys on each write.
 void add_store_figures(SuiteTable& table);
@@ -18,6 +20,10 @@ void add_store_figures(SuiteTable& table);
 void add_handling_figures(SuiteTable& table);
 // Session construction to the first frame of the main menu, headless.
 void add_startup_figures(SuiteTable& table);
+// The game binary `game` run as a process of its own: start-up from exec, the
+// idle main menu, frame times and peak memory (see process_figures.cpp);
+// `root` is the source tree, for the level script.
+void add_process_figures(SuiteTable& table, const std::string& game, const std::string& root);
 
 // Median and 99th percentile of a set of samples (sorted in place).
 struct Spread {

@@ -10,8 +10,13 @@ namespace lp {
 
 // One frame's time in milliseconds: input and the game's step; building
 // the picture (the 3D view, the UI, the ads); handing it to the display.
+// A frame that would show what is on screen already is neither drawn nor
+// presented. Triangles and SDL_RenderGeometry calls of the 3D view drawn.
 struct FrameTimes {
   double step = 0, draw = 0, present = 0;
+  bool presented = true;
+  int triangles = 0;
+  int calls = 0;
   double total() const { return step + draw + present; }
 };
 
@@ -19,12 +24,18 @@ class FrameStats {
  public:
   void add(int scene, const FrameTimes& t);
   // One line a scene, in build-index order: frames, median and 99th
-  // percentile of the whole frame, medians of its three parts.
+  // percentile of the whole frame, medians of its three parts, frames
+  // presented, and triangles and geometry calls of a presented frame
+  // (median, most); then when the
+  // scene's first frame was presented, in ms of the system's monotonic clock
+  // (CLOCK_MONOTONIC), for a harness that took the clock at exec.
   void print(std::ostream& out) const;
 
  private:
   struct Samples {
     std::vector<double> frame, step, draw, present;
+    std::vector<double> triangles, calls;  // of presented frames
+    double first_at_ms = 0.0;
   };
   std::map<int, Samples> by_scene_;
 };

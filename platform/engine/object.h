@@ -5,6 +5,7 @@
 // Euler angles (degrees) apply Z, then X, then Y, as game engines commonly do.
 #pragma once
 
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
@@ -65,15 +66,21 @@ class Object {
   bool persistent() const;
   int scene() const { return scene_; }  // build index it was loaded with, -1 if persistent
 
-  // Pose.
+  // Pose. The world pose is kept and worked out again only after this
+  // object or one above it moved, turned, scaled or changed parent.
   glm::vec3 local_position() const { return local_position_; }
   glm::quat local_rotation() const { return local_rotation_; }
   glm::vec3 local_scale() const { return local_scale_; }
-  void set_local_position(const glm::vec3& p) { local_position_ = p; }
-  void set_local_rotation(const glm::quat& q) { local_rotation_ = q; }
-  void set_local_scale(const glm::vec3& s) { local_scale_ = s; }
+  void set_local_position(const glm::vec3& p);
+  void set_local_rotation(const glm::quat& q);
+  void set_local_scale(const glm::vec3& s);
   glm::vec3 position() const;
   glm::quat rotation() const;
+  // The local scales of this object and all above it, multiplied.
+  glm::vec3 lossy_scale() const;
+  // Changes whenever the world pose may have changed (the object or one
+  // above it moved, turned, scaled or changed parent); equal numbers, same pose.
+  std::uint64_t pose_version() const;
   void set_position(const glm::vec3& world_position);
   void set_rotation(const glm::quat& world_rotation);
   glm::vec3 forward() const;  // +Z turned by the world rotation
@@ -96,6 +103,9 @@ class Object {
  private:
   friend class World;
   void refresh_active_in_hierarchy(bool parent_active);
+  // Marks the world pose of this object and all below it to be worked out again.
+  void pose_changed();
+  void update_world_pose() const;
 
   World* world_;
   ObjectId id_;
@@ -110,6 +120,14 @@ class Object {
   glm::vec3 local_position_{0.0f};
   glm::quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 local_scale_{1.0f};
+  // The world pose as last worked out. While pose_dirty_ it is stale, and so
+  // is that of every object below: pose_changed() stops where it finds one
+  // dirty already.
+  mutable bool pose_dirty_ = true;
+  mutable glm::vec3 world_position_{0.0f};
+  mutable glm::quat world_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 world_scale_{1.0f};
+  std::uint64_t pose_version_ = 0;
   std::vector<std::shared_ptr<Component>> components_;
 };
 

@@ -18,7 +18,11 @@ std::shared_ptr<T> Object::get_shared() const {
 
 template <class T>
 T* Object::get_component() const {
-  return get_shared<T>().get();
+  // No shared_ptr made on the way: game code asks for components every frame.
+  for (const auto& c : components_) {
+    if (auto* t = dynamic_cast<T*>(c.get()); t && component_alive(*t)) return t;
+  }
+  return nullptr;
 }
 
 }  // namespace lp

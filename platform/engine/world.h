@@ -183,6 +183,7 @@ class World {
   std::vector<std::uint32_t> free_slots_;
   std::vector<ObjectRef> roots_;
   std::size_t live_objects_ = 0;
+  std::uint64_t last_pose_version_ = 0;  // see Object::pose_version()
   std::vector<std::unique_ptr<Object>> graveyard_;
   std::vector<std::shared_ptr<Component>> removed_components_;
 

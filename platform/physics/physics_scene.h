@@ -76,6 +76,7 @@ class PhysicsScene {
   };
   struct ColliderRecord {
     std::weak_ptr<BoxCollider> component;
+    BoxCollider* collider = nullptr;  // while `component` lives
     ObjectRef object;
     ShapeId shape;
     ObjectRef carrier;  // the object of the Rigidbody the shape is on, if any
@@ -86,11 +87,19 @@ class PhysicsScene {
     BodyId made_on;
     BoxDef made;
     bool refused = false;
+    // What the last sync saw: while all of it holds, the carrier and the box stand, and the
+    // sync costs a few comparisons (most colliders of a level never move).
+    std::uint64_t pose_seen = 0;    // the object's pose_version()
+    std::uint64_t bodies_seen = 0;  // bodies_version_
+    glm::vec3 size_seen{0.0f};
+    glm::vec3 center_seen{0.0f};
+    bool trigger_seen = false;
   };
 
   void sync_bodies();
   void sync_colliders();
   void sync_collider(std::uint64_t key, ColliderRecord& record);
+  bool collider_unchanged(const ColliderRecord& record, const Object& object) const;
   void drop_shape(ColliderRecord& record);
   void pull_poses();
   void deliver(World& world);
@@ -100,6 +109,8 @@ class PhysicsScene {
   Log& log_;
   PhysicsWorld physics_;
   std::uint64_t next_key_ = 1;
+  // Counts Rigidbodies coming and going: a collider's carrier may change with any of them.
+  std::uint64_t bodies_version_ = 1;
   // Keyed by registration order, so bodies and shapes are made in a repeatable order.
   std::map<std::uint64_t, BodyRecord> bodies_;
   std::map<std::uint64_t, ColliderRecord> colliders_;

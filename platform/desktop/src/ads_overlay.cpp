@@ -88,6 +88,10 @@ bool AdsOverlay::press(World& world, glm::vec2 point) {
 
 void AdsOverlay::fill(const ScreenRect& reference, SDL_Color c) {
   const ScreenRect o = box_.to_output(reference);
+  if (fingerprint_) {
+    fingerprint_->add_all(o.x, o.y, o.w, o.h, c.r, c.g, c.b, c.a);
+    return;
+  }
   const SDL_FRect r{o.x, o.y, o.w, o.h};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -163,7 +167,7 @@ void AdsOverlay::draw(const World& world, const Letterbox& box) {
   // The picture's clip keeps ads inside the 16:9 screen they were laid out on.
   const SDL_Rect clip{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
                       static_cast<int>(std::lround(box.w)), static_cast<int>(std::lround(box.h))};
-  SDL_RenderSetClipRect(renderer_, &clip);
+  if (!fingerprint_) SDL_RenderSetClipRect(renderer_, &clip);
   for (const BannerBox& b : l.banners) draw_banner(b);
   if (l.full_screen) draw_full_screen(l);
   if (l.form) draw_form(l);

@@ -25,6 +25,8 @@ class AdsOverlay {
   static AdsLayout layout(const World& world);
 
   void draw(const World& world, const Letterbox& box);
+  // While set, draw() adds to `f` instead of drawing (see frame_fingerprint.h).
+  void set_fingerprint(FrameFingerprint* f) { fingerprint_ = f; }
   // A press at `point` (reference pixels): true when the SDKs' screen took
   // it, so the game's UI must not.
   static bool press(World& world, glm::vec2 point);
@@ -38,6 +40,7 @@ class AdsOverlay {
   void draw_form(const AdsLayout& l);
 
   SDL_Renderer* renderer_;
+  FrameFingerprint* fingerprint_ = nullptr;
   TextRenderer& text_;
   Letterbox box_;
 };

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "platform/desktop/src/frame_clock.h"
+#include "platform/desktop/src/video_start.h"
 #include "platform/desktop/src/window.h"
 #include "platform/desktop/src/window_place.h"
 #include "platform/desktop/src/windowed_session.h"
@@ -41,10 +42,7 @@ bool desktop_available(std::string& why) {
     why = "DISPLAY and WAYLAND_DISPLAY are not set";
     return false;
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    why = SDL_GetError();
-    return false;
-  }
+  if (!start_video(why)) return false;
   if (!video_on_display(why)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
@@ -89,13 +87,14 @@ int play_windowed(const SessionFactory& inner, const SessionConfig& config, Log&
     session->frame(clock.tick(SDL_GetPerformanceCounter()));
     // With vsync the present above waited for the display, and nothing is
     // left to wait. Without it (or where a display only claims it, as a
-    // virtual one may), or when the game asks for fewer frames than the
-    // display shows, wait out the rest of the frame.
+    // virtual one may), when the game asks for fewer frames than the display
+    // shows, or when the frame was still and not presented, wait out the
+    // rest of the frame - or until input comes, which the next frame takes.
     const int target = session->world().time().target_frame_rate;
     const int refresh = session->window().refresh_rate();
     const int fps = target > 0 ? std::min(target, refresh) : refresh;
     const double left_ms = 1000.0 / fps - ms_between(frame_start, SDL_GetPerformanceCounter());
-    if (left_ms >= 1.0) SDL_Delay(static_cast<Uint32>(left_ms));
+    if (left_ms >= 1.0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left_ms));
     frame_start = SDL_GetPerformanceCounter();
   }
   const Window& window = session->window();

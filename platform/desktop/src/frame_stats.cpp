@@ -1,6 +1,7 @@
 #include "platform/desktop/frame_stats.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ostream>
 
 namespace lp {
@@ -19,10 +20,19 @@ double percentile(std::vector<double> v, double share) {
 
 void FrameStats::add(int scene, const FrameTimes& t) {
   Samples& s = by_scene_[scene];
+  if (s.frame.empty()) {
+    s.first_at_ms = std::chrono::duration<double, std::milli>(
+                        std::chrono::steady_clock::now().time_since_epoch())
+                        .count();
+  }
   s.frame.push_back(t.total());
   s.step.push_back(t.step);
   s.draw.push_back(t.draw);
   s.present.push_back(t.present);
+  if (t.presented) {
+    s.triangles.push_back(t.triangles);
+    s.calls.push_back(t.calls);
+  }
 }
 
 void FrameStats::print(std::ostream& out) const {
@@ -30,8 +40,17 @@ void FrameStats::print(std::ostream& out) const {
     out << "scene " << scene << ": " << s.frame.size() << " frames, median "
         << percentile(s.frame, 0.5) << " ms, p99 " << percentile(s.frame, 0.99)
         << " ms (medians: step " << percentile(s.step, 0.5) << ", draw " << percentile(s.draw, 0.5)
-        << ", present " << percentile(s.present, 0.5) << " ms)\n";
+        << ", present " << percentile(s.present, 0.5) << " ms); " << s.calls.size()
+        << " presented, triangles " << percentile(s.triangles, 0.5) << " (most "
+        << percentile(s.triangles, 1.0) << "), geometry calls " << percentile(s.calls, 0.5)
+        << " (most " << percentile(s.calls, 1.0) << ")\n";
   }
+  const auto old = out.precision(12);
+  for (const auto& [scene, s] : by_scene_) {
+    out << "scene " << scene << ": first frame presented at " << s.first_at_ms
+        << " ms (monotonic clock)\n";
+  }
+  out.precision(old);
 }
 
 }  // namespace lp

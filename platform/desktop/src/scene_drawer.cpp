@@ -14,12 +14,30 @@ void SceneDrawer::flush(SDL_Texture* texture) {
   if (!indices_.empty()) {
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
+    triangles_ += static_cast<int>(indices_.size() / 3);
+    ++calls_;
   }
   vertices_.clear();
   indices_.clear();
 }
 
+void SceneDrawer::fingerprint(const ScenePainter& painted, FrameFingerprint& f) {
+  for (const PaintedVertex& v : painted.vertices()) {
+    f.add_all(v.position.x, v.position.y, v.uv.x, v.uv.y);
+  }
+  for (const PaintedPolygon& p : painted.polygons()) {
+    f.add_all(p.first, p.count, p.color.r, p.color.g, p.color.b, p.color.a);
+    f.add(p.stripes);
+  }
+  for (const PaintedText& t : painted.texts()) {
+    f.add(t.text);
+    f.add_all(t.center.x, t.center.y, t.height, t.color.r, t.color.g, t.color.b, t.color.a);
+  }
+}
+
 void SceneDrawer::draw(const ScenePainter& painted) {
+  triangles_ = 0;
+  calls_ = 0;
   const auto& verts = painted.vertices();
   const std::string* run = nullptr;  // the pattern of the run being gathered; null: plain
   SDL_Texture* run_texture = nullptr;

@@ -1,6 +1,7 @@
 // SceneDrawer: hands the ScenePainter's polygons to SDL_RenderGeometry, a
 // run of plain faces in one call and each run of stripe faces in one call
-// with its pattern's texture, so that the painter's order holds.
+// with its pattern's texture, so that the painter's order holds; counts the
+// triangles and calls of the last frame drawn.
 #pragma once
 
 #include <SDL.h>
@@ -19,6 +20,11 @@ class SceneDrawer {
       : renderer_(renderer), sprites_(sprites), text_(text) {}
 
   void draw(const ScenePainter& painted);
+  // Adds what draw() would draw to `f`.
+  static void fingerprint(const ScenePainter& painted, FrameFingerprint& f);
+
+  int triangles() const { return triangles_; }
+  int calls() const { return calls_; }
 
  private:
   void flush(SDL_Texture* texture);
@@ -28,6 +34,8 @@ class SceneDrawer {
   TextRenderer& text_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  int triangles_ = 0;
+  int calls_ = 0;
 };
 
 }  // namespace lp

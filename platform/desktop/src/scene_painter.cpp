@@ -14,12 +14,6 @@ namespace lp {
 
 namespace {
 
-glm::vec3 world_scale(const Object& o) {
-  glm::vec3 s = o.local_scale();
-  for (Object* p = o.parent().get(); p; p = p->parent().get()) s *= p->local_scale();
-  return s;
-}
-
 // The colour stripes show on a face of `base`: light on dark faces, dark on light ones.
 Color stripe_color(const Color& base) {
   const float luma = 0.299f * base.r + 0.587f * base.g + 0.114f * base.b;
@@ -111,7 +105,7 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
         if (const auto* mesh = dynamic_cast<const Mesh*>(c.get())) {
           const glm::vec3 pos = o.position();
           const glm::quat rot = o.rotation();
-          const glm::vec3 scale = world_scale(o);
+          const glm::vec3 scale = o.lossy_scale();
           // A shape lies within half its size's diagonal of its centre: one wholly out of
           // view is not built at all (a town of houses behind the camera costs nothing).
           if (!vp.sphere_in_view(pos, 0.5f * glm::length(scale * mesh->size))) continue;

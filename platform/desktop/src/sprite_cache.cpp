@@ -34,6 +34,12 @@ SDL_Texture* SpriteCache::stripes(std::string_view pattern) {
 void SpriteCache::draw(std::string_view name, const ScreenRect& dst, const Color& color,
                        float scale, bool square, const Turn& turn) {
   if (dst.w <= 0.0f || dst.h <= 0.0f || color.a <= 0.0f) return;
+  if (fingerprint_) {
+    fingerprint_->add(name);
+    fingerprint_->add_all(dst.x, dst.y, dst.w, dst.h, color.r, color.g, color.b, color.a, scale,
+                          square, turn.angle, turn.pivot.x, turn.pivot.y);
+    return;
+  }
   const Sprite& s = get(name, false);
   SDL_Texture* tex = s.texture.get();
   if (!tex) return;

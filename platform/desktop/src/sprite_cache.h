@@ -8,6 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/desktop/src/frame_fingerprint.h"
 #include "platform/desktop/src/sdl_handles.h"
 #include "platform/desktop/src/sprite_art.h"
 #include "platform/desktop/src/ui_transform.h"
@@ -26,6 +27,8 @@ class SpriteCache {
   // panel that fills the screen is a backdrop); `turn` turns it.
   void draw(std::string_view name, const ScreenRect& dst, const Color& color, float scale,
             bool square = false, const Turn& turn = {});
+  // While set, draw() adds to `f` instead of drawing (see frame_fingerprint.h).
+  void set_fingerprint(FrameFingerprint* f) { fingerprint_ = f; }
   // The stripe texture a Mesh's `texture` names (nullptr if SDL refused it).
   SDL_Texture* stripes(std::string_view pattern);
 
@@ -40,6 +43,7 @@ class SpriteCache {
   const Sprite& get(std::string_view key, bool stripe);
 
   SDL_Renderer* renderer_;
+  FrameFingerprint* fingerprint_ = nullptr;
   std::unordered_map<std::string, Sprite> sprites_;
 };
 

@@ -134,6 +134,12 @@ void TextRenderer::blit(const Entry& e, const SDL_FRect& dst, const Color& color
 void TextRenderer::draw_in_box(const std::string& text, float pixel_size, const Color& color,
                                TextAlign align, const ScreenRect& box, const Turn& turn) {
   if (!available() || text.empty() || color.a <= 0.0f) return;
+  if (fingerprint_) {
+    fingerprint_->add(text);
+    fingerprint_->add_all(pixel_size, color.r, color.g, color.b, color.a, static_cast<int>(align),
+                          box.x, box.y, box.w, box.h, turn.angle, turn.pivot.x, turn.pivot.y);
+    return;
+  }
   const int size = std::clamp(static_cast<int>(std::lround(pixel_size)), kMinPixels, kMaxPixels);
   const int wrap = std::max(0, static_cast<int>(box.w));
   const Entry* e = rendered(text, size, wrap, align);
@@ -149,6 +155,11 @@ void TextRenderer::draw_in_box(const std::string& text, float pixel_size, const 
 void TextRenderer::draw_centered(const std::string& text, float pixel_size, const Color& color,
                                  glm::vec2 center) {
   if (!available() || text.empty() || color.a <= 0.0f || !(pixel_size >= 1.0f)) return;
+  if (fingerprint_) {
+    fingerprint_->add(text);
+    fingerprint_->add_all(pixel_size, color.r, color.g, color.b, color.a, center.x, center.y);
+    return;
+  }
   const int size = world_text_size(pixel_size);
   const Entry* e = rendered(text, size, 0, TextAlign::kCenter);
   if (!e) return;

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/desktop/src/frame_fingerprint.h"
 #include "platform/desktop/src/sdl_handles.h"
 #include "platform/desktop/src/ui_transform.h"
 #include "platform/engine/log.h"
@@ -47,12 +48,15 @@ class TextRenderer {
   // One line (or several, centred) centred on a point, for 3D text.
   void draw_centered(const std::string& text, float pixel_size, const Color& color,
                      glm::vec2 center);
+  // While set, the draws add to `f` instead of drawing (see frame_fingerprint.h).
+  void set_fingerprint(FrameFingerprint* f) { fingerprint_ = f; }
   // Call once a frame after drawing: drops textures unused for a while.
   void end_frame();
 
   std::size_t cached_textures() const { return cache_.size(); }
 
  private:
+  FrameFingerprint* fingerprint_ = nullptr;
   struct Entry {
     TextureHandle texture;
     int w = 0, h = 0;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/desktop/src/sprite_art.h"
+#include "platform/desktop/src/video_start.h"
 
 namespace lp {
 
@@ -38,10 +39,7 @@ bool video_on_display(std::string& why) {
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
   std::unique_ptr<Window> w(new Window());
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      error = SDL_GetError();
-      return nullptr;
-    }
+    if (!start_video(error)) return nullptr;
     if (!video_on_display(error)) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       return nullptr;
@@ -62,6 +60,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     return nullptr;
   }
   SDL_SetWindowMinimumSize(w->window_.get(), 320, 180);
+  // The game takes no typed text: no input method to feed every key through.
+  SDL_StopTextInput();
 
   const SpriteArt icon = make_icon_art(kIconSize);
   SurfaceHandle surface(

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/desktop/src/ads_overlay.h"
+#include "platform/desktop/src/frame_fingerprint.h"
 #include "platform/desktop/src/png_writer.h"
 #include "platform/device/device.h"
 #include "platform/engine/world.h"
@@ -181,6 +182,8 @@ void WindowedSession::pump_events() {
         pointer_.move(w, to_reference(e.motion.x, e.motion.y));
         break;
       case SDL_WINDOWEVENT: {
+        // The window shown again, uncovered or resized may have lost its picture.
+        force_present_ = true;
         // Losing focus or being minimised is the app going to the background
         // on a phone; it comes back when the window is focused and shown again.
         switch (e.window.event) {
@@ -216,17 +219,58 @@ void WindowedSession::pump_events() {
   }
 }
 
+std::uint64_t WindowedSession::compose() {
+  int ow = 0, oh = 0;
+  window_->output_size(ow, oh);
+  box_ = Letterbox::fit(ow, oh);
+  const World& w = inner_->world();
+  const Camera* camera = drawn_camera(w);
+  FrameFingerprint f;
+  f.add_all(ow, oh, camera != nullptr);
+  if (camera) {
+    // A shake moves the view, zoomed in just enough that no edge shows.
+    const glm::vec2 shake = BurstDrawer::shake(w) * box_.scale;
+    const float zoom = 1.0f + 2.0f * std::max(std::abs(shake.x), std::abs(shake.y)) / box_.h;
+    const float vw = box_.w * zoom, vh = box_.h * zoom;
+    painter_.paint(
+        w, *camera,
+        {box_.x - (vw - box_.w) * 0.5f + shake.x, box_.y - (vh - box_.h) * 0.5f + shake.y, vw, vh});
+    f.add_all(camera->background.r, camera->background.g, camera->background.b);
+  }
+  sprites_.set_fingerprint(&f);
+  text_.set_fingerprint(&f);
+  ads_overlay_.set_fingerprint(&f);
+  draw_layers(camera, &f);
+  sprites_.set_fingerprint(nullptr);
+  text_.set_fingerprint(nullptr);
+  ads_overlay_.set_fingerprint(nullptr);
+  return f.value();
+}
+
+void WindowedSession::draw_layers(const Camera* camera, FrameFingerprint* dry) {
+  const World& w = inner_->world();
+  if (camera) {
+    if (dry) {
+      SceneDrawer::fingerprint(painter_, *dry);
+    } else {
+      scene_drawer_.draw(painter_);
+    }
+    burst_drawer_.draw_in_scene(w, painter_, box_);
+  }
+  ui_drawer_.draw(w, box_, pointer_);
+  burst_drawer_.draw_on_ui(w, box_);
+  ads_overlay_.draw(w, box_);
+}
+
 void WindowedSession::draw() {
   SDL_Renderer* r = window_->renderer();
   int ow = 0, oh = 0;
   window_->output_size(ow, oh);
-  box_ = Letterbox::fit(ow, oh);
 
   const SDL_Rect picture{
       static_cast<int>(std::lround(box_.x)), static_cast<int>(std::lround(box_.y)),
       static_cast<int>(std::lround(box_.w)), static_cast<int>(std::lround(box_.h))};
-  const World& w = inner_->world();
-  const Camera* camera = drawn_camera(w);
+  const Camera* camera = drawn_camera(inner_->world());
   const Color bg = camera ? camera->background : kNoCameraBackground;
   SDL_RenderSetClipRect(r, nullptr);
   // One pass over the window where the picture fills it; bars, then the
@@ -243,20 +287,7 @@ void WindowedSession::draw() {
   } else {
     SDL_RenderClear(r);
   }
-  if (camera) {
-    // A shake moves the view, zoomed in just enough that no edge shows.
-    const glm::vec2 shake = BurstDrawer::shake(w) * box_.scale;
-    const float zoom = 1.0f + 2.0f * std::max(std::abs(shake.x), std::abs(shake.y)) / box_.h;
-    const float vw = box_.w * zoom, vh = box_.h * zoom;
-    painter_.paint(
-        w, *camera,
-        {box_.x - (vw - box_.w) * 0.5f + shake.x, box_.y - (vh - box_.h) * 0.5f + shake.y, vw, vh});
-    scene_drawer_.draw(painter_);
-    burst_drawer_.draw_in_scene(w, painter_, box_);
-  }
-  ui_drawer_.draw(w, box_, pointer_);
-  burst_drawer_.draw_on_ui(w, box_);
-  ads_overlay_.draw(w, box_);
+  draw_layers(camera, nullptr);
   SDL_RenderSetClipRect(r, nullptr);
   text_.end_frame();
 }
@@ -269,17 +300,26 @@ void WindowedSession::frame(Ticks real_dt) {
   audio_.mirror(inner_->world());
   rumble_on_vibration();
   const Uint64 t1 = SDL_GetPerformanceCounter();
-  draw();
+  // A still screen costs the fingerprint only: nothing is drawn nor presented.
+  const std::uint64_t print = compose();
+  const bool present = force_present_ || print != presented_;
+  if (present) draw();
   const Uint64 t2 = SDL_GetPerformanceCounter();
-  SDL_RenderPresent(window_->renderer());
+  if (present) {
+    SDL_RenderPresent(window_->renderer());
+    presented_ = print;
+    force_present_ = false;
+  }
   const Uint64 t3 = SDL_GetPerformanceCounter();
   const double ms = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
-  last_frame_ = {static_cast<double>(t1 - t0) * ms, static_cast<double>(t2 - t1) * ms,
-                 static_cast<double>(t3 - t2) * ms};
+  last_frame_ = {static_cast<double>(t1 - t0) * ms,       static_cast<double>(t2 - t1) * ms,
+                 static_cast<double>(t3 - t2) * ms,       present,
+                 present ? scene_drawer_.triangles() : 0, present ? scene_drawer_.calls() : 0};
   if (stats_) stats_->add(scene, last_frame_);
 }
 
 bool WindowedSession::save_screenshot(const std::filesystem::path& file) {
+  presented_ = compose();
   draw();
   int w = 0, h = 0;
   window_->output_size(w, h);

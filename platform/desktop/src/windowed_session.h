@@ -27,8 +27,12 @@ class WindowedSession final : public GameSession {
                   std::shared_ptr<FrameStats> stats = nullptr);
 
   World& world() override { return inner_->world(); }
-  // Takes the window's input, steps the game by `real_dt`, draws and presents.
+  // Takes the window's input, steps the game by `real_dt`, and draws and
+  // presents the frame if it shows anything other than the one on screen.
   void frame(Ticks real_dt) override;
+  // Makes the next frame draw and present, changed or not (a harness waiting
+  // for a screen to be drawn).
+  void request_present() { force_present_ = true; }
   bool running() const override { return inner_->running() && !closed_; }
   bool quit_requested() const override { return inner_->quit_requested(); }
   void apply_setting(const std::string& key, const std::string& value) override {
@@ -48,7 +52,13 @@ class WindowedSession final : public GameSession {
 
  private:
   void pump_events();
+  // Builds the 3D view and the frame's fingerprint (see frame_fingerprint.h).
+  std::uint64_t compose();
+  // Draws what compose() built.
   void draw();
+  // The 3D view as painted, the bursts and the UI and ads layers; with `dry`
+  // set, only added to it (see frame_fingerprint.h).
+  void draw_layers(const Camera* camera, FrameFingerprint* dry);
   glm::vec2 to_reference(int x, int y) const;
   void drive(DriveAction action, bool down);
   void set_background(bool background);
@@ -72,6 +82,8 @@ class WindowedSession final : public GameSession {
   Letterbox box_;
   bool closed_ = false;
   FrameTimes last_frame_;
+  std::uint64_t presented_ = 0;  // the fingerprint of the frame on screen
+  bool force_present_ = true;
   std::shared_ptr<FrameStats> stats_;
   PlayerInput player_;
   std::vector<GameControllerHandle> controllers_;

@@ -46,7 +46,7 @@ Object& ObjectRef::operator*() const {
 }
 
 Object::Object(World& world, ObjectId id, std::string name)
-    : world_(&world), id_(id), name_(std::move(name)) {}
+    : world_(&world), id_(id), name_(std::move(name)), pose_version_(++world.last_pose_version_) {}
 
 Object::~Object() = default;
 
@@ -116,6 +116,7 @@ void Object::set_parent(ObjectRef parent, bool keep_world_pose) {
     p->children_.push_back(ref());
   else
     world_->roots_.push_back(ref());
+  pose_changed();
   if (keep_world_pose) {
     set_position(wp);
     set_rotation(wr);
@@ -137,22 +138,66 @@ bool Object::persistent() const {
   return root->scene_ == -1;
 }
 
+void Object::set_local_position(const glm::vec3& p) {
+  local_position_ = p;
+  pose_changed();
+}
+
+void Object::set_local_rotation(const glm::quat& q) {
+  local_rotation_ = q;
+  pose_changed();
+}
+
+void Object::set_local_scale(const glm::vec3& s) {
+  local_scale_ = s;
+  pose_changed();
+}
+
+void Object::pose_changed() {
+  if (pose_dirty_) return;  // and so is everything below
+  pose_dirty_ = true;
+  pose_version_ = ++world_->last_pose_version_;
+  for (const ObjectRef& c : children_) {
+    if (Object* o = c.get()) o->pose_changed();
+  }
+}
+
+void Object::update_world_pose() const {
+  if (!pose_dirty_) return;
+  if (const Object* p = parent_.get()) {
+    p->update_world_pose();
+    world_position_ = p->world_position_ + p->world_rotation_ * (p->world_scale_ * local_position_);
+    world_rotation_ = p->world_rotation_ * local_rotation_;
+    world_scale_ = local_scale_ * p->world_scale_;
+  } else {
+    world_position_ = local_position_;
+    world_rotation_ = local_rotation_;
+    world_scale_ = local_scale_;
+  }
+  pose_dirty_ = false;
+}
+
 glm::vec3 Object::position() const {
-  Object* p = parent_.get();
-  return p ? p->transform_point(local_position_) : local_position_;
+  update_world_pose();
+  return world_position_;
 }
 
 glm::quat Object::rotation() const {
-  Object* p = parent_.get();
-  return p ? p->rotation() * local_rotation_ : local_rotation_;
+  update_world_pose();
+  return world_rotation_;
+}
+
+glm::vec3 Object::lossy_scale() const {
+  update_world_pose();
+  return world_scale_;
+}
+
+std::uint64_t Object::pose_version() const {
+  update_world_pose();  // a later change must find it clean, and so number it afresh
+  return pose_version_;
 }
 
 namespace {
-glm::vec3 lossy_scale(const Object& o) {
-  glm::vec3 s = o.local_scale();
-  for (Object* p = o.parent().get(); p; p = p->parent().get()) s *= p->local_scale();
-  return s;
-}
 glm::vec3 safe_div(const glm::vec3& a, const glm::vec3& b) {
   auto d = [](float x, float y) { return y == 0.0f ? 0.0f : x / y; };
   return {d(a.x, b.x), d(a.y, b.y), d(a.z, b.z)};
@@ -160,22 +205,23 @@ glm::vec3 safe_div(const glm::vec3& a, const glm::vec3& b) {
 }  // namespace
 
 glm::vec3 Object::transform_point(const glm::vec3& local) const {
-  return position() + rotation() * (lossy_scale(*this) * local);
+  update_world_pose();
+  return world_position_ + world_rotation_ * (world_scale_ * local);
 }
 
 void Object::set_position(const glm::vec3& world_position) {
   Object* p = parent_.get();
   if (!p) {
-    local_position_ = world_position;
+    set_local_position(world_position);
     return;
   }
-  local_position_ =
-      safe_div(glm::inverse(p->rotation()) * (world_position - p->position()), lossy_scale(*p));
+  set_local_position(
+      safe_div(glm::inverse(p->rotation()) * (world_position - p->position()), p->lossy_scale()));
 }
 
 void Object::set_rotation(const glm::quat& world_rotation) {
   Object* p = parent_.get();
-  local_rotation_ = p ? glm::inverse(p->rotation()) * world_rotation : world_rotation;
+  set_local_rotation(p ? glm::inverse(p->rotation()) * world_rotation : world_rotation);
 }
 
 glm::vec3 Object::forward() const {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 namespace lp {
 
@@ -54,10 +55,16 @@ std::string show(const json& j) {
 
 class Builder;
 
+// One JSON value of a component's fields. Its JSON pointer is worked out only
+// for an error, from the field's and the array indices on the way down.
 class JsonSource final : public FieldSource {
  public:
-  JsonSource(const Builder& b, const json& j, std::string pointer)
-      : b_(b), j_(j), pointer_(std::move(pointer)) {}
+  // A field's value: `base` is the component's pointer.
+  JsonSource(const Builder& b, const json& j, const std::string& base, std::string_view key)
+      : b_(b), j_(j), base_(&base), key_(key) {}
+  // An element of an array.
+  JsonSource(const JsonSource& parent, const json& j, std::size_t index)
+      : b_(parent.b_), j_(j), parent_(&parent), index_(index) {}
 
   Kind kind() const override {
     switch (j_.type()) {
@@ -102,24 +109,66 @@ class JsonSource final : public FieldSource {
     return j_.size();
   }
   std::unique_ptr<FieldSource> at(std::size_t i) const override {
-    return std::make_unique<JsonSource>(b_, j_.at(i), pointer_ + "/" + std::to_string(i));
+    return std::make_unique<JsonSource>(*this, j_.at(i), i);
   }
   ObjectRef as_object() const override;
   [[noreturn]] void fail(const std::string& expected) const override {
-    fail_at(pointer_, expected, j_);
+    fail_at(pointer(), expected, j_);
+  }
+  std::string pointer() const {
+    if (parent_) return parent_->pointer() + "/" + std::to_string(index_);
+    return *base_ + "/" + std::string(key_);
   }
 
  private:
   const Builder& b_;
   const json& j_;
-  std::string pointer_;
+  const JsonSource* parent_ = nullptr;
+  const std::string* base_ = nullptr;
+  std::string_view key_;
+  std::size_t index_ = 0;
+};
+
+// What building a scene file did, in order, kept to build the scene again
+// without reading or parsing the file: the objects with their names, tags,
+// flags and poses, and each component's class with its field values as
+// parsed. Object fields keep the object they named, by creation index.
+class ScenePrototype {
+ public:
+  struct Step {
+    enum class Kind : std::uint8_t { kCreate, kTag, kActive, kPosition, kRotation, kScale, kAdd };
+    Kind kind = Kind::kCreate;
+    bool flag = false;  // kActive: the flag; kAdd: whether "enabled" was given
+    bool enabled = true;
+    int object = -1;   // kCreate: the parent (-1: a root); else the object, by creation index
+    std::string text;  // kCreate: the name; kTag: the tag
+    glm::vec3 v{0.0f};
+    glm::quat q{1.0f, 0.0f, 0.0f, 0.0f};
+    const ClassInfo* cls = nullptr;  // kAdd
+  };
+  struct Bound {
+    const FieldInfo* field;
+    std::string_view key;  // in `node`
+    const json* value;     // in `node`
+  };
+  struct ProtoComponent {
+    json node;  // the component as the file gave it; `fields` point into it
+    std::string pointer;
+    std::vector<Bound> fields;
+  };
+
+  std::vector<Step> steps;
+  std::vector<ProtoComponent> components;          // in the order they were added and bound
+  std::unordered_map<const json*, int> object_of;  // an object field's value -> creation index
 };
 
 class Builder {
  public:
-  explicit Builder(World& w) : world_(w) {}
+  // Records into `proto` while building from a document, or builds from it.
+  Builder(World& w, ScenePrototype& proto, bool recording)
+      : world_(w), proto_(proto), recording_(recording) {}
 
-  void build(const json& doc) {
+  void build(json& doc) {
     if (!doc.is_object()) fail_at("", "an object with \"objects\"", doc);
     for (auto it = doc.begin(); it != doc.end(); ++it) {
       if (it.key() != "objects" && it.key() != "scene") {
@@ -129,11 +178,63 @@ class Builder {
     if (!doc.contains("objects") || !doc["objects"].is_array()) {
       fail_at("/objects", "an array of objects", doc.value("objects", json()));
     }
-    const json& objs = doc["objects"];
+    json& objs = doc["objects"];
     for (std::size_t i = 0; i < objs.size(); ++i) {
-      create(objs[i], "/objects/" + std::to_string(i), {}, 1);
+      create(objs[i], "/objects/" + std::to_string(i), -1, 1);
     }
-    for (const auto& p : pending_) bind(p);
+    for (std::size_t k = 0; k < pending_.size(); ++k) bind_from_file(k);
+    // The scene stands: keep each component's JSON and let the rest of the document go.
+    // Moving a JSON object keeps its members where they are, and so the fields' pointers.
+    for (std::size_t k = 0; k < pending_.size(); ++k) {
+      proto_.components[k].node = std::move(*pending_[k]);
+    }
+  }
+
+  // Builds the scene again from what was recorded.
+  void replay() {
+    for (const ScenePrototype::Step& s : proto_.steps) {
+      using Kind = ScenePrototype::Step::Kind;
+      if (s.kind == Kind::kCreate) {
+        ObjectRef parent =
+            s.object >= 0 ? created_[static_cast<std::size_t>(s.object)] : ObjectRef{};
+        ObjectRef ref = world_.create_object(s.text, parent);
+        if (!parent) roots_.push_back(ref);
+        created_.push_back(ref);
+        continue;
+      }
+      Object& o = *created_[static_cast<std::size_t>(s.object)];
+      switch (s.kind) {
+        case Kind::kTag:
+          o.set_tag(s.text);
+          break;
+        case Kind::kActive:
+          o.set_active(s.flag);
+          break;
+        case Kind::kPosition:
+          o.set_local_position(s.v);
+          break;
+        case Kind::kRotation:
+          o.set_local_rotation(s.q);
+          break;
+        case Kind::kScale:
+          o.set_local_scale(s.v);
+          break;
+        case Kind::kAdd: {
+          Component& c = o.add_component(s.cls->name);
+          if (s.flag) c.set_enabled(s.enabled);
+          added_.push_back(&c);
+          break;
+        }
+        case Kind::kCreate:
+          break;
+      }
+    }
+    for (std::size_t k = 0; k < added_.size(); ++k) {
+      const ScenePrototype::ProtoComponent& pc = proto_.components[k];
+      for (const ScenePrototype::Bound& b : pc.fields) {
+        read_field(*added_[k], *b.field, JsonSource(*this, *b.value, pc.pointer, b.key));
+      }
+    }
   }
 
   // Objects created so far, for clean-up after a failure.
@@ -142,31 +243,13 @@ class Builder {
   // per tag with its first object.
   const std::vector<SceneError>& warnings() const { return warnings_; }
 
-  ObjectRef resolve(const std::string& path, const std::string& pointer, const json& j) const {
-    std::vector<ObjectRef> level = roots_;
-    ObjectRef cur;
-    std::size_t pos = 0;
-    while (true) {
-      std::size_t end = path.find('/', pos);
-      std::string name = path.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
-      ObjectRef found;
-      int matches = 0;
-      for (const ObjectRef& r : level) {
-        if (Object* o = r.get(); o && o->name() == name) {
-          if (!matches++) found = r;
-        }
-      }
-      if (matches == 0) fail_at(pointer, "a path to an object of this scene", j);
-      if (matches > 1) {
-        fail_at(pointer,
-                "a path naming one object (\"" + name + "\" names " + std::to_string(matches) + ")",
-                j);
-      }
-      cur = found;
-      if (end == std::string::npos) return cur;
-      level = found->children();
-      pos = end + 1;
+  ObjectRef object_field(const json& j, const JsonSource& src) const {
+    if (auto it = proto_.object_of.find(&j); it != proto_.object_of.end()) {
+      return created_[static_cast<std::size_t>(it->second)];
     }
+    ObjectRef found = resolve(j.get<std::string>(), src, j);
+    if (recording_) proto_.object_of[&j] = creation_index_.at(found.id().index);
+    return found;
   }
 
  private:
@@ -174,11 +257,32 @@ class Builder {
   // recurse per level, so a file nested thousands deep would run out of stack.
   static constexpr int kMaxDepth = 128;
 
-  struct Pending {
-    Component* component;
-    const json* node;
-    std::string pointer;
-  };
+  ObjectRef resolve(const std::string& path, const JsonSource& src, const json& j) const {
+    const std::vector<ObjectRef>* level = &roots_;
+    std::size_t pos = 0;
+    while (true) {
+      const std::size_t end = path.find('/', pos);
+      const std::string_view name = std::string_view(path).substr(
+          pos, end == std::string::npos ? std::string::npos : end - pos);
+      ObjectRef found;
+      int matches = 0;
+      for (const ObjectRef& r : *level) {
+        if (Object* o = r.get(); o && o->name() == name) {
+          if (!matches++) found = r;
+        }
+      }
+      if (matches == 0) fail_at(src.pointer(), "a path to an object of this scene", j);
+      if (matches > 1) {
+        fail_at(src.pointer(),
+                "a path naming one object (\"" + std::string(name) + "\" names " +
+                    std::to_string(matches) + ")",
+                j);
+      }
+      if (end == std::string::npos) return found;
+      level = &found->children();
+      pos = end + 1;
+    }
+  }
 
   static glm::vec3 vec3(const json& j, const std::string& pointer) {
     if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() ||
@@ -187,8 +291,16 @@ class Builder {
     return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
   }
 
-  // `depth` counts from 1 for a root object.
-  ObjectRef create(const json& j, const std::string& pointer, ObjectRef parent, int depth) {
+  ScenePrototype::Step& step(ScenePrototype::Step::Kind kind, int object) {
+    ScenePrototype::Step& s = proto_.steps.emplace_back();
+    s.kind = kind;
+    s.object = object;
+    return s;
+  }
+
+  // `depth` counts from 1 for a root object; `parent` is a creation index.
+  void create(json& j, const std::string& pointer, int parent, int depth) {
+    using Kind = ScenePrototype::Step::Kind;
     if (!j.is_object()) fail_at(pointer, "an object", j);
     if (depth > kMaxDepth) {
       throw SceneError{pointer, "expected objects nested at most " + std::to_string(kMaxDepth) +
@@ -199,17 +311,23 @@ class Builder {
     const std::string name = j["name"].get<std::string>();
     if (name.empty() || name.find('/') != std::string::npos)
       fail_at(pointer + "/name", "a non-empty name without '/'", j["name"]);
-    ObjectRef ref = world_.create_object(name, parent);
-    if (!parent) roots_.push_back(ref);
+    ObjectRef ref = world_.create_object(
+        name, parent >= 0 ? created_[static_cast<std::size_t>(parent)] : ObjectRef{});
+    if (parent < 0) roots_.push_back(ref);
+    const int self = static_cast<int>(created_.size());
+    created_.push_back(ref);
+    creation_index_[ref.id().index] = self;
+    step(Kind::kCreate, parent).text = name;
     Object& o = *ref;
     for (auto it = j.begin(); it != j.end(); ++it) {
       const std::string& key = it.key();
       const std::string p = pointer + "/" + key;
-      const json& v = it.value();
+      json& v = it.value();
       if (key == "name") continue;
       if (key == "tag") {
         if (!v.is_string()) fail_at(p, "a string", v);
         o.set_tag(v.get<std::string>());
+        step(Kind::kTag, self).text = o.tag();
         if (!world_.registry().knows_tag(o.tag()) && unknown_tags_.insert(o.tag()).second) {
           warnings_.push_back({p, "tag \"" + o.tag() + "\" of " + o.path() +
                                       " is a tag no code knows (a rule that never fires?)"});
@@ -217,20 +335,24 @@ class Builder {
       } else if (key == "active") {
         if (!v.is_boolean()) fail_at(p, "true or false", v);
         o.set_active(v.get<bool>());
+        step(Kind::kActive, self).flag = v.get<bool>();
       } else if (key == "position") {
         o.set_local_position(vec3(v, p));
+        step(Kind::kPosition, self).v = o.local_position();
       } else if (key == "rotation") {
         o.set_local_rotation(euler_degrees(vec3(v, p)));
+        step(Kind::kRotation, self).q = o.local_rotation();
       } else if (key == "scale") {
         o.set_local_scale(vec3(v, p));
+        step(Kind::kScale, self).v = o.local_scale();
       } else if (key == "components") {
         if (!v.is_array()) fail_at(p, "an array of components", v);
         for (std::size_t i = 0; i < v.size(); ++i)
-          add_component(o, v[i], p + "/" + std::to_string(i));
+          add_component(o, self, v[i], p + "/" + std::to_string(i));
       } else if (key == "children") {
         if (!v.is_array()) fail_at(p, "an array of objects", v);
         for (std::size_t i = 0; i < v.size(); ++i)
-          create(v[i], p + "/" + std::to_string(i), ref, depth + 1);
+          create(v[i], p + "/" + std::to_string(i), self, depth + 1);
       } else {
         throw SceneError{p,
                          "expected name, tag, active, position, rotation, scale, components or "
@@ -238,45 +360,63 @@ class Builder {
                              key + "\""};
       }
     }
-    return ref;
   }
 
-  void add_component(Object& o, const json& j, const std::string& pointer) {
+  void add_component(Object& o, int self, json& j, const std::string& pointer) {
     if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
       fail_at(pointer + "/type", "a component class name",
               j.is_object() ? j.value("type", json()) : j);
     const std::string type = j["type"].get<std::string>();
-    if (!world_.registry().find(type))
-      fail_at(pointer + "/type", "a known component class", j["type"]);
+    const ClassInfo* cls = world_.registry().find(type);
+    if (!cls) fail_at(pointer + "/type", "a known component class", j["type"]);
     Component& c = o.add_component(type);
+    ScenePrototype::Step& s = step(ScenePrototype::Step::Kind::kAdd, self);
+    s.cls = cls;
     if (j.contains("enabled")) {
       if (!j["enabled"].is_boolean()) fail_at(pointer + "/enabled", "true or false", j["enabled"]);
       c.set_enabled(j["enabled"].get<bool>());
+      s.flag = true;
+      s.enabled = j["enabled"].get<bool>();
     }
-    pending_.push_back({&c, &j, pointer});
+    pending_.push_back(&j);
+    added_.push_back(&c);
+    proto_.components.push_back({json(), pointer, {}});
   }
 
-  void bind(const Pending& p) {
-    const ClassInfo& cls = p.component->class_info();
-    for (auto it = p.node->begin(); it != p.node->end(); ++it) {
+  void bind_from_file(std::size_t k) {
+    const json& node = *pending_[k];
+    Component& c = *added_[k];
+    ScenePrototype::ProtoComponent& pc = proto_.components[k];
+    const ClassInfo& cls = c.class_info();
+    for (auto it = node.begin(); it != node.end(); ++it) {
       if (it.key() == "type" || it.key() == "enabled") continue;
-      const std::string ptr = p.pointer + "/" + it.key();
       const FieldInfo* f = cls.field(it.key());
       if (!f)
         throw SceneError{
-            ptr, "expected a field of " + cls.name + ", got unknown field \"" + it.key() + "\""};
-      JsonSource src(*this, it.value(), ptr);
-      try {
-        f->read(*p.component, src);
-      } catch (const Fault& e) {
-        throw SceneError{ptr, e.what()};
-      }
+            pc.pointer + "/" + it.key(),
+            "expected a field of " + cls.name + ", got unknown field \"" + it.key() + "\""};
+      // The key and the value live in the component's JSON, which the prototype keeps.
+      pc.fields.push_back({f, it.key(), &it.value()});
+      read_field(c, *f, JsonSource(*this, it.value(), pc.pointer, it.key()));
+    }
+  }
+
+  static void read_field(Component& c, const FieldInfo& f, const JsonSource& src) {
+    try {
+      f.read(c, src);
+    } catch (const Fault& e) {
+      throw SceneError{src.pointer(), e.what()};
     }
   }
 
   World& world_;
+  ScenePrototype& proto_;
+  bool recording_;
   std::vector<ObjectRef> roots_;
-  std::vector<Pending> pending_;
+  std::vector<ObjectRef> created_;                         // in creation order
+  std::unordered_map<std::uint32_t, int> creation_index_;  // object slot -> creation index
+  std::vector<json*> pending_;                             // components' JSON, while recording
+  std::vector<Component*> added_;                          // in the order added
   std::vector<SceneError> warnings_;
   std::set<std::string> unknown_tags_;
 };
@@ -284,7 +424,7 @@ class Builder {
 ObjectRef JsonSource::as_object() const {
   if (j_.is_null()) return {};
   if (!j_.is_string()) fail("a path to an object of this scene");
-  return b_.resolve(j_.get<std::string>(), pointer_, j_);
+  return b_.object_field(j_, *this);
 }
 
 // Where parsing stops, for faults nlohmann raises without a position: a
@@ -319,8 +459,13 @@ std::size_t line_at(std::string_view text, std::size_t byte) {
 
 }  // namespace
 
-bool load_scene_text(World& world, std::string_view text, const std::string& name) {
-  Builder builder(world);
+namespace {
+
+// Parses `text` and builds it into `world`, recording into `proto`; false
+// after logging one error line, with nothing of the scene left.
+bool build_from_text(World& world, std::string_view text, const std::string& name,
+                     ScenePrototype& proto) {
+  Builder builder(world, proto, true);
   try {
     json doc;
     try {
@@ -348,25 +493,64 @@ bool load_scene_text(World& world, std::string_view text, const std::string& nam
   return false;
 }
 
-bool load_scene_file(World& world, const std::filesystem::path& file) {
+std::string read_whole_file(const std::filesystem::path& file, bool& ok) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  ok = static_cast<bool>(in);
+  if (!ok) return {};
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+bool build_from_file(World& world, const std::filesystem::path& file, ScenePrototype& proto) {
+  bool readable = false;
+  const std::string text = read_whole_file(file, readable);
+  if (!readable) {
     world.log().error(file.string() + ": expected a readable scene file, got none");
     return false;
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return load_scene_text(world, ss.str(), file.string());
+  return build_from_text(world, text, file.string(), proto);
+}
+
+}  // namespace
+
+bool load_scene_text(World& world, std::string_view text, const std::string& name) {
+  ScenePrototype proto;
+  return build_from_text(world, text, name, proto);
+}
+
+bool load_scene_file(World& world, const std::filesystem::path& file) {
+  ScenePrototype proto;
+  return build_from_file(world, file, proto);
 }
 
 SceneBuilder scene_file_builder(std::vector<std::filesystem::path> files) {
-  return [files = std::move(files)](World& world, int index) {
+  // Each file is read and parsed at its first load that builds; later loads
+  // build from what that one kept. A file that failed is read again next time.
+  auto kept = std::make_shared<std::vector<std::unique_ptr<ScenePrototype>>>(files.size());
+  return [files = std::move(files), kept](World& world, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= files.size()) {
       world.log().error("scene " + std::to_string(index) + ": expected a build index 0.." +
                         std::to_string(files.size() - 1) + ", got none");
       return false;
     }
-    return load_scene_file(world, files[static_cast<std::size_t>(index)]);
+    const auto i = static_cast<std::size_t>(index);
+    std::unique_ptr<ScenePrototype>& proto = (*kept)[i];
+    if (proto) {
+      Builder builder(world, *proto, false);
+      try {
+        builder.replay();
+        return true;
+      } catch (const SceneError& e) {  // the file built before, so it cannot fail now
+        world.log().error(files[i].string() + ": " + e.pointer + ": " + e.message);
+        for (const ObjectRef& r : builder.roots()) world.destroy(r);
+        return false;
+      }
+    }
+    auto fresh = std::make_unique<ScenePrototype>();
+    if (!build_from_file(world, files[i], *fresh)) return false;
+    proto = std::move(fresh);
+    return true;
   };
 }
 

@@ -28,14 +28,6 @@ std::weak_ptr<T> self_of(T& component) {
   return {};
 }
 
-glm::vec3 lossy_scale(const Object& object) {
-  glm::vec3 scale = object.local_scale();
-  for (Object* p = object.parent().get(); p != nullptr; p = p->parent().get()) {
-    scale *= p->local_scale();
-  }
-  return scale;
-}
-
 bool close(float a, float b) {
   return std::abs(a - b) <= kSamePlacement;
 }
@@ -102,6 +94,7 @@ void PhysicsScene::add(Rigidbody& rigidbody) {
 
   rigidbody.key_ = key;
   rigidbody.body_ = record.body;
+  ++bodies_version_;
 }
 
 void PhysicsScene::remove(Rigidbody& rigidbody) {
@@ -110,6 +103,7 @@ void PhysicsScene::remove(Rigidbody& rigidbody) {
   // The shapes of its colliders go with it; the colliders find their new body at the next sync.
   physics_.destroy_body(it->second.body);
   bodies_.erase(it);
+  ++bodies_version_;
   rigidbody.key_ = 0;
   rigidbody.body_ = {};
 }
@@ -119,6 +113,7 @@ void PhysicsScene::add(BoxCollider& collider) {
   const std::uint64_t key = next_key_++;
   ColliderRecord& record = colliders_[key];
   record.component = self_of(collider);
+  record.collider = &collider;
   record.object = collider.owner().ref();
   collider.key_ = key;
   // The shape is made by the next sync, once the object's Rigidbody, if any, is known.
@@ -158,6 +153,7 @@ void PhysicsScene::sync_bodies() {
     if (!component || !component->alive() || object == nullptr) {
       physics_.destroy_body(record.body);  // missed by on_disable; cannot happen in a sane run
       it = bodies_.erase(it);
+      ++bodies_version_;
       continue;
     }
     const Rigidbody& rb = *component;
@@ -199,21 +195,33 @@ void PhysicsScene::sync_bodies() {
 void PhysicsScene::sync_colliders() {
   for (auto it = colliders_.begin(); it != colliders_.end();) {
     ColliderRecord& record = it->second;
-    auto component = record.component.lock();
-    if (!component || !component->alive() || !record.object) {
+    const Object* object = record.object.get();
+    if (record.component.expired() || !record.collider->alive() || object == nullptr) {
       drop_shape(record);
       physics_.destroy_body(record.own_body);
       it = colliders_.erase(it);
       continue;
     }
-    sync_collider(it->first, record);
+    if (!collider_unchanged(record, *object)) sync_collider(it->first, record);
     ++it;
   }
 }
 
+bool PhysicsScene::collider_unchanged(const ColliderRecord& record, const Object& object) const {
+  const BoxCollider& c = *record.collider;
+  return record.pose_seen == object.pose_version() && record.bodies_seen == bodies_version_ &&
+         record.size_seen == c.size && record.center_seen == c.center &&
+         record.trigger_seen == c.is_trigger;
+}
+
 void PhysicsScene::sync_collider(std::uint64_t key, ColliderRecord& record) {
-  BoxCollider& collider = *record.component.lock();
+  BoxCollider& collider = *record.collider;
   Object& object = *record.object;
+  record.pose_seen = object.pose_version();
+  record.bodies_seen = bodies_version_;
+  record.size_seen = collider.size;
+  record.center_seen = collider.center;
+  record.trigger_seen = collider.is_trigger;
 
   // The nearest simulated Rigidbody on the object or above it carries the box.
   Object* carrier = nullptr;
@@ -254,7 +262,7 @@ void PhysicsScene::sync_collider(std::uint64_t key, ColliderRecord& record) {
   record.carrier = carrier != nullptr ? carrier->ref() : ObjectRef{};
 
   // The box in the frame of the body that carries it; only X and Z take part.
-  const glm::vec3 scale = lossy_scale(object);
+  const glm::vec3 scale = object.lossy_scale();
   BoxDef want;
   want.half_extents = {std::abs(collider.size.x * scale.x) * 0.5f,
                        std::abs(collider.size.z * scale.z) * 0.5f};

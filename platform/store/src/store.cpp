@@ -86,14 +86,18 @@ struct Store::Impl {
   SqliteStatement commit;
   bool persistent = false;
 
-  // Reads look in `batch`, then `waiting`, then the file. A write-through
-  // cache of the file's values belongs after `waiting`: filled by the file's
-  // reads and by a flush that succeeds.
+  // Reads look in `batch`, then `waiting`, then `saved`, then the file.
   Values batch;  // writes of the open batch
   int batch_depth = 0;
   // Written but not in the file: refused by the database (and saved with the
   // next write that succeeds), or with no file to go to. Usually empty.
   Values waiting;
+  // What the file holds, as far as this run has read or saved it: a key's
+  // value, or none for a key the file does not have. Filled by the file's
+  // reads and by flushes that succeed, so that a key is read from SQLite
+  // once a run (the HUD reads the coins every frame). Nobody else writes the
+  // file while the game runs.
+  std::map<std::string, std::optional<Value>, std::less<>> saved;
 
   std::array<int, kSqliteFaultKinds> refusals{};  // refused saves this run, by kind
   // A failing read is reported once, not once a frame, until reads work again.
@@ -105,6 +109,7 @@ std::optional<Value> Store::Impl::lookup(std::string_view key) {
     if (held->empty()) continue;
     if (auto it = held->find(key); it != held->end()) return it->second;
   }
+  if (auto it = saved.find(key); it != saved.end()) return it->second;
   if (!select) return std::nullopt;
   sqlite3_stmt* statement = select.get();
   StatementReset reset(statement);
@@ -112,7 +117,9 @@ std::optional<Value> Store::Impl::lookup(std::string_view key) {
   const int rc = sqlite3_step(statement);
   if (rc == SQLITE_ROW || rc == SQLITE_DONE) {
     read_fault_reported = false;
-    return rc == SQLITE_ROW ? decode_value(statement, 0) : std::nullopt;
+    const std::optional<Value> value = rc == SQLITE_ROW ? decode_value(statement, 0) : std::nullopt;
+    saved.emplace(std::string(key), value);
+    return value;
   }
   if (!read_fault_reported) {
     read_fault_reported = true;
@@ -167,6 +174,7 @@ void Store::Impl::flush(bool counted) {
     rc = save_waiting();
   }
   if (rc == SQLITE_OK) {
+    for (auto& [key, value] : waiting) saved.insert_or_assign(key, value);
     waiting.clear();
     return;
   }

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "probe.h"
 
 namespace lp::test {
@@ -187,6 +192,97 @@ TEST(Lifecycle, WorldPoseComposesThroughParents) {
   EXPECT_NEAR(e.x, 10.0f, 1e-3);
   EXPECT_NEAR(e.y, 200.0f, 1e-3);
   EXPECT_NEAR(e.z, 30.0f, 1e-3);
+}
+
+// The world pose is kept between changes: after each change anywhere above, it
+// is the one worked out afresh from the local poses, and its version moves
+// for the objects below the change only.
+TEST(Lifecycle, KeptWorldPoseFollowsEveryChangeAbove) {
+  Fixture f;
+  World& w = *f.world;
+  ObjectRef top = w.create_object("top");
+  ObjectRef mid = w.create_object("mid", top);
+  ObjectRef leaf = w.create_object("leaf", mid);
+  ObjectRef aside = w.create_object("aside", top);
+  ObjectRef other = w.create_object("other");
+  top->set_position({1, 2, 3});
+  mid->set_local_position({0, 0, 2});
+  mid->set_local_scale({2, 2, 2});
+  leaf->set_local_position({1, 0, 0});
+
+  struct Pose {
+    glm::vec3 position;
+    glm::quat rotation;
+  };
+  const auto afresh = [](const Object& o) {
+    Pose pose{o.local_position(), o.local_rotation()};
+    for (Object* p = o.parent().get(); p; p = p->parent().get()) {
+      pose.position =
+          p->local_position() + p->local_rotation() * (p->local_scale() * pose.position);
+      pose.rotation = p->local_rotation() * pose.rotation;
+    }
+    return pose;
+  };
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+    bool moves_aside;
+  };
+  const std::vector<Change> changes = {
+      {"top moved",
+       [&] {
+         top->set_position({-4, 0, 1});
+       },
+       true},
+      {"top turned",
+       [&] {
+         top->set_rotation(euler_degrees({0, 90, 0}));
+       },
+       true},
+      {"mid scaled",
+       [&] {
+         mid->set_local_scale({1, 3, 0.5f});
+       },
+       false},
+      {"mid turned",
+       [&] {
+         mid->set_local_rotation(euler_degrees({30, 0, 0}));
+       },
+       false},
+      {"leaf set in world",
+       [&] {
+         leaf->set_position({5, 5, 5});
+       },
+       false},
+      {"mid under other", [&] { mid->set_parent(other, false); }, false},
+      {"other moved",
+       [&] {
+         other->set_position({0, 7, 0});
+       },
+       false},
+      {"mid back, pose kept", [&] { mid->set_parent(top); }, false},
+      {"top inactive and moved",
+       [&] {
+         top->set_active(false);
+         top->set_position({9, 9, 9});
+         top->set_active(true);
+       },
+       true},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    const std::uint64_t leaf_seen = leaf->pose_version();
+    const std::uint64_t aside_seen = aside->pose_version();
+    c.apply();
+    EXPECT_NE(leaf->pose_version(), leaf_seen);
+    EXPECT_EQ(aside->pose_version() != aside_seen, c.moves_aside);
+    for (ObjectRef o : {top, mid, leaf, aside}) {
+      const Pose want = afresh(*o);
+      EXPECT_NEAR(glm::distance(o->position(), want.position), 0.0f, 1e-4f) << o->name();
+      EXPECT_NEAR(std::abs(glm::dot(o->rotation(), want.rotation)), 1.0f, 1e-5f) << o->name();
+    }
+  }
+  EXPECT_EQ(leaf->lossy_scale(), glm::vec3(1.0f, 3.0f, 0.5f));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "platform/engine/scene_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 
 #include "probe.h"
 
@@ -148,6 +151,73 @@ TEST(SceneFile, NestingIsLimitedTo128Objects) {
   EXPECT_EQ(f.log.lines()[0].text,
             "test.json: " + pointer + ": expected objects nested at most 128 deep, got deeper");
   EXPECT_EQ(f.world->object_count(), 0u);
+}
+
+// What a scene built from a file shows, object by object, for comparing two builds.
+std::string describe_scene(World& w) {
+  std::string out;
+  w.for_each_object([&](Object& o) {
+    const glm::vec3 p = o.position();
+    out += o.path() + " " + o.tag() + (o.active_self() ? " on" : " off") + " at " +
+           std::to_string(p.x) + "," + std::to_string(p.z) + ";";
+    for (const auto& c : o.components()) {
+      if (auto* probe = dynamic_cast<Probe*>(c.get())) {
+        out += " Probe " + probe->label + (probe->enabled() ? "" : " disabled") + " -> " +
+               (probe->target ? probe->target->path() : "none") + " " +
+               std::to_string(probe->count) + ";";
+      }
+    }
+  });
+  return out;
+}
+
+// A file is read and parsed at its first load; later loads build the same
+// scene afresh from what that load kept, with object fields naming the new
+// objects. A file that failed is read again at its next load.
+TEST(SceneFile, BuilderParsesAFileOnceAndBuildsItAgainFromWhatItKept) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("lp_scene_file_test_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path good = dir / "good.json";
+  const std::filesystem::path bad = dir / "bad.json";
+  const auto write = [](const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::trunc) << text;
+  };
+  write(good, R"({"objects": [
+    {"name": "A", "tag": "Player", "position": [1, 0, 2], "components": [
+      {"type": "Probe", "label": "a", "target": "B/C", "count": 3},
+      {"type": "Probe", "enabled": false, "label": "off", "target": null}]},
+    {"name": "B", "active": false, "scale": [2, 2, 2], "children": [
+      {"name": "C", "rotation": [0, 90, 0], "position": [0, 0, 1]}]}]})");
+  write(bad, R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
+
+  const SceneBuilder builder = scene_file_builder({good, bad});  // copies share what it kept
+  Fixture f;
+  f.registry.add_tags(std::vector<std::string_view>{"Player"});
+  f.world->set_scene_builder(builder);
+  ASSERT_TRUE(f.world->load_scene_now(0)) << f.log.lines().back().text;
+  const std::string first = describe_scene(*f.world);
+  const ObjectRef first_c = f.world->find_path("B/C");
+  write(good, "no longer a scene");
+  for (int load = 2; load <= 3; ++load) {
+    SCOPED_TRACE("load " + std::to_string(load));
+    ASSERT_TRUE(f.world->load_scene_now(0));
+    EXPECT_EQ(describe_scene(*f.world), first);
+    EXPECT_FALSE(first_c);
+    Probe* a = f.world->find_path("A")->get_component<Probe>();
+    EXPECT_EQ(a->target, f.world->find_path("B/C"));
+  }
+  EXPECT_TRUE(f.log.lines().empty());
+
+  // A failed load leaves its world failed; the mended file loads in a world of its own.
+  EXPECT_FALSE(f.world->load_scene_now(1));
+  EXPECT_EQ(f.log.lines().size(), 1u);
+  write(bad, R"({"objects": [{"name": "Mended"}]})");
+  Fixture g;
+  g.world->set_scene_builder(builder);
+  EXPECT_TRUE(g.world->load_scene_now(1));
+  EXPECT_TRUE(g.world->find_path("Mended"));
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -299,6 +299,77 @@ TEST_F(PhysicsSceneTest, ChildColliderRidesWithItsRigidbodyAndBothObjectsHear) {
   EXPECT_TRUE(scene_->overlaps(gate, nose));
 }
 
+// A gate's box is placed again only when something above it changed; each of these changes
+// brings a gate held 10 m north of a standing car onto it (or, destroyed, takes it away).
+struct ChangeAboveCase {
+  const char* name;
+  std::function<void(World& world, ObjectRef top, ObjectRef holder, ObjectRef gate)> change;
+  bool overlaps_after = true;
+  friend void PrintTo(const ChangeAboveCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class GateChangeAboveTest : public PhysicsSceneTest,
+                            public ::testing::WithParamInterface<ChangeAboveCase> {};
+
+TEST_P(GateChangeAboveTest, BoxFollowsItsObjectAndParents) {
+  ObjectRef car = make_car({10.0f, 0.0f, 0.0f});
+  ObjectRef top = world_->create_object("Top");
+  ObjectRef holder = world_->create_object("Holder", top);
+  holder->add_component<Rigidbody>().kinematic = true;
+  ObjectRef gate = make_gate({0.0f, 0.0f, 10.0f});
+  gate->set_parent(holder);
+  // Some steps with nothing moving, so that any kept placement would be a stale one.
+  EXPECT_EQ(runs(frames(3)), "3x -");
+
+  GetParam().change(*world_, top, holder, gate);
+  frames(2);
+  EXPECT_EQ(scene_->overlaps(gate, car), GetParam().overlaps_after);
+  EXPECT_TRUE(log_.lines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, GateChangeAboveTest,
+    ::testing::Values(
+        ChangeAboveCase{"ParentMoved",
+                        [](World&, ObjectRef, ObjectRef holder, ObjectRef) {
+                          holder->set_position({10.0f, 0.0f, -10.0f});
+                        }},
+        // +Z turned a quarter about Y is +X.
+        ChangeAboveCase{"ParentTurned",
+                        [](World&, ObjectRef, ObjectRef holder, ObjectRef) {
+                          holder->set_rotation(euler_degrees({0.0f, 90.0f, 0.0f}));
+                        }},
+        ChangeAboveCase{"GrandparentMoved",
+                        [](World&, ObjectRef top, ObjectRef, ObjectRef) {
+                          top->set_local_position({10.0f, 0.0f, -10.0f});
+                        }},
+        ChangeAboveCase{"ReparentedUnderAMovedObject",
+                        [](World& world, ObjectRef, ObjectRef, ObjectRef gate) {
+                          ObjectRef mover = world.create_object("Mover");
+                          mover->set_position({10.0f, 0.0f, -10.0f});
+                          gate->set_parent(mover, false);
+                        }},
+        ChangeAboveCase{"MovedWhileInactiveThenActivated",
+                        [](World&, ObjectRef top, ObjectRef holder, ObjectRef) {
+                          top->set_active(false);
+                          holder->set_position({10.0f, 0.0f, -10.0f});
+                          top->set_active(true);
+                        }},
+        // Its carrier gone a step after the move, the box stands on a static body of its own.
+        ChangeAboveCase{"CarrierRemovedOnceMoved",
+                        [](World& world, ObjectRef, ObjectRef holder, ObjectRef) {
+                          holder->set_position({10.0f, 0.0f, -10.0f});
+                          world.step_frame(kFixedStep);
+                          holder->get_component<Rigidbody>()->remove();
+                        }},
+        ChangeAboveCase{"MovedOntoTheCarAndDestroyed",
+                        [](World& world, ObjectRef top, ObjectRef holder, ObjectRef) {
+                          holder->set_position({10.0f, 0.0f, -10.0f});
+                          world.destroy(top);
+                        },
+                        false}),
+    [](const ::testing::TestParamInfo<ChangeAboveCase>& p) { return p.param.name; });
+
 // --- Solid contacts -------------------------------------------------------------------------
 
 TEST_F(PhysicsSceneTest, SolidWallStopsTheCar) {

@@ -232,5 +232,33 @@ TEST_F(StoreFaultTest, DiskFullForGoodSaysOnceAndCountsAtExit) {
   EXPECT_TRUE(again_log.lines().empty());
 }
 
+// A key is read from the file once a run: later reads of it, of a key the
+// file lacks and of one just written take no lock on the file at all, and
+// the values read back from the file in the next run.
+TEST_F(StoreFaultTest, ReadsAfterTheFirstStayOffTheFile) {
+  ScratchDir dir;
+  seed(dir.path());
+  Log log;
+  {
+    auto store = Store::open(dir.path(), log);
+    const int coins = store->get_int("Coin", -1);
+    EXPECT_FALSE(store->has_key("never_written"));
+    store->set_int("levels", 7);
+    vfs_.clear();
+    for (int frame = 0; frame < 100; ++frame) {
+      ASSERT_EQ(store->get_int("Coin", -1), coins);
+      ASSERT_FALSE(store->has_key("never_written"));
+      ASSERT_EQ(store->get_int("levels"), 7);
+    }
+    EXPECT_EQ(vfs_.calls(FaultPoint::kLock), 0);
+    store->set_int("Coin", coins + 5);
+    EXPECT_EQ(store->get_int("Coin"), coins + 5);
+  }
+  auto again = Store::open(dir.path(), log);
+  EXPECT_EQ(again->get_int("levels"), 7);
+  EXPECT_EQ(again->get_int("Coin") - 5, kSeed.at("Coin"));
+  EXPECT_TRUE(log.lines().empty());
+}
+
 }  // namespace
 }  // namespace lp

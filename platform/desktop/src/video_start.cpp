@@ -1,0 +1,24 @@
+#include "platform/desktop/src/video_start.h"
+
+#include <SDL.h>
+#include <sched.h>
+#include <stdlib.h>
+
+#include <algorithm>
+
+namespace lp {
+
+bool start_video(std::string& error) {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  cpu_set_t cpus;
+  const int allowed = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 1;
+  const int threads = std::clamp(allowed, 1, kSoftwareRasterThreads);
+  setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace lp

@@ -1,0 +1,74 @@
+// A windowed session presents a frame only when it shows something new, or
+// when asked to; a still screen is neither drawn nor presented. Drawn with
+// SDL's dummy video driver and software renderer.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <string>
+
+#include "platform/desktop/src/windowed_session.h"
+#include "tests/unit/desktop/desktop_fixture.h"
+
+namespace lp::test {
+namespace {
+
+class FixtureSession final : public GameSession {
+ public:
+  explicit FixtureSession(World& world) : world_(world) {}
+  World& world() override { return world_; }
+  void frame(Ticks real_dt) override { world_.step_frame(real_dt); }
+  bool running() const override { return true; }
+  bool quit_requested() const override { return false; }
+  void apply_setting(const std::string&, const std::string&) override {}
+  ObjectRef alias(const std::string&) override { return {}; }
+
+ private:
+  World& world_;
+};
+
+TEST(PresentOnChange, StillFramesAreNotPresentedUntilSomethingShownChanges) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);  // no GL driver, whose leaks are not ours
+  DesktopFixture f(R"([{"name": "Canvas", "components": [
+      {"type": "Rect", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}],
+    "children": [{"name": "Label", "components": [
+      {"type": "Rect", "size": [300, 100]}, {"type": "Text", "text": "one"}]}]}])");
+  std::string error;
+  auto window = Window::open(WindowOptions{}, error);
+  if (!window) GTEST_SKIP() << "no offscreen window here: " << error;
+  WindowedSession session(std::make_unique<FixtureSession>(*f.world), std::move(window), f.log);
+
+  const auto presented = [&] {
+    session.frame(kHeadlessFrame);
+    return session.last_frame().presented;
+  };
+  EXPECT_TRUE(presented());  // the first frame
+  EXPECT_FALSE(presented());
+  EXPECT_FALSE(presented());
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"text", [&] { f.get<Text>("Canvas/Label").text = "two"; }},
+      {"colour", [&] { f.get<Text>("Canvas/Label").color.g = 0.5f; }},
+      {"moved", [&] { f.get<Rect>("Canvas/Label").position.x += 10.0f; }},
+      {"hidden", [&] { f.at("Canvas/Label").set_active(false); }},
+      {"asked for", [&] { session.request_present(); }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.apply();
+    EXPECT_TRUE(presented());
+    EXPECT_FALSE(presented());
+  }
+  // A screenshot draws what is there, and the next still frame needs no present.
+  const std::string shot = ::testing::TempDir() + "present_on_change.png";
+  EXPECT_TRUE(session.save_screenshot(shot));
+  EXPECT_FALSE(presented());
+}
+
+}  // namespace
+}  // namespace lp::test
