@@ -91,7 +91,10 @@ void buy_garage_item(lp::Component& garage, const GaragePurchase& p) {
     return;
   }
   menu().CarUnlock->Play();
+  // The price goes with its tag: an empty pill would read as a price still to pay. The tag
+  // comes back with "Purchased" when the item is shown again.
   p.price.text.clear();
+  p.price.owner().parent()->set_active(false);
   purchase(store, p.garage, p.index);
   p.select->set_active(true);
   p.buy->set_active(false);
