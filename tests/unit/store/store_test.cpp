@@ -6,19 +6,24 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "tests/unit/store/store_test_util.h"
 
 namespace lp {
 namespace {
 
+namespace fs = std::filesystem;
 using test::error_count;
 using test::ScratchDir;
 
@@ -173,6 +178,59 @@ TEST_F(StoreTest, ReopenKeepsEveryValue) {
       EXPECT_EQ(store->get_float("time_" + std::to_string(i)), static_cast<float>(i) / 8.0f);
     }
   }
+  EXPECT_TRUE(log_.lines().empty());
+}
+
+// An int as the database file alone holds it, without the frames still in
+// its log; none if the file does not have the key.
+std::optional<int> in_file_alone(const fs::path& file, const std::string& key) {
+  sqlite3* raw = nullptr;
+  const std::string uri = "file:" + file.string() + "?immutable=1";
+  std::optional<int> value;
+  if (sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+      SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    const std::string sql = "SELECT value FROM kv WHERE key = '" + key + "'";
+    if (sqlite3_prepare_v2(raw, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+      value = sqlite3_column_int(statement, 0);
+    }
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(raw);
+  return value;
+}
+
+// A long session's log is folded back into the file while the store stays
+// open and idle, and starts again from the top instead of growing.
+TEST_F(StoreTest, LogIsFoldedIntoTheFileWhileTheStoreIsOpen) {
+  constexpr int kRounds = 4;
+  constexpr int kWritesPerRound = 100;  // past the log's bound of 64 pages
+  // The log's size limit: twice its length at a checkpoint.
+  constexpr std::uintmax_t kLogLimitBytes = 2 * 64 * 4096;
+  const fs::path file = dir_.path() / "progress.db";
+  const fs::path log_file = dir_.path() / "progress.db-wal";
+  auto store = open();
+  store->set_int("coins", 1);
+  EXPECT_EQ(in_file_alone(file, "coins"), std::nullopt) << "one write is left in the log";
+  std::uintmax_t largest_log = 0;
+  for (int round = 1; round <= kRounds; ++round) {
+    const int last = round * kWritesPerRound;
+    for (int i = 1; i <= kWritesPerRound; ++i) {
+      store->set_int("level_" + std::to_string(i), round * kWritesPerRound + i - kWritesPerRound);
+    }
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (in_file_alone(file, "level_" + std::to_string(kWritesPerRound)) != last &&
+           std::chrono::steady_clock::now() < give_up) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(in_file_alone(file, "level_" + std::to_string(kWritesPerRound)), last)
+        << "round " << round << " never reached the file";
+    largest_log = std::max(largest_log, fs::file_size(log_file));
+  }
+  EXPECT_LE(largest_log, kLogLimitBytes);
+  EXPECT_EQ(store->get_int("level_1"), (kRounds - 1) * kWritesPerRound + 1);
+  store.reset();
   EXPECT_TRUE(log_.lines().empty());
 }
 
