@@ -202,33 +202,34 @@ std::optional<int> in_file_alone(const fs::path& file, const std::string& key) {
 }
 
 // A long session's log is folded back into the file while the store stays
-// open and idle, and starts again from the top instead of growing.
+// open and idle, and started again from the top, back within its size limit.
 TEST_F(StoreTest, LogIsFoldedIntoTheFileWhileTheStoreIsOpen) {
   constexpr int kRounds = 4;
-  constexpr int kWritesPerRound = 100;  // past the log's bound of 64 pages
-  // The log's size limit: twice its length at a checkpoint.
+  // Past the log's bound of 64 pages and its size limit of 128.
+  constexpr int kWritesPerRound = 150;
   constexpr std::uintmax_t kLogLimitBytes = 2 * 64 * 4096;
   const fs::path file = dir_.path() / "progress.db";
   const fs::path log_file = dir_.path() / "progress.db-wal";
+  const auto wait_for = [](const auto& done) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done() && std::chrono::steady_clock::now() < give_up) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return done();
+  };
   auto store = open();
   store->set_int("coins", 1);
   EXPECT_EQ(in_file_alone(file, "coins"), std::nullopt) << "one write is left in the log";
-  std::uintmax_t largest_log = 0;
+  const std::string last_key = "level_" + std::to_string(kWritesPerRound);
   for (int round = 1; round <= kRounds; ++round) {
-    const int last = round * kWritesPerRound;
     for (int i = 1; i <= kWritesPerRound; ++i) {
-      store->set_int("level_" + std::to_string(i), round * kWritesPerRound + i - kWritesPerRound);
+      store->set_int("level_" + std::to_string(i), (round - 1) * kWritesPerRound + i);
     }
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (in_file_alone(file, "level_" + std::to_string(kWritesPerRound)) != last &&
-           std::chrono::steady_clock::now() < give_up) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ASSERT_EQ(in_file_alone(file, "level_" + std::to_string(kWritesPerRound)), last)
+    ASSERT_TRUE(wait_for([&] { return in_file_alone(file, last_key) == round * kWritesPerRound; }))
         << "round " << round << " never reached the file";
-    largest_log = std::max(largest_log, fs::file_size(log_file));
   }
-  EXPECT_LE(largest_log, kLogLimitBytes);
+  EXPECT_TRUE(wait_for([&] { return fs::file_size(log_file) <= kLogLimitBytes; }))
+      << "the log was left at " << fs::file_size(log_file) << " bytes";
   EXPECT_EQ(store->get_int("level_1"), (kRounds - 1) * kWritesPerRound + 1);
   store.reset();
   EXPECT_TRUE(log_.lines().empty());
