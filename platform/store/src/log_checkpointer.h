@@ -1,8 +1,8 @@
 // LogCheckpointer: folds the write-ahead log back into the database file on a
 // thread and a connection of its own, so that a write never waits for what a
 // checkpoint costs: a sync of the log, a sync of the file, and the sync of the
-// log's fresh header when the next write starts it again from the top (each
-// 0.3 to 10 ms on a desktop disk, against 20 us for the write itself).
+// log's fresh header when the next write starts it again from the top (0.3
+// to 10 ms each as measured here, against about 20 us for the write itself).
 //
 // The thread and its connection are made at the first request, so a run that
 // writes little never has them. Nothing here decides what is durable: every

@@ -31,8 +31,9 @@ constexpr const char* kUpsertSql =
 using Values = std::map<std::string, Value, std::less<>>;
 
 // Log frames past which a writer checkpoints itself after all, when the
-// checkpoint thread cannot keep up (hundreds of writes a second) or cannot
-// work: SQLite's own bound, 4 MiB of log.
+// checkpoint thread cannot keep up (hundreds of writes a second): SQLite's
+// own bound, 4 MiB of log. A disk too full for that is met by the truncating
+// checkpoint and retry of a refused write.
 constexpr int kWriterCheckpointFrames = 1000;
 
 SqliteStatement prepare(sqlite3* db, const char* sql) {
