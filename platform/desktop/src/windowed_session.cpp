@@ -36,7 +36,7 @@ WindowedSession::WindowedSession(std::unique_ptr<GameSession> inner, std::unique
       audio_(log),
       sprites_(window_->renderer()),
       text_(window_->renderer(), log),
-      scene_drawer_(window_->renderer(), sprites_, text_),
+      scene_drawer_(window_->renderer(), text_),
       ui_drawer_(window_->renderer(), sprites_, text_),
       burst_drawer_(sprites_),
       ads_overlay_(window_->renderer(), text_),
