@@ -38,25 +38,32 @@ void grid(std::vector<MeshTriangle>& out, glm::vec3 a, glm::vec3 b, glm::vec3 c,
   }
 }
 
-void box(std::vector<MeshTriangle>& out, const glm::vec3& h, bool without_top) {
+void box(std::vector<MeshTriangle>& out, const glm::vec3& h, bool without_top, bool whole) {
+  auto face = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
+    if (whole) {
+      quad(out, a, b, c, d);
+    } else {
+      grid(out, a, b, c, d);
+    }
+  };
   const glm::vec3 p[8] = {{-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, h.y, -h.z},
                           {-h.x, h.y, -h.z},  {-h.x, -h.y, h.z}, {h.x, -h.y, h.z},
                           {h.x, h.y, h.z},    {-h.x, h.y, h.z}};
-  grid(out, p[0], p[3], p[2], p[1]);                    // -Z
-  grid(out, p[4], p[5], p[6], p[7]);                    // +Z
-  grid(out, p[0], p[4], p[7], p[3]);                    // -X
-  grid(out, p[1], p[2], p[6], p[5]);                    // +X
-  if (!without_top) grid(out, p[3], p[7], p[6], p[2]);  // +Y
-  grid(out, p[0], p[1], p[5], p[4]);                    // -Y
+  face(p[0], p[3], p[2], p[1]);                    // -Z
+  face(p[4], p[5], p[6], p[7]);                    // +Z
+  face(p[0], p[4], p[7], p[3]);                    // -X
+  face(p[1], p[2], p[6], p[5]);                    // +X
+  if (!without_top) face(p[3], p[7], p[6], p[2]);  // +Y
+  face(p[0], p[1], p[5], p[4]);                    // -Y
 }
 
-void cylinder(std::vector<MeshTriangle>& out, const glm::vec3& h) {
+void cylinder(std::vector<MeshTriangle>& out, const glm::vec3& h, int sides) {
   const glm::vec3 top(0, h.y, 0), bottom(0, -h.y, 0);
   auto rim = [&](int i, float y) {
-    const float a = glm::two_pi<float>() * static_cast<float>(i) / kCylinderSides;
+    const float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(sides);
     return glm::vec3(h.x * std::cos(a), y, h.z * std::sin(a));
   };
-  for (int i = 0; i < kCylinderSides; ++i) {
+  for (int i = 0; i < sides; ++i) {
     const glm::vec3 b0 = rim(i, -h.y), b1 = rim(i + 1, -h.y);
     const glm::vec3 t0 = rim(i, h.y), t1 = rim(i + 1, h.y);
     quad(out, b0, t0, t1, b1);
@@ -90,27 +97,38 @@ void arrow(std::vector<MeshTriangle>& out, const glm::vec3& h) {
 }  // namespace
 
 void build_shape(MeshShape shape, const glm::vec3& size, std::vector<MeshTriangle>& out,
-                 bool without_stripe_face) {
+                 const ShapeDetail& detail) {
   const glm::vec3 h = size * 0.5f;
+  auto flat = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
+    if (detail.without_stripe_face) return;
+    if (detail.whole_faces) {
+      quad(out, a, b, c, d);
+    } else {
+      grid(out, a, b, c, d);
+    }
+  };
   switch (shape) {
     case MeshShape::kBox:
-      box(out, h, without_stripe_face);
+      box(out, h, detail.without_stripe_face, detail.whole_faces);
       break;
     case MeshShape::kPlane:
-      if (!without_stripe_face)
-        grid(out, {-h.x, 0, -h.z}, {-h.x, 0, h.z}, {h.x, 0, h.z}, {h.x, 0, -h.z});
+      flat({-h.x, 0, -h.z}, {-h.x, 0, h.z}, {h.x, 0, h.z}, {h.x, 0, -h.z});
       break;
     case MeshShape::kQuad:
-      if (!without_stripe_face)
-        grid(out, {-h.x, -h.y, 0}, {-h.x, h.y, 0}, {h.x, h.y, 0}, {h.x, -h.y, 0});
+      flat({-h.x, -h.y, 0}, {-h.x, h.y, 0}, {h.x, h.y, 0}, {h.x, -h.y, 0});
       break;
     case MeshShape::kCylinder:
-      cylinder(out, h);
+      cylinder(out, h, std::max(3, detail.cylinder_sides));
       break;
     case MeshShape::kArrow:
       arrow(out, h);
       break;
   }
+}
+
+int cylinder_sides_for(float pixels) {
+  if (pixels >= 48.0f) return kCylinderSides;
+  return pixels >= 12.0f ? 12 : 8;
 }
 
 bool build_stripe_faces(MeshShape shape, const glm::vec3& size, float offset,

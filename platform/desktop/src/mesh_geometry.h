@@ -18,12 +18,27 @@ struct MeshTriangle {
   glm::vec2 uv[3]{};  // only for stripe faces
 };
 
-// Cylinders are drawn with this many sides; 24 reads as round at the sizes the game uses.
+// Cylinders are drawn with this many sides near the camera; 24 reads as round at the
+// sizes the game uses.
 inline constexpr int kCylinderSides = 24;
 
-// `without_stripe_face` leaves out the face build_stripe_faces covers.
+// How a shape is built for one view.
+struct ShapeDetail {
+  // Leaves out the face build_stripe_faces covers.
+  bool without_stripe_face = false;
+  // Flat faces in one piece instead of cut into a grid: for faces the painter orders by
+  // height (the ground layer), where the pieces' depths play no part, and for shapes too
+  // small on screen for an order among their pieces to show.
+  bool whole_faces = false;
+  int cylinder_sides = kCylinderSides;  // at least 3
+};
+
 void build_shape(MeshShape shape, const glm::vec3& size, std::vector<MeshTriangle>& out,
-                 bool without_stripe_face = false);
+                 const ShapeDetail& detail = {});
+
+// The sides a cylinder that shows `pixels` across needs to read as round: 24 from about
+// 48 pixels, 12 from 12, 8 below (a far tree's trunk is a few pixels wide).
+int cylinder_sides_for(float pixels);
 
 // The faces a stripe pattern is laid on (the top of a plane or box, the
 // front of a quad), cut where the pattern repeats: u runs 0..1 across each

@@ -31,6 +31,15 @@ void visit_active(const ObjectRef& ref, const Fn& fn) {
   for (const ObjectRef& c : o->children()) visit_active(c, fn);
 }
 
+// Whether a world-space triangle is an upward face of the ground layer (see
+// kGroundLayerHeight); the painter orders those by height alone.
+bool in_ground_layer(const glm::vec3 (&p)[3]) {
+  const glm::vec3 n = glm::cross(p[1] - p[0], p[2] - p[0]);
+  const float len = glm::length(n);
+  return len > 1e-12f && n.y / len > 0.95f &&
+         std::max({p[0].y, p[1].y, p[2].y}) < kGroundLayerHeight;
+}
+
 }  // namespace
 
 Color lit_color(const Color& base, const glm::vec3& n) {
@@ -89,7 +98,7 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
     }
     out.depth = depth / static_cast<float>(poly_.size());
     out.height = std::max({p[0].y, p[1].y, p[2].y});
-    out.ground = unit.y > 0.95f && out.height < kGroundLayerHeight;
+    out.ground = in_ground_layer(p);
     polygons_.push_back(out);
     if (!stripes.empty()) {
       out.color = lit_color(stripe_color(base), unit);
@@ -108,18 +117,28 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
           const glm::vec3 scale = o.lossy_scale();
           // A shape lies within half its size's diagonal of its centre: one wholly out of
           // view is not built at all (a town of houses behind the camera costs nothing).
-          if (!vp.sphere_in_view(pos, 0.5f * glm::length(scale * mesh->size))) continue;
+          const float radius = 0.5f * glm::length(scale * mesh->size);
+          if (!vp.sphere_in_view(pos, radius)) continue;
+          // How far across the picture the shape may reach, in output pixels.
+          const float pixels_per_unit = vp.picture_height_per_unit(vp.to_view(pos).z) * picture.h;
+          const float pixels = 2.0f * radius * pixels_per_unit;
           // A mirroring scale turns the faces inside out; swapping two corners turns them back.
           const bool mirrored = scale.x * scale.y * scale.z < 0.0f;
+          auto to_world = [&](const MeshTriangle& t, glm::vec3(&p)[3], glm::vec2(&uv)[3]) {
+            for (int i = 0; i < 3; ++i) {
+              p[i] = pos + rot * (scale * t.p[i]);
+              uv[i] = t.uv[i];
+            }
+            if (mirrored) {
+              std::swap(p[1], p[2]);
+              std::swap(uv[1], uv[2]);
+            }
+          };
           auto emit = [&](const std::vector<MeshTriangle>& tris, const std::string& stripes) {
             for (const MeshTriangle& t : tris) {
               glm::vec3 p[3];
-              glm::vec2 uv[3] = {t.uv[0], t.uv[1], t.uv[2]};
-              for (int i = 0; i < 3; ++i) p[i] = pos + rot * (scale * t.p[i]);
-              if (mirrored) {
-                std::swap(p[1], p[2]);
-                std::swap(uv[1], uv[2]);
-              }
+              glm::vec2 uv[3];
+              to_world(t, p, uv);
               add_triangle(p, uv, mesh->color, stripes);
             }
           };
@@ -128,8 +147,27 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
               !mesh->texture.empty() &&
               build_stripe_faces(mesh->shape, mesh->size, horizontal_texture_offset(o), local_);
           if (striped) emit(local_, mesh->texture);
+          ShapeDetail detail;
+          detail.without_stripe_face = striped;
+          detail.cylinder_sides = cylinder_sides_for(
+              std::max(std::abs(scale.x * mesh->size.x), std::abs(scale.z * mesh->size.z)) *
+              pixels_per_unit);
+          // A shape this small on screen cannot show its faces' order going wrong.
+          detail.whole_faces = pixels < kWholeFacesBelow;
           local_.clear();
-          build_shape(mesh->shape, mesh->size, local_, striped);
+          build_shape(mesh->shape, mesh->size, local_, detail);
+          // A plane lying in the ground layer goes whole: the ground is ordered by height,
+          // so cutting it into pieces would only multiply its triangles.
+          if (mesh->shape == MeshShape::kPlane && !detail.whole_faces && !local_.empty()) {
+            glm::vec3 p[3];
+            glm::vec2 uv[3];
+            to_world(local_.front(), p, uv);
+            if (in_ground_layer(p)) {
+              detail.whole_faces = true;
+              local_.clear();
+              build_shape(mesh->shape, mesh->size, local_, detail);
+            }
+          }
           emit(local_, {});
         } else if (const auto* text = dynamic_cast<const Text3D*>(c.get())) {
           const glm::vec3 v = vp.to_view(o.position());

@@ -60,6 +60,9 @@ inline constexpr float kLightDirection[3] = {0.35f, -1.0f, 0.45f};
 inline constexpr float kAmbient = 0.52f;
 // World units above y = 0 up to which upward faces count as the ground layer.
 inline constexpr float kGroundLayerHeight = 0.5f;
+// Output pixels across below which a shape is built with whole faces (a far house
+// is 12 triangles, not a grid of pieces; see mesh_geometry.h).
+inline constexpr float kWholeFacesBelow = 64.0f;
 
 // The colour a face of `base` shows with normal `n` (unit, world space).
 Color lit_color(const Color& base, const glm::vec3& n);

@@ -19,21 +19,32 @@ glm::vec3 area_normal(const MeshTriangle& t) {
 // closed surface add up to zero.
 TEST(MeshGeometry, ClosedShapesWindOutwardsAndEncloseTheirVolume) {
   const glm::vec3 size(2.0f, 0.5f, 3.0f);
-  const float r = glm::pi<float>() / kCylinderSides;
+  // A regular n-gon inscribed in the ellipse: n/2 sin(2pi/n) of pi.
+  auto cylinder = [&](int n) {
+    return 1.0f * 1.5f * 0.5f * static_cast<float>(n) * std::sin(glm::two_pi<float>() / n) / 2;
+  };
+  auto detail = [](bool whole, int sides) {
+    ShapeDetail d;
+    d.whole_faces = whole;
+    d.cylinder_sides = sides;
+    return d;
+  };
   struct Case {
     MeshShape shape;
+    ShapeDetail detail;
     float volume;
   };
   const Case cases[] = {
-      {MeshShape::kBox, 2.0f * 0.5f * 3.0f},
-      // A regular 24-gon inscribed in the ellipse: n/2 sin(2pi/n) of pi.
-      {MeshShape::kCylinder, 1.0f * 1.5f * 0.5f * kCylinderSides * std::sin(2 * r) / 2},
+      {MeshShape::kBox, {}, 2.0f * 0.5f * 3.0f},
+      {MeshShape::kBox, detail(true, kCylinderSides), 2.0f * 0.5f * 3.0f},
+      {MeshShape::kCylinder, {}, cylinder(kCylinderSides)},
+      {MeshShape::kCylinder, detail(false, 8), cylinder(8)},
       // Shaft 0.9 wide by 1.65 long, head 2 wide by 1.35 long, 0.5 thick.
-      {MeshShape::kArrow, (0.9f * 1.65f + 0.5f * 2.0f * 1.35f) * 0.5f},
+      {MeshShape::kArrow, {}, (0.9f * 1.65f + 0.5f * 2.0f * 1.35f) * 0.5f},
   };
   for (const Case& c : cases) {
     std::vector<MeshTriangle> tris;
-    build_shape(c.shape, size, tris);
+    build_shape(c.shape, size, tris, c.detail);
     float volume = 0.0f;
     glm::vec3 total(0.0f);
     for (const MeshTriangle& t : tris) {
@@ -63,8 +74,13 @@ TEST(MeshGeometry, FlatShapesFaceTheirDocumentedSide) {
       area += glm::length(area_normal(t));
     }
     EXPECT_NEAR(area, c.area, 1e-3f) << mesh_shape_name(c.shape);
-    // Long faces are cut, so that the painter's sort can place the pieces.
+    // Long faces are cut, so that the painter's sort can place the pieces, unless asked whole.
     EXPECT_GT(tris.size(), 2u);
+    ShapeDetail whole;
+    whole.whole_faces = true;
+    tris.clear();
+    build_shape(c.shape, size, tris, whole);
+    EXPECT_EQ(tris.size(), 2u) << mesh_shape_name(c.shape);
   }
 }
 

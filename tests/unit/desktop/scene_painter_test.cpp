@@ -74,6 +74,29 @@ TEST(ScenePainter, FarThingsComeFirstAndTheGroundLayerBeforeEverything) {
   EXPECT_LT(ground.back(), far.front());
 }
 
+// Only as many triangles as the view needs: a plane in the ground layer is ordered by height,
+// so it goes whole, while the same plane higher up is cut for the depth sort; a cylinder far
+// away has fewer sides than the same one near the camera.
+TEST(ScenePainter, DetailFollowsWhatTheViewNeeds) {
+  auto count = [](const std::string& object) {
+    DesktopFixture f(scene_with(object));
+    return paint(f).polygons().size();
+  };
+  auto plane = [](const char* y) {
+    return std::string(R"({"name": "P", "position": [0, )") + y +
+           R"(, 30], "components": [{"type": "Mesh", "shape": "plane", "size": [20, 1, 20],
+               "color": "#00ff00"}]})";
+  };
+  auto trunk = [](const char* z) {
+    return std::string(R"({"name": "T", "position": [0, 1, )") + z +
+           R"(], "components": [{"type": "Mesh", "shape": "cylinder", "size": [1, 2, 1],
+               "color": "#885533"}]})";
+  };
+  EXPECT_EQ(count(plane("0.1")), 2u);
+  EXPECT_GT(count(plane("2")), 2u);
+  EXPECT_LT(count(trunk("150")), count(trunk("0")));
+}
+
 TEST(ScenePainter, InactiveObjectsAndDisabledMeshesAreNotDrawn) {
   DesktopFixture f(scene_with(box("Off", "[0, 0, 0]", "#ff0000") + ", " +
                               box("Disabled", "[0, 0, 0]", "#00ff00", R"(, "enabled": false)")));
