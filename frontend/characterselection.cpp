@@ -38,11 +38,9 @@ void Characterselection::describe(lp::ClassBuilder<Characterselection>& c) {
        static_cast<void (Characterselection::*)()>(&Characterselection::SelectPlayer));
 }
 
+// Its buttons are right the moment it first shows (the car garage's Select), not a frame later.
 void Characterselection::awake() {
   SelectPlayer(0);
-}
-
-void Characterselection::start() {
   SelectPlayer();
   world().set_time_scale(1.0f);
 }

@@ -34,7 +34,6 @@ class Characterselection : public lp::Component {
   std::vector<lp::ObjectRef> Btns;  // the thumbnails; the current one's image is on
 
   void awake() override;
-  void start() override;
   void update() override;
   void on_disable() override;
 

@@ -46,12 +46,11 @@ playerSelection& playerSelection::carry_over() {
   return class_ref(instance, "playerSelection.instance", /*alive=*/false);
 }
 
+// The garage is this visit's, with its buttons right, the moment it first shows (Play), not a
+// frame later: a choice confirmed in that same frame is read from here, not from the last visit.
 void playerSelection::awake() {
-  SelectCar(0);
-}
-
-void playerSelection::start() {
   instance = shared_self(*this);
+  SelectCar(0);
   SelectCar();
   world().set_time_scale(1.0f);
 }

@@ -5,8 +5,8 @@
 // the showroom; the garage camera glides to the current car's pose, slowing
 // as it arrives. Shared rules: garage_display.h.
 //
-// Carry-over. playerSelection.instance is set in the start step (the first
-// time the garage shows in a menu visit) and the level scene reads
+// Carry-over. playerSelection.instance is set in the creation step (the
+// moment the garage first shows in a menu visit) and the level scene reads
 // currentCar through it after the menu is gone: the reference owns the
 // garage jointly with its object, so the garage stays allocated - removed,
 // its handles missing, currentCar readable - until the next menu visit's
@@ -29,7 +29,7 @@ class playerSelection : public lp::Component {
   static std::shared_ptr<playerSelection> instance;
 
   // The car garage of the latest menu visit, also after its scene unloaded;
-  // raises lp::Fault while no car garage has started in this run.
+  // raises lp::Fault while no car garage has shown in this run.
   static playerSelection& carry_over();
 
   int currentCar = 0;          // 0 to 3, in garage order
@@ -48,7 +48,6 @@ class playerSelection : public lp::Component {
   std::vector<lp::ObjectRef> Btns;  // the thumbnails; the current one's image is on
 
   void awake() override;
-  void start() override;
   void update() override;
   void on_disable() override;
 

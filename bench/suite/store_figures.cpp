@@ -2,12 +2,21 @@
 // (a coin count, an unlock) and must survive a kill at once - to the progress
 // store and to a whole-file rewrite of all keys, with 20 keys (a new player)
 // and 300 (a long-played one). Each write is timed alone.
+//
+// Each form is compared with the one that makes the same promise. Through a
+// kill: the store (its log appended, synced at checkpoints) and the rewrite
+// renamed over the old file keep every write. Through a power cut: only
+// forms that sync every write keep every write - the rewrite with fsync of
+// file and folder, and SQLite with synchronous=FULL; the store may lose its
+// last writes there but keeps a sound file, so the store's figure against
+// the synced rewrite would compare unequal promises.
 #include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
 
 #include "bench/suite/suite_figures.h"
+#include "bench/suite/synced_sqlite_prefs.h"
 #include "bench/suite/whole_file_prefs.h"
 #include "platform/engine/log.h"
 #include "platform/store/store.h"
@@ -44,6 +53,12 @@ std::string median_p99(const Spread& s) {
   return fixed(s.median, 1) + " / " + fixed(s.p99, 1);
 }
 
+// "<= 1x" when `ours` is no slower than `theirs`.
+SuiteRow ratio_row(const std::string& what, double ours, double theirs) {
+  return {what, fixed(ours / theirs, 2) + "x", "<= 1x",
+          ours <= theirs ? Verdict::kPass : Verdict::kFail};
+}
+
 }  // namespace
 
 Spread spread(std::vector<double>& samples) {
@@ -62,36 +77,48 @@ void add_store_figures(SuiteTable& table) {
   for (int count : {20, 300}) {
     const std::vector<std::string> keys = key_names(count);
     lp::test::ScratchDir dir("lp_suite_store");
-    lp::Log log;
-    log.set_keep_limit(16);
-    std::unique_ptr<lp::Store> store = lp::Store::open(dir.path(), log);
-    std::vector<double> store_us =
-        time_writes(keys, [&](const std::string& k, int v) { store->set_int(k, v); });
-    bool files_ok = true;
-    std::string file_error;
+    std::string error;
+    const auto check = [&](bool ok, const std::string& why) {
+      if (!ok && error.empty()) error = why;
+    };
+    std::vector<double> store_us;
+    {
+      lp::Log log;
+      log.set_keep_limit(16);
+      std::unique_ptr<lp::Store> store = lp::Store::open(dir.path(), log);
+      store_us = time_writes(keys, [&](const std::string& k, int v) { store->set_int(k, v); });
+      check(store->all_saved(), "the store did not save every write");
+    }  // closed, so that its checkpoints are not in the other forms' time
+    SyncedSqlitePrefs full(dir.path() / "prefs_full.db");
+    std::vector<double> full_us = time_writes(
+        keys, [&](const std::string& k, int v) { check(full.set_int(k, v), full.error()); });
     WholeFilePrefs renamed(dir.path() / "prefs_renamed.txt", false);
-    std::vector<double> renamed_us = time_writes(keys, [&](const std::string& k, int v) {
-      if (!renamed.set_int(k, v) && files_ok) files_ok = false, file_error = renamed.error();
-    });
+    std::vector<double> renamed_us = time_writes(
+        keys, [&](const std::string& k, int v) { check(renamed.set_int(k, v), renamed.error()); });
     WholeFilePrefs synced(dir.path() / "prefs_synced.txt", true);
-    std::vector<double> synced_us = time_writes(keys, [&](const std::string& k, int v) {
-      if (!synced.set_int(k, v) && files_ok) files_ok = false, file_error = synced.error();
-    });
+    std::vector<double> synced_us = time_writes(
+        keys, [&](const std::string& k, int v) { check(synced.set_int(k, v), synced.error()); });
     const std::string n = std::to_string(count) + " keys";
-    const Spread s = spread(store_us);
-    const Spread r = spread(renamed_us);
-    const Spread f = spread(synced_us);
-    if (!files_ok) {
-      table.add({"whole-file rewrite, " + n, file_error, "", Verdict::kNotMeasured});
+    if (!error.empty()) {
+      table.add({"progress writes, " + n, error, "", Verdict::kNotMeasured});
       continue;
     }
-    table.add({"progress store (SQLite WAL), " + n, median_p99(s), "", Verdict::kInfo});
+    const Spread s = spread(store_us);
+    const Spread q = spread(full_us);
+    const Spread r = spread(renamed_us);
+    const Spread f = spread(synced_us);
+    table.add({"progress store (SQLite WAL, synchronous=NORMAL), " + n, median_p99(s), "",
+               Verdict::kInfo});
+    table.add({"SQLite WAL, a sync per commit (synchronous=FULL), " + n, median_p99(q), "",
+               Verdict::kInfo});
     table.add({"whole-file: write + rename, " + n, median_p99(r), "", Verdict::kInfo});
     table.add({"whole-file: write + fsync + rename + fsync dir, " + n, median_p99(f), "",
                Verdict::kInfo});
-    // The store's p99 against the whole-file form with the same kill safety.
-    table.add({"store p99 / whole-file (rename) p99, " + n, fixed(s.p99 / r.p99, 2) + "x", "<= 1x",
-               s.p99 <= r.p99 ? Verdict::kPass : Verdict::kFail});
+    table.add(ratio_row("kept through a kill: store p99 / write + rename p99, " + n, s.p99, r.p99));
+    // Medians: both forms wait for the disk on every write, so their p99 is
+    // the disk's own tail (other programs' writes), not the form's.
+    table.add(ratio_row("kept through a power cut: FULL median / write + fsync median, " + n,
+                        q.median, f.median));
   }
 }
 

@@ -12,7 +12,6 @@
 #include "levels/parking/hit_counter.h"
 #include "levels/parking/player_controller.h"
 #include "levels/parking/r_spawn_car.h"
-#include "levels/shared/trigger_shape.h"
 #include "platform/engine/fault.h"
 #include "platform/engine/world.h"
 #include "platform/store/store.h"
@@ -118,24 +117,23 @@ void GameManager::apply_volumes() {
 }
 
 void GameManager::apply_hold() {
-  RccControls->set_active(!paused_ && !controls_away_);
-  if (!PlayerController::Intance || !PlayerController::Intance->alive()) return;
-  set_kinematic(PlayerController::Intance->owner(), paused_ || car_held_);
+  const auto& car = PlayerController::Intance;
+  hold_.apply(*RccControls, car && car->alive() ? &car->owner() : nullptr);
 }
 
 void GameManager::hold_car(bool held) {
-  car_held_ = held;
+  hold_.hold_car(held);
   apply_hold();
 }
 
 void GameManager::show_controls(bool shown) {
-  controls_away_ = !shown;
+  hold_.show_controls(shown);
   apply_hold();
 }
 
 void GameManager::end_driving() {
-  car_held_ = true;
-  controls_away_ = true;
+  hold_.hold_car(true);
+  hold_.show_controls(false);
   apply_hold();
 }
 
@@ -148,7 +146,7 @@ bool GameManager::reach_finish() {
 void GameManager::PauseButton() {
   click->Play();
   PausePanel->set_active(true);
-  paused_ = true;
+  hold_.set_paused(true);
   apply_hold();
   ads().ShowBannerAd_Admob(kBottomBanner);
   ads().ShowBannerAd_Admob(kMrecBanner);
@@ -158,7 +156,7 @@ void GameManager::PauseButton() {
 void GameManager::Resume() {
   click->Play();
   PausePanel->set_active(false);
-  paused_ = false;
+  hold_.set_paused(false);
   apply_hold();
   // The banners the complete or fail panel asked for stay.
   if (fail || finishes) return;

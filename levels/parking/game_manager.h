@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "levels/shared/level_hold.h"
 #include "platform/engine/component.h"
 #include "platform/media/audio_source.h"
 #include "platform/ui/widgets.h"
@@ -88,7 +89,7 @@ class GameManager : public lp::Component {
 
   bool failed() const { return fail; }
   bool completed() const { return finishes; }
-  bool paused() const { return paused_; }
+  bool paused() const { return hold_.paused(); }
 
   // The car and the driving controls as the level's course wants them; the
   // pause panel overrides both while it is up.
@@ -104,12 +105,10 @@ class GameManager : public lp::Component {
   void end_driving();
   lp::Sequence engine_on();
 
-  bool fail = false;            // the fail panel was shown
-  bool finishes = false;        // completion was paid
-  bool parked_ = false;         // the car reached the finish
-  bool paused_ = false;         // the pause panel is up
-  bool car_held_ = false;       // the course froze the car
-  bool controls_away_ = false;  // the course took the driving controls away
+  bool fail = false;      // the fail panel was shown
+  bool finishes = false;  // completion was paid
+  bool parked_ = false;   // the car reached the finish
+  LevelHold hold_;        // the pause panel's and the course's hold on car and controls
 };
 
 }  // namespace lplate

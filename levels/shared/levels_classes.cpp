@@ -9,6 +9,7 @@
 #include "levels/parking/moving_arrows.h"
 #include "levels/parking/player_controller.h"
 #include "levels/parking/r_spawn_car.h"
+#include "levels/shared/banner_room.h"
 #include "levels/shared/camera_followscripts.h"
 #include "levels/shared/clocks.h"
 #include "levels/shared/coin_counter.h"
@@ -44,6 +45,7 @@ void register_levels(lp::Registry& registry) {
   registry.add<EarnedStars>();
   registry.add<coinCounter>();
   registry.add<Clocks>();
+  registry.add<BannerRoom>();
   registry.add<CameraFollowscripts>();
   registry.add<FinishCamMove>();
   registry.add<ArrowsMOvement>();

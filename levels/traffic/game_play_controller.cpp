@@ -6,7 +6,6 @@
 #include "core/class_ref.h"
 #include "core/scene_index.h"
 #include "core/unlock_rule.h"
-#include "levels/shared/trigger_shape.h"
 #include "levels/traffic/driving_player_controller.h"
 #include "platform/engine/world.h"
 #include "platform/media/tween.h"
@@ -74,14 +73,13 @@ void GamePlayController::start() {
 }
 
 void GamePlayController::apply_hold() {
-  set_active(Controlls, in_play() && !paused_);
+  hold_.show_controls(in_play());
   const auto& driver = DrivingPlayerController::Instance;
-  if (!driver || !driver->alive()) return;
-  set_kinematic(driver->owner(), paused_ || car_held_);
+  hold_.apply(*Controlls, driver && driver->alive() ? &driver->owner() : nullptr);
 }
 
 void GamePlayController::hold_car() {
-  car_held_ = true;
+  hold_.hold_car(true);
   apply_hold();
 }
 
@@ -94,7 +92,7 @@ bool GamePlayController::reach_finish() {
 
 void GamePlayController::Pause() {
   set_active(PausePanel, true);
-  paused_ = true;
+  hold_.set_paused(true);
   apply_hold();
   set_active(GPMusic, false);
   ads().ShowBannerAd_Admob(kBottomBanner);
@@ -104,7 +102,7 @@ void GamePlayController::Pause() {
 
 void GamePlayController::Resume() {
   set_active(PausePanel, false);
-  paused_ = false;
+  hold_.set_paused(false);
   apply_hold();
   // Before the engine start, after the finish contact and after a fail
   // there is no gameplay music, and the panels' banners stay.
@@ -144,7 +142,7 @@ void GamePlayController::Finish() {
   // A failed level is not unlocked past, whatever reaches the finish afterwards.
   if (finishes_ || failed_) return;
   finish_reached_ = true;
-  car_held_ = true;
+  hold_.hold_car(true);
   apply_hold();
   set_active(CompletePanel, true);
   unlock_next_level(world().service<lp::Store>(), kModeTwoUnlock, carry_over(world()).level());
@@ -165,7 +163,7 @@ void GamePlayController::fail_because(std::string_view reason) {
   // The first reason stays: a countdown running out behind the panel keeps the hazard's.
   if (FailReason && !failed_) FailReason->text = std::string(reason);
   failed_ = true;
-  car_held_ = true;
+  hold_.hold_car(true);
   apply_hold();
   set_active(GPMusic, false);
   set_active(FailPanel, true);
@@ -203,7 +201,7 @@ void GamePlayController::LetsStarted() {
 
 lp::Sequence GamePlayController::engine_start() {
   co_await lp::Wait{kEngineStart};
-  if (in_play() && !paused_) set_active(GPMusic, true);
+  if (in_play() && !hold_.paused()) set_active(GPMusic, true);
   set_active(Enginesound, false);
 }
 

@@ -21,6 +21,7 @@
 
 #include <memory>
 
+#include "levels/shared/level_hold.h"
 #include "platform/engine/component.h"
 #include "platform/media/audio_source.h"
 #include "platform/ui/widgets.h"
@@ -78,7 +79,7 @@ class GamePlayController : public lp::Component {
 
   bool finished() const { return finishes_; }
   bool started() const { return started_; }
-  bool paused() const { return paused_; }
+  bool paused() const { return hold_.paused(); }
 
   // The rule checks: the car is held where it is (a hazard, the finish) until
   // the level ends.
@@ -97,10 +98,9 @@ class GamePlayController : public lp::Component {
 
   bool finishes_ = false;
   bool started_ = false;         // LetsStarted was pressed
-  bool paused_ = false;          // the pause panel is up
   bool finish_reached_ = false;  // the car touched the finish
   bool failed_ = false;          // Fail ran
-  bool car_held_ = false;        // a rule check holds the car
+  LevelHold hold_;               // the pause panel's and the course's hold on car and controls
 };
 
 }  // namespace lplate

@@ -22,9 +22,11 @@
 // The gate: the car takes the player's input (held values, buttons, wheel, indicators, the
 // autopilot's driving) only while on-screen driving controls are shown, that is while a
 // VehicleControls is enabled. While none is, every setter below is ignored and the car gets
-// no input; when the last one goes away everything held is let go (the indicator off too), so
-// nothing given while the controls were away is replayed when they come back. The autopilot
-// stays on through it and drives again once controls are shown.
+// no input; when the last one goes away everything held is let go, so nothing given while the
+// controls were away is replayed when they come back. The indicator is a switch, not a held
+// control: it stays as it was set through a closed gate (a pause) and goes off when the active
+// player vehicle changes (another level's car). The autopilot stays on through the gate and
+// drives again once controls are shown.
 #pragma once
 
 #include <algorithm>
@@ -137,6 +139,7 @@ class Driving {
  private:
   bool find_route();
   void let_go();
+  void switch_vehicle(const VehicleController* before);
 
   World& world_;
   int scheme_ = kTouchButtons;

@@ -20,8 +20,8 @@ JSON, never this script.
 
 import math
 
-from scene_kit import (CARS, DRIVE_KEYS, PANEL_X, add, audio, button, car_body, comp, full_rect,
-                       indicator_glow, indicator_lamps, length, mesh, mul, obj, panel, rect,
+from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, comp, full_rect,
+                       indicator_glow, indicator_lamps, length, level_panel, mesh, mul, obj, rect,
                        right_of, sub, text, unit, write_scene)
 
 GM = "GameManager"
@@ -751,32 +751,30 @@ def seat_belt():
 
 
 def panels():
-    # Each comes with the 300x250 banner at the top right: the content keeps
-    # to the space left of it (scene_kit.py).
-    x = PANEL_X
-    pause = panel("PausePanel", [
-        text("Title", "Paused", (x, 170), (520, 90), font=64),
-        button("Resume", "Resume", [gm("Resume")], (x, 40), (300, 76)),
-        button("Restart", "Restart", [gm("Restart")], (x, -60), (300, 76)),
-        button("Home", "Home", [gm("Home")], (x, -160), (300, 76), color="#1d3557ff"),
+    # Each comes with the 300x250 banner at the top right (scene_kit.level_panel).
+    pause = level_panel("PausePanel", [
+        text("Title", "Paused", (0, 170), (520, 90), font=64),
+        button("Resume", "Resume", [gm("Resume")], (0, 40), (300, 76)),
+        button("Restart", "Restart", [gm("Restart")], (0, -60), (300, 76)),
+        button("Home", "Home", [gm("Home")], (0, -160), (300, 76), color="#1d3557ff"),
     ])
-    fail = panel("FailPanel", [
-        text("Title", "Level failed", (x, 170), (520, 90), font=64, color="#e63946ff"),
+    fail = level_panel("FailPanel", [
+        text("Title", "Level failed", (0, 170), (520, 90), font=64, color="#e63946ff"),
         # Says why: "Three hits" or "Time up".
-        text("Reason", "", (x, 90), (700, 44), font=34, color="#a8dadcff"),
-        button("Restart", "Restart", [gm("Restart")], (x, -40), (300, 76)),
-        button("Home", "Home", [gm("Home")], (x, -140), (300, 76), color="#1d3557ff"),
+        text("Reason", "", (0, 90), (700, 44), font=34, color="#a8dadcff"),
+        button("Restart", "Restart", [gm("Restart")], (0, -40), (300, 76)),
+        button("Home", "Home", [gm("Home")], (0, -140), (300, 76), color="#1d3557ff"),
     ], color="#2b0a0fe6")
-    complete = panel("CompletePanel", [
-        text("Title", "Parked!", (x, 190), (520, 90), font=72, color="#06d6a0ff"),
+    complete = level_panel("CompletePanel", [
+        text("Title", "Parked!", (0, 190), (520, 90), font=72, color="#06d6a0ff"),
         # 3 stars for no hit, 2 for one, 1 for two.
-        obj("Stars", [rect((x, 100), (360, 80)), comp("StarRow"), comp("EarnedStars")], [
+        obj("Stars", [rect((0, 100), (360, 80)), comp("StarRow"), comp("EarnedStars")], [
             obj(f"Star{k}", [rect((-110 + 110 * k, 0), (80, 80)),
                              comp("Image", sprite="star", color="#ffffff40")]) for k in range(3)]),
-        text("Reward", "+1000 coins", (x, 30), (520, 50), font=36, color="#ffd166ff"),
-        button("Next", "Next level", [gm("Next")], (x, -60), (300, 76), color="#2a9d8fff"),
-        button("Restart", "Restart", [gm("Restart")], (x - 170, -160), (300, 70)),
-        button("Home", "Home", [gm("Home")], (x + 170, -160), (300, 70), color="#1d3557ff"),
+        text("Reward", "+1000 coins", (0, 30), (520, 50), font=36, color="#ffd166ff"),
+        button("Next", "Next level", [gm("Next")], (0, -60), (300, 76), color="#2a9d8fff"),
+        button("Restart", "Restart", [gm("Restart")], (-170, -160), (300, 70)),
+        button("Home", "Home", [gm("Home")], (170, -160), (300, 70), color="#1d3557ff"),
     ], color="#0b3d2ee6")
     return [pause, fail, complete]
 
@@ -812,7 +810,7 @@ def game_manager():
         "Light": 0,
         "HealightBtn": "Canvas/AllUI/Headlights",
         "Png": ["headlight_low", "headlight_high", "headlight_off"],
-        "FailReason": "Canvas/FailPanel/Reason",
+        "FailReason": "Canvas/FailPanel/Content/Reason",
     }
     return obj(GM, [comp("GameManager", **fields)])
 

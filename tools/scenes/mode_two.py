@@ -30,8 +30,8 @@ Run it after changing the scene and commit both files.
 import math
 import sys
 
-from scene_kit import (CARS, DRIVE_KEYS, PANEL_X, add, audio, button, car_body, comp, full_rect,
-                       indicator_glow, indicator_lamps, length, mesh, mul, obj, panel,
+from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, comp, full_rect,
+                       indicator_glow, indicator_lamps, length, level_panel, mesh, mul, obj,
                        readable_on, rect, right_of, sub, text, unit, write_scene)
 
 GC = "GameController"
@@ -952,27 +952,26 @@ def canvas():
           for i in range(1, 6)],
     ], active=False)
     # The panels come with the 300x250 banner at the top right and the one
-    # along the bottom: their content keeps to the room left (scene_kit.py).
-    x = PANEL_X
-    complete = panel("CompletePanel", [
-        text("Title", "Level complete!", (x, 200), (520, 80), font=56),
-        text("Reward", "+250 coins", (x, 110), (520, 50), font=34, color="#ffd166ff"),
-        button("Next", "Next", [gp("Next")], (x, -20)),
-        button("Restart", "Restart", [gp("Restart")], (x - 160, -140)),
-        button("Home", "Home", [gp("Home")], (x + 160, -140)),
+    # along the bottom (scene_kit.level_panel).
+    complete = level_panel("CompletePanel", [
+        text("Title", "Level complete!", (0, 200), (520, 80), font=56),
+        text("Reward", "+250 coins", (0, 110), (520, 50), font=34, color="#ffd166ff"),
+        button("Next", "Next", [gp("Next")], (0, -20)),
+        button("Restart", "Restart", [gp("Restart")], (-160, -140)),
+        button("Home", "Home", [gp("Home")], (160, -140)),
     ])
-    fail = panel("FailPanel", [
-        text("Title", "Level failed", (x, 200), (520, 80), font=56),
+    fail = level_panel("FailPanel", [
+        text("Title", "Level failed", (0, 200), (520, 80), font=56),
         # Says why, in one line: "Time up" or the hazard that ended the drive.
-        text("Reason", "", (x, 120), (520, 50), font=36, color="#ffd166ff"),
-        button("Restart", "Restart", [gp("Restart")], (x - 160, -60)),
-        button("Home", "Home", [gp("Home")], (x + 160, -60)),
+        text("Reason", "", (0, 120), (520, 50), font=36, color="#ffd166ff"),
+        button("Restart", "Restart", [gp("Restart")], (-160, -60)),
+        button("Home", "Home", [gp("Home")], (160, -60)),
     ], color="#6a040fe6")
-    pause = panel("PausePanel", [
-        text("Title", "Paused", (x, 200), (520, 80), font=56),
-        button("Resume", "Resume", [gp("Resume")], (x, 40)),
-        button("Restart", "Restart", [gp("Restart")], (x - 160, -100)),
-        button("Home", "Home", [gp("Home")], (x + 160, -100)),
+    pause = level_panel("PausePanel", [
+        text("Title", "Paused", (0, 200), (520, 80), font=56),
+        button("Resume", "Resume", [gp("Resume")], (0, 40)),
+        button("Restart", "Restart", [gp("Restart")], (-160, -100)),
+        button("Home", "Home", [gp("Home")], (160, -100)),
     ])
     engine = button("EngineBtn", "START", [gp("LetsStarted"),
                                            ["Canvas/EngineBtn", "Object.SetActive", False]],
@@ -1014,7 +1013,7 @@ def game_controller():
         Controlls="Canvas/Controls", CheckParticle="Canvas/CheckParticle",
         EngineBtn="Canvas/EngineBtn", CheckSound="Audio/CheckSound", SeatBelt="Canvas/SeatBelt",
         Seatbeltbtn="Canvas/HUD/SeatBeltBtn", GreenSeat="seatbelt_green", Menu=0,
-        Enginesound="Audio/EngineSound", FailReason="Canvas/FailPanel/Reason")])
+        Enginesound="Audio/EngineSound", FailReason="Canvas/FailPanel/Content/Reason")])
 
 
 def sounds():

@@ -64,6 +64,14 @@ def panel(name, children, color="#1d3557e6", active=False, components=()):
                children, active=active)
 
 
+def level_panel(name, children, color="#1d3557e6"):
+    """A level's pause, fail or complete panel, which the game shows with the 300x250 banner:
+    its content (laid out about x 0) keeps to the room left of that banner, at PANEL_X, while
+    the banner is on screen, and is centred while it is not (BannerRoom)."""
+    content = obj("Content", [full_rect(), comp("BannerRoom", besideX=float(PANEL_X))], children)
+    return panel(name, [content], color=color)
+
+
 def text(name, content, position=(0, 0), size=(600, 60), font=36, color="#f1faeeff",
          align="center", active=True):
     return obj(name, [rect(position, size),

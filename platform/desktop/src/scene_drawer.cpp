@@ -10,17 +10,6 @@ Uint8 to_byte(float v) {
 }
 }  // namespace
 
-void SceneDrawer::flush(SDL_Texture* texture) {
-  if (!indices_.empty()) {
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
-    triangles_ += static_cast<int>(indices_.size() / 3);
-    ++calls_;
-  }
-  vertices_.clear();
-  indices_.clear();
-}
-
 void SceneDrawer::fingerprint(const ScenePainter& painted, FrameFingerprint& f) {
   for (const PaintedVertex& v : painted.vertices()) {
     f.add_all(v.position.x, v.position.y, v.uv.x, v.uv.y);
@@ -35,35 +24,69 @@ void SceneDrawer::fingerprint(const ScenePainter& painted, FrameFingerprint& f) 
   }
 }
 
+void SceneDrawer::flush(SDL_Texture* texture) {
+  if (!indices_.empty()) {
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+    triangles_ += static_cast<int>(indices_.size() / 3);
+    ++calls_;
+  }
+  vertices_.clear();
+  indices_.clear();
+}
+
 void SceneDrawer::draw(const ScenePainter& painted) {
   triangles_ = 0;
   calls_ = 0;
+  vertices_.clear();
+  indices_.clear();
   const auto& verts = painted.vertices();
-  const std::string* run = nullptr;  // the pattern of the run being gathered; null: plain
-  SDL_Texture* run_texture = nullptr;
-  for (const PaintedPolygon& p : painted.polygons()) {
-    const std::string* pattern = p.stripes.empty() ? nullptr : &p.stripes;
-    const bool same_run =
-        (pattern == nullptr) == (run == nullptr) && (!pattern || *pattern == *run);
-    if (!same_run) {
-      flush(run_texture);
-      run = pattern;
-      run_texture = pattern ? sprites_.stripes(*pattern) : nullptr;
+  // The bands are settled before the texture is asked for: a pattern seen for
+  // the first time grows the atlas.
+  for (const PaintedPolygon& p : painted.polygons()) atlas_.band(p.stripes);
+  SDL_Texture* atlas = atlas_.texture(renderer_);
+  // Opaque plain faces - most of the picture - are drawn untextured and
+  // without blending: the software rasteriser then writes each pixel without
+  // reading it first. Everything else goes on the atlas, blended: stripes,
+  // the plain face each stripe piece lies on (so that a road's dashes, piece
+  // after piece, stay one run) and faces that are not opaque.
+  const auto& polygons = painted.polygons();
+  enum class Run { kNone, kOpaque, kAtlas } run = Run::kNone;
+  auto kind = [&](std::size_t i) {
+    const PaintedPolygon& p = polygons[i];
+    const bool base_of_stripes = i + 1 < polygons.size() && !polygons[i + 1].stripes.empty();
+    return p.stripes.empty() && p.color.a >= 1.0f && !base_of_stripes ? Run::kOpaque : Run::kAtlas;
+  };
+  auto finish = [&] {
+    if (run == Run::kOpaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    flush(run == Run::kAtlas ? atlas : nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  };
+  for (std::size_t n = 0; n < polygons.size(); ++n) {
+    const PaintedPolygon& p = polygons[n];
+    const Run k = kind(n);
+    if (k != run) {
+      finish();
+      run = k;
     }
-    if (pattern && !run_texture) continue;  // the pattern's texture could not be made
+    // Without the atlas (SDL refused it) stripes are left out and the rest drawn plain.
+    if (!atlas && !p.stripes.empty()) continue;
+    const StripeAtlas::Band& band = atlas_.band(p.stripes);
     const SDL_Color color{to_byte(p.color.r), to_byte(p.color.g), to_byte(p.color.b),
                           to_byte(p.color.a)};
     const int base = static_cast<int>(vertices_.size());
     for (std::size_t i = 0; i < p.count; ++i) {
       const PaintedVertex& v = verts[p.first + i];
-      vertices_.push_back({{v.position.x, v.position.y}, color, {v.uv.x, v.uv.y}});
+      const glm::vec2 uv =
+          k == Run::kAtlas ? atlas_.map(band, p.stripes.empty() ? glm::vec2(0.5f) : v.uv) : v.uv;
+      vertices_.push_back({{v.position.x, v.position.y}, color, {uv.x, uv.y}});
     }
     for (std::size_t i = 1; i + 1 < p.count; ++i) {
       indices_.insert(indices_.end(),
                       {base, base + static_cast<int>(i), base + static_cast<int>(i) + 1});
     }
   }
-  flush(run_texture);
+  finish();
   for (const PaintedText& t : painted.texts())
     text_.draw_centered(t.text, t.height, t.color, t.center);
 }

@@ -1,7 +1,6 @@
-// SceneDrawer: hands the ScenePainter's polygons to SDL_RenderGeometry, a
-// run of plain faces in one call and each run of stripe faces in one call
-// with its pattern's texture, so that the painter's order holds; counts the
-// triangles and calls of the last frame drawn.
+// SceneDrawer: hands the ScenePainter's polygons to SDL_RenderGeometry in
+// painter's order, all in one call on the stripe atlas (stripe_atlas.h);
+// counts the triangles and calls of the last frame drawn.
 #pragma once
 
 #include <SDL.h>
@@ -9,15 +8,14 @@
 #include <vector>
 
 #include "platform/desktop/src/scene_painter.h"
-#include "platform/desktop/src/sprite_cache.h"
+#include "platform/desktop/src/stripe_atlas.h"
 #include "platform/desktop/src/text_renderer.h"
 
 namespace lp {
 
 class SceneDrawer {
  public:
-  SceneDrawer(SDL_Renderer* renderer, SpriteCache& sprites, TextRenderer& text)
-      : renderer_(renderer), sprites_(sprites), text_(text) {}
+  SceneDrawer(SDL_Renderer* renderer, TextRenderer& text) : renderer_(renderer), text_(text) {}
 
   void draw(const ScenePainter& painted);
   // Adds what draw() would draw to `f`.
@@ -30,7 +28,7 @@ class SceneDrawer {
   void flush(SDL_Texture* texture);
 
   SDL_Renderer* renderer_;
-  SpriteCache& sprites_;
+  StripeAtlas atlas_;
   TextRenderer& text_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

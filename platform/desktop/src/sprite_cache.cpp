@@ -11,11 +11,10 @@ std::uint8_t to_byte(float v) {
 }
 }  // namespace
 
-const SpriteCache::Sprite& SpriteCache::get(std::string_view name, bool stripe) {
-  std::string key = (stripe ? "stripes:" : "sprite:") + std::string(name);
-  auto it = sprites_.find(key);
+const SpriteCache::Sprite& SpriteCache::get(std::string_view name) {
+  auto it = sprites_.find(std::string(name));
   if (it != sprites_.end()) return it->second;
-  const SpriteArt art = stripe ? make_stripe_art(name) : make_sprite_art(name);
+  const SpriteArt art = make_sprite_art(name);
   Sprite s;
   s.texture = make_rgba_texture(renderer_, art.width, art.height, art.rgba.data());
   s.fit = art.fit;
@@ -24,11 +23,7 @@ const SpriteCache::Sprite& SpriteCache::get(std::string_view name, bool stripe) 
   s.border = art.border;
   s.border_ref = art.border_ref;
   // A texture SDL refused stays empty and is not asked for again.
-  return sprites_.emplace(std::move(key), std::move(s)).first->second;
-}
-
-SDL_Texture* SpriteCache::stripes(std::string_view pattern) {
-  return get(pattern, true).texture.get();
+  return sprites_.emplace(std::string(name), std::move(s)).first->second;
 }
 
 void SpriteCache::draw(std::string_view name, const ScreenRect& dst, const Color& color,
@@ -40,7 +35,7 @@ void SpriteCache::draw(std::string_view name, const ScreenRect& dst, const Color
                           square, turn.angle, turn.pivot.x, turn.pivot.y);
     return;
   }
-  const Sprite& s = get(name, false);
+  const Sprite& s = get(name);
   SDL_Texture* tex = s.texture.get();
   if (!tex) return;
   SDL_SetTextureColorMod(tex, to_byte(color.r), to_byte(color.g), to_byte(color.b));

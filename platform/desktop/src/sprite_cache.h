@@ -29,8 +29,6 @@ class SpriteCache {
             bool square = false, const Turn& turn = {});
   // While set, draw() adds to `f` instead of drawing (see frame_fingerprint.h).
   void set_fingerprint(FrameFingerprint* f) { fingerprint_ = f; }
-  // The stripe texture a Mesh's `texture` names (nullptr if SDL refused it).
-  SDL_Texture* stripes(std::string_view pattern);
 
  private:
   struct Sprite {
@@ -40,7 +38,7 @@ class SpriteCache {
     int border = 0;
     float border_ref = 0.0f;
   };
-  const Sprite& get(std::string_view key, bool stripe);
+  const Sprite& get(std::string_view name);
 
   SDL_Renderer* renderer_;
   FrameFingerprint* fingerprint_ = nullptr;

@@ -35,7 +35,7 @@ WindowedSession::WindowedSession(std::unique_ptr<GameSession> inner, std::unique
       log_(log),
       sprites_(window_->renderer()),
       text_(window_->renderer(), log, std::move(font)),
-      scene_drawer_(window_->renderer(), sprites_, text_),
+      scene_drawer_(window_->renderer(), text_),
       ui_drawer_(window_->renderer(), sprites_, text_),
       burst_drawer_(sprites_),
       ads_overlay_(window_->renderer(), text_),

@@ -310,15 +310,41 @@ bool expand_lines(const std::vector<Line>& in, std::size_t& at, int open_for,
       error = {line.number, why};
       return false;
     }
-    if (words.size() < 4 || words[2].text != "in" || words[1].quoted || words[2].quoted) {
-      error = {line.number, "for takes a name, in, and the values of its rows: for NAME in V1 V2"};
+    // for NAME... in VALUE...: the names up to the first unquoted "in", the values after it.
+    std::size_t in_at = 1;
+    while (in_at < words.size() && !(words[in_at].text == "in" && !words[in_at].quoted) &&
+           !words[in_at].quoted) {
+      ++in_at;
+    }
+    const std::size_t names = in_at - 1;
+    if (in_at >= words.size() || words[in_at].quoted || names == 0 || in_at + 1 == words.size()) {
+      error = {line.number,
+               "for takes names, in, and the values of its rows: for NAME in V1 V2, or "
+               "for A B in A1 B1 A2 B2"};
       return false;
     }
+    const std::size_t values = words.size() - in_at - 1;
+    if (values % names != 0) {
+      error = {line.number, "for has " + std::to_string(names) +
+                                " names, so its values come in "
+                                "rows of " +
+                                std::to_string(names) + "; " + std::to_string(values) +
+                                " values do not"};
+      return false;
+    }
+    // A longer name first, so that $CARS is not read as $CAR and an S.
+    std::vector<std::size_t> order(names);
+    for (std::size_t n = 0; n < names; ++n) order[n] = n;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      return words[1 + a].text.size() > words[1 + b].text.size();
+    });
     std::vector<Line> body;
     if (!expand_lines(in, at, line.number, body, error)) return false;
-    for (std::size_t v = 3; v < words.size(); ++v) {
+    for (std::size_t row = in_at + 1; row < words.size(); row += names) {
       for (const Line& b : body) {
-        out.push_back({b.number, with_value(b.text, words[1].text, words[v].text)});
+        std::string text = b.text;
+        for (std::size_t n : order) text = with_value(text, words[1 + n].text, words[row + n].text);
+        out.push_back({b.number, std::move(text)});
       }
     }
   }

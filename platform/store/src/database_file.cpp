@@ -30,12 +30,10 @@ constexpr int kSchemaVersion = 1;
 // Long enough to ride out another connection's commit, short enough that a
 // frame never visibly stalls on it. Usual value: 200 ms.
 constexpr int kBusyTimeoutMs = 200;
-// Pages the write-ahead log may hold before it is checkpointed into the file.
-// A commit of the game adds a page or two of 4 KiB, so the log stays near
-// 256 KiB; SQLite's own bound (1000 pages) would need 4 MiB free on the disk.
-constexpr int kWalCheckpointPages = 64;
-// What a checkpointed log is cut back to on disk.
-constexpr int kWalSizeLimitBytes = kWalCheckpointPages * 4096;
+// What a log started again is cut back to on disk: twice its usual length
+// at a checkpoint, so that the usual cycle never pays for a truncation
+// (several ms on a file system that trims freed blocks).
+constexpr int kWalSizeLimitBytes = 2 * kLogCheckpointFrames * 4096;
 // Files SQLite keeps next to a database, named by suffix.
 constexpr std::array<std::string_view, 3> kCompanions = {"-wal", "-shm", "-journal"};
 // Same-second breakages before giving up on a free name; far more than ever seen.
@@ -216,10 +214,11 @@ Verdict check_existing(sqlite3* db) {
 // WAL with synchronous=NORMAL: a commit is one append to the log, durable once
 // set_* returns even if the game is killed; a power loss may roll back the
 // last few commits but never corrupts the file. Where WAL is unavailable the
-// rollback journal needs synchronous=FULL for the same safety.
+// rollback journal needs synchronous=FULL for the same safety. When the log is
+// folded back into the file is the store's choice (its commit hook), not
+// SQLite's.
 std::string configure(sqlite3* db) {
   SqlError error;
-  run(db, "PRAGMA wal_autocheckpoint = " + std::to_string(kWalCheckpointPages), nullptr, error);
   run(db, "PRAGMA journal_size_limit = " + std::to_string(kWalSizeLimitBytes), nullptr, error);
   std::string mode;
   const auto read_mode = [&](sqlite3_stmt* row) { mode = column_text(row, 0); };
@@ -406,6 +405,30 @@ OpenedDb open_database_file(const fs::path& file) {
 
 int checkpoint_truncate(sqlite3* db) {
   return sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
+SqliteDb open_checkpoint_connection(const std::string& file) {
+  sqlite3* raw = nullptr;
+  const int rc =
+      sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  SqliteDb db(raw);
+  if (rc != SQLITE_OK) return nullptr;
+  sqlite3_wal_autocheckpoint(raw, 0);
+  // Asking for the mode reads the file, so the connection knows its log.
+  SqlError error;
+  std::string mode;
+  const auto read_mode = [&](sqlite3_stmt* row) { mode = column_text(row, 0); };
+  if (!run(raw, "PRAGMA journal_mode", read_mode, error) || mode != "wal" ||
+      !run(raw, "PRAGMA journal_size_limit = " + std::to_string(kWalSizeLimitBytes), nullptr,
+           error)) {
+    return nullptr;
+  }
+  return db;
+}
+
+int start_log_again(sqlite3* db) {
+  const std::string sql = "PRAGMA user_version = " + std::to_string(kSchemaVersion);
+  return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
 }
 
 MovedAside move_aside(const fs::path& file) {

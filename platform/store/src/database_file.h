@@ -49,9 +49,26 @@ struct OpenedDb {
 // it was.
 OpenedDb open_database_file(const std::filesystem::path& file);
 
+// Frames (pages of 4 KiB) the write-ahead log holds before it is folded back
+// into the file. A commit of the game adds a page or two, so the log stays
+// near 256 KiB; SQLite's own bound (1000 pages) would need 4 MiB free on the
+// disk.
+inline constexpr int kLogCheckpointFrames = 64;
+
 // Checkpoints the write-ahead log into the file and truncates it to nothing,
 // giving its disk space back. Returns the SQLite result.
 int checkpoint_truncate(sqlite3* db);
+
+// A second connection to the open progress database `file`, for checkpoints
+// only: it never waits for a lock, never checkpoints at a commit of its own,
+// and cuts an overgrown log back when it starts it again. Null if it cannot
+// be opened.
+SqliteDb open_checkpoint_connection(const std::string& file);
+
+// A one-page write that changes no value (the schema version, rewritten as it
+// is), so that a log wholly folded into the file starts again from the top
+// here rather than at the next write. Returns the SQLite result.
+int start_log_again(sqlite3* db);
 
 struct MovedAside {
   std::filesystem::path to;  // empty when the move failed

@@ -3,6 +3,7 @@
 #include <array>
 #include <cassert>
 #include <map>
+#include <mutex>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/store/src/database_file.h"
+#include "platform/store/src/log_checkpointer.h"
 #include "platform/store/src/sqlite_fault.h"
 #include "platform/store/src/sqlite_handle.h"
 
@@ -27,6 +29,12 @@ constexpr const char* kUpsertSql =
     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
 
 using Values = std::map<std::string, Value, std::less<>>;
+
+// Log frames past which a writer checkpoints itself after all, when the
+// checkpoint thread cannot keep up (hundreds of writes a second): SQLite's
+// own bound, 4 MiB of log. A disk too full for that is met by the truncating
+// checkpoint and retry of a refused write.
+constexpr int kWriterCheckpointFrames = 1000;
 
 SqliteStatement prepare(sqlite3* db, const char* sql) {
   sqlite3_stmt* raw = nullptr;
@@ -76,6 +84,8 @@ struct Store::Impl {
   int save(const std::string& key, const Value& value);
   int step(sqlite3_stmt* statement);
   void close();
+  // SQLite's commit hook: `frames` is the length of the log after the commit.
+  static int committed(void* self, sqlite3* db, const char* schema, int frames);
 
   Log& log;
   std::string file;  // as the log lines name it
@@ -85,6 +95,12 @@ struct Store::Impl {
   SqliteStatement begin;
   SqliteStatement commit;
   bool persistent = false;
+  // Held around every write transaction of this connection, so that the
+  // checkpoint thread starts the log again only between them.
+  std::mutex write_lock;
+  // Folds the log back into the file off the write path; null where SQLite
+  // is built without threads or the file cannot be written.
+  std::unique_ptr<LogCheckpointer> checkpointer;
 
   // Reads look in `batch`, then `waiting`, then `saved`, then the file.
   Values batch;  // writes of the open batch
@@ -164,8 +180,20 @@ int Store::Impl::save_waiting() {
   return rc;
 }
 
+int Store::Impl::committed(void* self, sqlite3* db, const char* /*schema*/, int frames) {
+  LogCheckpointer* checkpointer = static_cast<Impl*>(self)->checkpointer.get();
+  const bool due = frames >= kLogCheckpointFrames;
+  if (checkpointer != nullptr) checkpointer->committed(due);
+  if (due &&
+      (checkpointer == nullptr || !checkpointer->usable() || frames >= kWriterCheckpointFrames)) {
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  }
+  return SQLITE_OK;
+}
+
 void Store::Impl::flush(bool counted) {
   if (!upsert || waiting.empty()) return;
+  std::lock_guard lock(write_lock);
   int rc = save_waiting();
   if (sqlite_fault(rc) == SqliteFault::kDiskFull) {
     // The log may have grown into the last free space: fold it into the file,
@@ -197,6 +225,7 @@ void Store::Impl::write(std::string_view key, Value value) {
 
 void Store::Impl::close() {
   assert(batch_depth == 0 && "a Store::Batch outlived its store");
+  checkpointer.reset();  // a checkpoint under way ends first
   flush(false);
   if (upsert) checkpoint_truncate(db.get());
   const int refused = std::accumulate(refusals.begin(), refusals.end(), 0);
@@ -285,6 +314,13 @@ std::unique_ptr<Store> Store::open(const fs::path& dir, Log& log) {
     return in_memory("cannot use " + file.string() + " (" + why + ")");
   }
   impl->persistent = writable;
+  if (writable) {
+    if (sqlite3_threadsafe() != 0) {
+      impl->checkpointer =
+          std::make_unique<LogCheckpointer>(sqlite3_db_filename(db, "main"), impl->write_lock);
+    }
+    sqlite3_wal_hook(db, &Impl::committed, impl.get());
+  }
   if (!opened.warning.empty()) log.warning("store: " + file.string() + ": " + opened.warning);
   if (!writable) {
     log.error("store: " + file.string() + " cannot be written: " + opened.reason + "; " +

@@ -131,10 +131,15 @@ void Driving::toggle_indicator(Indicator state) {
   set_indicator(indicator_ == state ? Indicator::kOff : state);
 }
 
+// The indicator is a switch, not a held control: it stays through a closed gate (a pause).
 void Driving::let_go() {
   throttle_ = steer_ = handbrake_ = held_brake_ = brake_ramp_ = autopilot_brake_ = 0.0f;
   brake_key_ = false;
-  indicator_ = Indicator::kOff;
+}
+
+// Another car (a new level, the last one gone) starts with its indicator off.
+void Driving::switch_vehicle(const VehicleController* before) {
+  if (find_vehicle() != before) indicator_ = Indicator::kOff;
 }
 
 bool Driving::indicator_lit() const {
@@ -183,10 +188,14 @@ bool Driving::set_autopilot(bool on) {
 }
 
 void Driving::add(VehicleController& vehicle) {
+  const VehicleController* before = find_vehicle();
   add_to(vehicles_, vehicle);
+  switch_vehicle(before);
 }
 void Driving::remove(VehicleController& vehicle) {
+  const VehicleController* before = find_vehicle();
   remove_from(vehicles_, vehicle);
+  switch_vehicle(before);
 }
 void Driving::add(VehicleControls& controls) {
   // Opening the gate starts from rest, also after controls that went without saying so.

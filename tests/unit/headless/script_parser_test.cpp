@@ -93,7 +93,10 @@ TEST(ScriptParser, RefusesTheFirstBadLineWithItsNumberAndWhy) {
       {"for x in 1 2\nwait $x\n", 1, "this for has no end"},
       {"wait 1\nend\n", 2, "end without its for"},
       {"for x 1 2\nend\n", 1,
-       "for takes a name, in, and the values of its rows: for NAME in V1 V2"},
+       "for takes names, in, and the values of its rows: for NAME in V1 V2, or for A B in A1 B1 "
+       "A2 B2"},
+      {"for a b in 1 2 3\nend\n", 1,
+       "for has 2 names, so its values come in rows of 2; 3 values do not"},
       {"for x in 1\nwait $y\nend\n", 2,
        "wait: S must be a number of seconds, 0 or more, got \"$y\" (usage: wait S)"},
   };
@@ -150,8 +153,9 @@ TEST(ScriptParser, ReadsEveryCommandWithItsLineAndArguments) {
   EXPECT_EQ(c[6].entry->name, "screenshot");
 }
 
-// A table: the lines between for and end once per value, $NAME standing for it (in quotes
-// too), each command keeping the line it was written on; tables nest.
+// A table: the lines between for and end once per row, each $NAME standing for its value in
+// the row (in quotes too, a quoted value as a whole command), each command keeping the line it
+// was written on; tables nest.
 TEST(ScriptParser, WritesATableOutOncePerRow) {
   const CommandTable table;
   Script script;
@@ -163,7 +167,10 @@ TEST(ScriptParser, WritesATableOutOncePerRow) {
                    "    expect text path:A \"$op $n\"\n"
                    "  end\n"
                    "end\n"
-                   "wait 1\n",
+                   "for CAR CARS CHECK in Saloon 2 \"frames 1\" Coupe 3 \"wait 1\"\n"
+                   "  expect text path:$CAR \"$CARS\"\n"
+                   "  $CHECK\n"
+                   "end\n",
                    table, {}, script, error))
       << error.what;
   std::vector<std::pair<int, std::string>> got;
@@ -174,7 +181,10 @@ TEST(ScriptParser, WritesATableOutOncePerRow) {
                                                            {2, "call Game.Fail"},
                                                            {4, "expect text path:A \"Fail 1\""},
                                                            {4, "expect text path:A \"Fail 2\""},
-                                                           {7, "wait 1"}}));
+                                                           {8, "expect text path:Saloon \"2\""},
+                                                           {9, "frames 1"},
+                                                           {8, "expect text path:Coupe \"3\""},
+                                                           {9, "wait 1"}}));
 }
 
 TEST(ScriptParser, LongestCommandNameWins) {

@@ -139,7 +139,8 @@ FaultVfs::~FaultVfs() {
 }
 
 void FaultVfs::fail(FaultPoint point, int nth, int code, bool persist) {
-  clear();
+  std::lock_guard lock(mutex_);
+  reset();
   point_ = point;
   nth_ = nth;
   code_ = code;
@@ -147,17 +148,24 @@ void FaultVfs::fail(FaultPoint point, int nth, int code, bool persist) {
 }
 
 void FaultVfs::exit_at(FaultPoint point, int nth) {
-  clear();
+  std::lock_guard lock(mutex_);
+  reset();
   point_ = point;
   nth_ = nth;
   exit_ = true;
 }
 
 void FaultVfs::limit_free_space(long long bytes) {
+  std::lock_guard lock(mutex_);
   free_bytes_ = bytes;
 }
 
 void FaultVfs::clear() {
+  std::lock_guard lock(mutex_);
+  reset();
+}
+
+void FaultVfs::reset() {
   calls_ = {};
   nth_ = 0;
   code_ = SQLITE_OK;
@@ -168,11 +176,28 @@ void FaultVfs::clear() {
 }
 
 int FaultVfs::next(FaultPoint point) {
+  std::lock_guard lock(mutex_);
   const int n = ++calls_[static_cast<std::size_t>(point)];
   if (nth_ == 0 || point != point_ || n < nth_ || (n > nth_ && !persist_)) return SQLITE_OK;
   if (exit_) _exit(9);  // as SIGKILL would: no destructor, no flush
   ++faults_;
   return code_;
+}
+
+bool FaultVfs::take_space(long long growth) {
+  std::lock_guard lock(mutex_);
+  if (free_bytes_ < 0 || growth <= 0) return true;
+  if (growth > free_bytes_) {
+    ++faults_;
+    return false;
+  }
+  free_bytes_ -= growth;
+  return true;
+}
+
+void FaultVfs::give_space(long long bytes) {
+  std::lock_guard lock(mutex_);
+  if (free_bytes_ >= 0 && bytes > 0) free_bytes_ += bytes;
 }
 
 int FaultVfs::x_open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags,
@@ -217,7 +242,7 @@ int FaultVfs::x_delete(sqlite3_vfs* vfs, const char* name, int sync_dir) {
   struct stat info {};
   const long long freed = ::stat(name, &info) == 0 ? info.st_size : 0;
   const int rc = self.real_->xDelete(self.real_, name, sync_dir);
-  if (rc == SQLITE_OK && self.free_bytes_ >= 0) self.free_bytes_ += freed;
+  if (rc == SQLITE_OK) self.give_space(freed);
   return rc;
 }
 
@@ -225,14 +250,7 @@ int FaultVfs::x_write(sqlite3_file* file, const void* data, int amount, sqlite3_
   FaultVfs& self = *reinterpret_cast<File*>(file)->owner;
   if (const int rc = self.next(FaultPoint::kWrite); rc != SQLITE_OK) return rc;
   sqlite3_file* real = real_of(file);
-  const long long growth = offset + amount - file_size(real);
-  if (self.free_bytes_ >= 0 && growth > 0) {
-    if (growth > self.free_bytes_) {
-      ++self.faults_;
-      return SQLITE_FULL;
-    }
-    self.free_bytes_ -= growth;
-  }
+  if (!self.take_space(offset + amount - file_size(real))) return SQLITE_FULL;
   return real->pMethods->xWrite(real, data, amount, offset);
 }
 
@@ -241,7 +259,7 @@ int FaultVfs::x_truncate(sqlite3_file* file, sqlite3_int64 size) {
   sqlite3_file* real = real_of(file);
   const long long before = file_size(real);
   const int rc = real->pMethods->xTruncate(real, size);
-  if (rc == SQLITE_OK && self.free_bytes_ >= 0 && before > size) self.free_bytes_ += before - size;
+  if (rc == SQLITE_OK) self.give_space(before - size);
   return rc;
 }
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <mutex>
 
 namespace lp::test {
 
@@ -35,8 +36,14 @@ class FaultVfs {
   // No fault and no limit; the counts start again.
   void clear();
 
-  int calls(FaultPoint point) const { return calls_[static_cast<std::size_t>(point)]; }
-  int faults() const { return faults_; }  // calls failed since the last arming
+  int calls(FaultPoint point) const {
+    std::lock_guard lock(mutex_);
+    return calls_[static_cast<std::size_t>(point)];
+  }
+  int faults() const {  // calls failed since the last arming
+    std::lock_guard lock(mutex_);
+    return faults_;
+  }
   sqlite3_vfs* underlying() const { return real_; }
 
   struct File;  // our handle of an open file
@@ -53,7 +60,14 @@ class FaultVfs {
 
   // The result for the next call at `point`: SQLITE_OK, or the fault.
   int next(FaultPoint point);
+  void reset();  // clear() with the lock held
+  // Takes `growth` bytes of the free space; false (a fault) if there are not so many.
+  bool take_space(long long growth);
+  void give_space(long long bytes);
 
+  // The store's checkpoint thread reaches the files too: the counts and the
+  // free space are shared.
+  mutable std::mutex mutex_;
   sqlite3_vfs vfs_{};
   sqlite3_vfs* real_ = nullptr;
   std::array<int, kFaultPoints> calls_{};

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
@@ -229,6 +231,38 @@ TEST_F(StoreFaultTest, DiskFullForGoodSaysOnceAndCountsAtExit) {
   Log again_log;
   auto again = Store::open(dir.path(), again_log);
   for (int i = 0; i < acked; ++i) ASSERT_EQ(again->get_int("key_" + std::to_string(i), -1), i);
+  EXPECT_TRUE(again_log.lines().empty());
+}
+
+// Where the checkpoint thread cannot open a connection of its own, the
+// writer folds the log back itself: nothing lost, nothing said, and the log
+// kept within its size limit.
+TEST_F(StoreFaultTest, WriterCheckpointsItselfWhereTheThreadCannotConnect) {
+  constexpr int kWrites = 400;
+  constexpr std::uintmax_t kLogLimitBytes = 2 * 64 * 4096;
+  ScratchDir dir;
+  Log log;
+  {
+    auto store = Store::open(dir.path(), log);
+    store->set_int("key_0", 0);  // the store's own log is open from here on
+    vfs_.fail(FaultPoint::kOpen, 1, SQLITE_CANTOPEN, true);
+    int written = 0;
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    // Past the log's bound, until the thread has tried and failed.
+    while (written < 64 || (vfs_.faults() == 0 && std::chrono::steady_clock::now() < give_up)) {
+      store->set_int("key_" + std::to_string(written % kWrites), written);
+      ++written;
+    }
+    ASSERT_GT(vfs_.faults(), 0) << "the checkpoint thread never tried to connect";
+    for (int i = 0; i < kWrites; ++i) store->set_int("key_" + std::to_string(i), i);
+    EXPECT_TRUE(store->all_saved());
+    EXPECT_LE(fs::file_size(dir.path() / "progress.db-wal"), kLogLimitBytes);
+  }
+  vfs_.clear();
+  Log again_log;
+  auto again = Store::open(dir.path(), again_log);
+  for (int i = 0; i < kWrites; ++i) ASSERT_EQ(again->get_int("key_" + std::to_string(i), -1), i);
+  EXPECT_TRUE(log.lines().empty());
   EXPECT_TRUE(again_log.lines().empty());
 }
 

@@ -6,19 +6,24 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "tests/unit/store/store_test_util.h"
 
 namespace lp {
 namespace {
 
+namespace fs = std::filesystem;
 using test::error_count;
 using test::ScratchDir;
 
@@ -173,6 +178,60 @@ TEST_F(StoreTest, ReopenKeepsEveryValue) {
       EXPECT_EQ(store->get_float("time_" + std::to_string(i)), static_cast<float>(i) / 8.0f);
     }
   }
+  EXPECT_TRUE(log_.lines().empty());
+}
+
+// An int as the database file alone holds it, without the frames still in
+// its log; none if the file does not have the key.
+std::optional<int> in_file_alone(const fs::path& file, const std::string& key) {
+  sqlite3* raw = nullptr;
+  const std::string uri = "file:" + file.string() + "?immutable=1";
+  std::optional<int> value;
+  if (sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+      SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    const std::string sql = "SELECT value FROM kv WHERE key = '" + key + "'";
+    if (sqlite3_prepare_v2(raw, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+      value = sqlite3_column_int(statement, 0);
+    }
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(raw);
+  return value;
+}
+
+// A long session's log is folded back into the file while the store stays
+// open and idle, and started again from the top, back within its size limit.
+TEST_F(StoreTest, LogIsFoldedIntoTheFileWhileTheStoreIsOpen) {
+  constexpr int kRounds = 4;
+  // Past the log's bound of 64 pages and its size limit of 128.
+  constexpr int kWritesPerRound = 150;
+  constexpr std::uintmax_t kLogLimitBytes = 2 * 64 * 4096;
+  const fs::path file = dir_.path() / "progress.db";
+  const fs::path log_file = dir_.path() / "progress.db-wal";
+  const auto wait_for = [](const auto& done) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done() && std::chrono::steady_clock::now() < give_up) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return done();
+  };
+  auto store = open();
+  store->set_int("coins", 1);
+  EXPECT_EQ(in_file_alone(file, "coins"), std::nullopt) << "one write is left in the log";
+  const std::string last_key = "level_" + std::to_string(kWritesPerRound);
+  for (int round = 1; round <= kRounds; ++round) {
+    for (int i = 1; i <= kWritesPerRound; ++i) {
+      store->set_int("level_" + std::to_string(i), (round - 1) * kWritesPerRound + i);
+    }
+    ASSERT_TRUE(wait_for([&] { return in_file_alone(file, last_key) == round * kWritesPerRound; }))
+        << "round " << round << " never reached the file";
+  }
+  EXPECT_TRUE(wait_for([&] { return fs::file_size(log_file) <= kLogLimitBytes; }))
+      << "the log was left at " << fs::file_size(log_file) << " bytes";
+  EXPECT_EQ(store->get_int("level_1"), (kRounds - 1) * kWritesPerRound + 1);
+  store.reset();
   EXPECT_TRUE(log_.lines().empty());
 }
 

@@ -274,10 +274,18 @@ TEST_F(DrivingTest, IndicatorOfTheActivePlayerVehicle) {
   EXPECT_EQ(driving_->indicator(), Indicator::kRight);
   c.Hazard();
   EXPECT_EQ(driving_->indicator(), Indicator::kAll);
+
+  // Another car takes over with its indicator off, and so does the first when it is back.
+  ObjectRef next = make_car("Next", {10, 0.5f, 0});
+  EXPECT_EQ(driving_->indicator(), Indicator::kOff);
+  c.IndicatorLeft();
+  next->set_active(false);
+  EXPECT_EQ(driving_->indicator(), Indicator::kOff);
 }
 
 // Every input path meets one gate: while no controls are shown nothing reaches the car, what
-// was held is let go, and nothing given meanwhile comes back with the controls.
+// was held is let go, and nothing given meanwhile comes back with the controls. The indicator
+// is a switch, not a held control: it stays as it was set.
 TEST_F(DrivingTest, InputReachesTheCarOnlyWhileControlsAreShown) {
   ObjectRef car = make_car();
   ObjectRef route = world_->create_object("Route");
@@ -290,7 +298,7 @@ TEST_F(DrivingTest, InputReachesTheCarOnlyWhileControlsAreShown) {
   EXPECT_FALSE(driving_->controls_shown());
   EXPECT_EQ(driving_->held_throttle(), 0.0f);
   EXPECT_EQ(driving_->brake_input(), 0.0f);
-  EXPECT_EQ(driving_->indicator(), Indicator::kOff);
+  EXPECT_EQ(driving_->indicator(), Indicator::kLeft);
 
   driving_->set_throttle(1.0f);
   driving_->set_steer(-1.0f);
@@ -306,7 +314,7 @@ TEST_F(DrivingTest, InputReachesTheCarOnlyWhileControlsAreShown) {
   EXPECT_EQ(driving_->held_steer(), 0.0f);
   EXPECT_EQ(driving_->held_handbrake(), 0.0f);
   EXPECT_EQ(driving_->brake_input(), 0.0f);
-  EXPECT_EQ(driving_->indicator(), Indicator::kOff);
+  EXPECT_EQ(driving_->indicator(), Indicator::kLeft);
   seconds(1.0f);
   EXPECT_GT(car->position().z, 1.0f) << "the autopilot drives once the controls are up";
 }
