@@ -36,6 +36,7 @@ struct UiFont {
 // Asks fontconfig for the UI font: some milliseconds of reading its
 // configuration and caches, safe on any thread.
 UiFont find_ui_font();
+
 // "left", "center", "right"; anything else centres.
 TextAlign parse_text_align(std::string_view align);
 
