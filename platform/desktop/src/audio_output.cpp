@@ -26,9 +26,11 @@ AudioOutput::AudioOutput(Log& log) : log_(log) {
     return;
   }
   // No format changes allowed: SDL converts, and the clips are made in
-  // exactly the format the mixer mixes.
-  if (Mix_OpenAudioDevice(SoundSynth::kSampleRate, AUDIO_S16SYS, device_channels_, kBufferFrames,
-                          nullptr, 0) != 0) {
+  // exactly the format the mixer mixes. Mono, as the clips are: SDL spreads
+  // it over the device's speakers, and a clip plays from the samples the
+  // worker made, with no second copy of it per speaker.
+  if (Mix_OpenAudioDevice(SoundSynth::kSampleRate, AUDIO_S16SYS, 1, kBufferFrames, nullptr, 0) !=
+      0) {
     log_.warning(std::string("audio: no sound device (") + Mix_GetError() +
                  "); the game plays silent");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -71,9 +73,7 @@ void AudioOutput::allocate_channels(int count) {
 Mix_Chunk* AudioOutput::chunk(SoundSynth::Sound sound) {
   Clip& c = clips_[static_cast<std::size_t>(sound)];
   if (c.made.valid()) {
-    const std::vector<std::int16_t> mono = c.made.get();
-    c.samples.reserve(mono.size() * static_cast<std::size_t>(device_channels_));
-    for (std::int16_t s : mono) c.samples.insert(c.samples.end(), device_channels_, s);
+    c.samples = c.made.get();
     c.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.samples.data()),
                                     static_cast<Uint32>(c.samples.size() * sizeof(std::int16_t))));
   }

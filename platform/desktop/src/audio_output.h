@@ -39,7 +39,7 @@ class AudioOutput final : private AudioMirror::Mixer {
     void operator()(Mix_Chunk* c) const;
   };
   // A clip in the device's format; the chunk plays from `samples`. Until
-  // first played, the worker's mono samples are still to come in `made`.
+  // first played, the worker's samples are still to come in `made`.
   struct Clip {
     std::future<std::vector<std::int16_t>> made;
     std::vector<std::int16_t> samples;
@@ -55,7 +55,6 @@ class AudioOutput final : private AudioMirror::Mixer {
 
   Log& log_;
   bool open_ = false;
-  int device_channels_ = 2;
   std::array<Clip, SoundSynth::kSoundCount> clips_;
   std::jthread maker_;  // makes the clips in order; stops between clips when asked
   AudioMirror mirror_{*this};

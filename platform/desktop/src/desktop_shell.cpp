@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <future>
 #include <ostream>
 
 #include "platform/desktop/src/frame_clock.h"
@@ -16,14 +17,35 @@ namespace lp {
 
 namespace {
 
+// The game session, and the UI font's lookup, are made on a worker thread
+// while the window and its renderer open here: the renderer takes most of
+// the start-up (loading and starting the GL driver, about 100 ms for a
+// software one), the game a few ms, or tens of ms when its store's first
+// write waits for a busy disk. Nothing here writes to the log meanwhile: it
+// is the worker's until the game is made. Where the window does not open,
+// `error` says why and `bare` gets the game made without one.
 std::unique_ptr<WindowedSession> open_windowed(const SessionFactory& inner,
                                                const SessionConfig& config, Log& log,
-                                               const WindowOptions& options, std::string& error) {
+                                               const WindowOptions& options, std::string& error,
+                                               std::unique_ptr<GameSession>* bare = nullptr) {
+  struct Made {
+    std::unique_ptr<GameSession> game;
+    UiFont font;
+  };
+  std::future<Made> made = std::async(std::launch::async, [&] {
+    Made m;
+    m.game = inner(config, log);
+    m.font = find_ui_font();
+    return m;
+  });
   auto window = Window::open(options, error);
-  if (!window) return nullptr;
-  auto game = inner(config, log);
-  return std::make_unique<WindowedSession>(std::move(game), std::move(window), log,
-                                           options.frame_stats);
+  Made m = made.get();
+  if (!window) {
+    if (bare) *bare = std::move(m.game);
+    return nullptr;
+  }
+  return std::make_unique<WindowedSession>(std::move(m.game), std::move(window), log,
+                                           std::move(m.font), options.frame_stats);
 }
 
 double ms_between(Uint64 a, Uint64 b) {
@@ -58,9 +80,10 @@ SessionFactory windowed_session_factory(SessionFactory inner, WindowOptions opti
   return [inner = std::move(inner), options = std::move(options)](
              const SessionConfig& config, Log& log) -> std::unique_ptr<GameSession> {
     std::string error;
-    if (auto s = open_windowed(inner, config, log, options, error)) return s;
+    std::unique_ptr<GameSession> bare;
+    if (auto s = open_windowed(inner, config, log, options, error, &bare)) return s;
     log.error("window: " + error + "; the game runs without one");
-    return inner(config, log);
+    return bare;
   };
 }
 

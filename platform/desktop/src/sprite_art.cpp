@@ -9,6 +9,7 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <thread>
 
 namespace lp {
 
@@ -32,9 +33,16 @@ constexpr int kIconPixels = 256;
 const Ink kNone{};
 const Ink kWhite{1.0f, glm::vec3(1.0f)};
 
+// Pictures of at least this many pixels are drawn in bands of rows on
+// several threads: a screen's new sprites all come in its first frame (the
+// main menu's took about 20 ms of it on one core).
+constexpr int kBandPixels = 16384;
+constexpr unsigned kMostBands = 8;
+
 // Draws a shape over a width x height picture with 4x4 samples a pixel.
 // Shapes see coordinates in pixels (x right, y down) unless `unit` maps
-// them to -1..1 on both axes.
+// them to -1..1 on both axes. A shape is called from several threads at
+// once, so it keeps no state of its own.
 SpriteArt render(std::string look, int w, int h, const Shape& shape, bool unit) {
   SpriteArt art;
   art.look = std::move(look);
@@ -50,43 +58,54 @@ SpriteArt render(std::string look, int w, int h, const Shape& shape, bool unit) 
     }
     return shape(p);
   };
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      float alpha = 0.0f;
-      glm::vec3 rgb(0.0f);
-      // The four corner samples first: where they agree the pixel is taken
-      // as even (inside or outside a shape, not on an edge), which spares
-      // three quarters of the work on most pixels.
-      const Ink c00 = sample(x, y, 0, 0), c30 = sample(x, y, 3, 0);
-      const Ink c03 = sample(x, y, 0, 3), c33 = sample(x, y, 3, 3);
-      auto same = [](const Ink& a, const Ink& b) { return a.alpha == b.alpha && a.rgb == b.rgb; };
-      if (same(c00, c30) && same(c00, c03) && same(c00, c33)) {
-        alpha = c00.alpha * kSamples * kSamples;
-        rgb = alpha * c00.rgb;
-      } else {
-        for (int sy = 0; sy < kSamples; ++sy) {
-          for (int sx = 0; sx < kSamples; ++sx) {
-            const Ink ink = sample(x, y, sx, sy);
-            alpha += ink.alpha;
-            rgb += ink.alpha * ink.rgb;
+  auto draw_rows = [&](int y0, int y1) {
+    for (int y = y0; y < y1; ++y) {
+      for (int x = 0; x < w; ++x) {
+        float alpha = 0.0f;
+        glm::vec3 rgb(0.0f);
+        // The four corner samples first: where they agree the pixel is taken
+        // as even (inside or outside a shape, not on an edge), which spares
+        // three quarters of the work on most pixels.
+        const Ink c00 = sample(x, y, 0, 0), c30 = sample(x, y, 3, 0);
+        const Ink c03 = sample(x, y, 0, 3), c33 = sample(x, y, 3, 3);
+        auto same = [](const Ink& a, const Ink& b) { return a.alpha == b.alpha && a.rgb == b.rgb; };
+        if (same(c00, c30) && same(c00, c03) && same(c00, c33)) {
+          alpha = c00.alpha * kSamples * kSamples;
+          rgb = alpha * c00.rgb;
+        } else {
+          for (int sy = 0; sy < kSamples; ++sy) {
+            for (int sx = 0; sx < kSamples; ++sx) {
+              const Ink ink = sample(x, y, sx, sy);
+              alpha += ink.alpha;
+              rgb += ink.alpha * ink.rgb;
+            }
           }
         }
+        const float n = kSamples * kSamples;
+        const float a = alpha / n;
+        const glm::vec3 c = alpha > 0.0f ? rgb / alpha : glm::vec3(1.0f);
+        auto byte = [](float v) {
+          return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+        };
+        std::uint8_t* px = &art.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                                      static_cast<std::size_t>(x)) *
+                                     4];
+        px[0] = byte(c.r);
+        px[1] = byte(c.g);
+        px[2] = byte(c.b);
+        px[3] = byte(a);
       }
-      const float n = kSamples * kSamples;
-      const float a = alpha / n;
-      const glm::vec3 c = alpha > 0.0f ? rgb / alpha : glm::vec3(1.0f);
-      auto byte = [](float v) {
-        return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-      };
-      std::uint8_t* px = &art.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-                                    static_cast<std::size_t>(x)) *
-                                   4];
-      px[0] = byte(c.r);
-      px[1] = byte(c.g);
-      px[2] = byte(c.b);
-      px[3] = byte(a);
     }
-  }
+  };
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const int bands = static_cast<int>(
+      std::clamp<long>(static_cast<long>(w) * h / kBandPixels, 1, std::min(cores, kMostBands)));
+  {
+    std::vector<std::jthread> others;
+    for (int b = 1; b < bands; ++b)
+      others.emplace_back(draw_rows, h * b / bands, h * (b + 1) / bands);
+    draw_rows(0, h / bands);
+  }  // the other bands are joined here
   return art;
 }
 

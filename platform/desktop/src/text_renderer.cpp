@@ -44,17 +44,23 @@ TextAlign parse_text_align(std::string_view align) {
   return TextAlign::kCenter;
 }
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {
+UiFont find_ui_font() {
+  UiFont font;
+  font.file = find_font_file("DejaVu Sans", font.error);
+  return font;
+}
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, Log& log, UiFont ui_font)
+    : renderer_(renderer), log_(log) {
   if (TTF_Init() != 0) {
     log_.error(std::string("text: SDL_ttf did not start (") + TTF_GetError() +
                "); no text is drawn");
     return;
   }
   ttf_ready_ = true;
-  std::string error;
-  font_path_ = find_font_file("DejaVu Sans", error);
+  font_path_ = std::move(ui_font.file);
   if (font_path_.empty()) {
-    log_.error("text: " + error + "; no text is drawn");
+    log_.error("text: " + ui_font.error + "; no text is drawn");
     return;
   }
   if (!font(32)) {

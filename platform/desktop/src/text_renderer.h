@@ -27,6 +27,16 @@
 namespace lp {
 
 enum class TextAlign { kLeft, kCenter, kRight };
+
+// The UI font's file (DejaVu Sans); empty, with `error` set, when there is none.
+struct UiFont {
+  std::filesystem::path file;
+  std::string error;
+};
+// Asks fontconfig for the UI font: some milliseconds of reading its
+// configuration and caches, safe on any thread.
+UiFont find_ui_font();
+
 // "left", "center", "right"; anything else centres.
 TextAlign parse_text_align(std::string_view align);
 
@@ -34,7 +44,7 @@ class TextRenderer {
  public:
   static constexpr int kKeepFrames = 120;
 
-  TextRenderer(SDL_Renderer* renderer, Log& log);
+  TextRenderer(SDL_Renderer* renderer, Log& log, UiFont ui_font = find_ui_font());
   ~TextRenderer();
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace lp {
 
@@ -14,11 +15,18 @@ bool start_video(std::string& error) {
   const int allowed = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 1;
   const int threads = std::clamp(allowed, 1, kSoftwareRasterThreads);
   setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = SDL_GetError();
-    return false;
+  const char* compose = getenv("XCOMPOSEFILE");
+  const std::optional<std::string> players =
+      compose ? std::optional<std::string>(compose) : std::nullopt;
+  setenv("XCOMPOSEFILE", "/dev/null", 1);
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (players) {
+    setenv("XCOMPOSEFILE", players->c_str(), 1);
+  } else {
+    unsetenv("XCOMPOSEFILE");
   }
-  return true;
+  if (!started) error = SDL_GetError();
+  return started;
 }
 
 }  // namespace lp

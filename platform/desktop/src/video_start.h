@@ -11,6 +11,11 @@ namespace lp {
 // counts the machine's cores, so a game pinned to two ran 15 threads on
 // them (p99 of a parking level's frames 230 ms on 2 cores). A cap the user
 // set (LP_NUM_THREADS) stands; GPU drivers ignore it.
+//
+// The game takes no typed text, so X11's input method gets no compose
+// table while video starts: reading the locale's (about 6,000 lines for
+// en_US.UTF-8) took about 10 ms of a 40 ms video start. The player's own
+// XCOMPOSEFILE is put back at once, for the browser a link opens.
 bool start_video(std::string& error);
 
 // The most threads the software rasteriser gets: on 15 cores a parking

@@ -29,13 +29,12 @@ Uint8 to_byte(float v) {
 }  // namespace
 
 WindowedSession::WindowedSession(std::unique_ptr<GameSession> inner, std::unique_ptr<Window> window,
-                                 Log& log, std::shared_ptr<FrameStats> stats)
+                                 Log& log, UiFont font, std::shared_ptr<FrameStats> stats)
     : inner_(std::move(inner)),
       window_(std::move(window)),
       log_(log),
-      audio_(log),
       sprites_(window_->renderer()),
-      text_(window_->renderer(), log),
+      text_(window_->renderer(), log, std::move(font)),
       scene_drawer_(window_->renderer(), text_),
       ui_drawer_(window_->renderer(), sprites_, text_),
       burst_drawer_(sprites_),
@@ -297,7 +296,7 @@ void WindowedSession::frame(Ticks real_dt) {
   const int scene = inner_->world().scene_index();  // the frame counts for the scene it began in
   pump_events();
   inner_->frame(real_dt);
-  audio_.mirror(inner_->world());
+  if (audio_) audio_->mirror(inner_->world());
   rumble_on_vibration();
   const Uint64 t1 = SDL_GetPerformanceCounter();
   // A still screen costs the fingerprint only: nothing is drawn nor presented.
@@ -316,6 +315,7 @@ void WindowedSession::frame(Ticks real_dt) {
                  static_cast<double>(t3 - t2) * ms,       present,
                  present ? scene_drawer_.triangles() : 0, present ? scene_drawer_.calls() : 0};
   if (stats_) stats_->add(scene, last_frame_);
+  if (!audio_) audio_.emplace(log_);
 }
 
 bool WindowedSession::save_screenshot(const std::filesystem::path& file) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/desktop/frame_stats.h"
@@ -22,9 +23,10 @@ namespace lp {
 
 class WindowedSession final : public GameSession {
  public:
-  // `stats`, when given, gets every frame's times.
+  // `font` is the UI font as find_ui_font() found it; `stats`, when given,
+  // gets every frame's times.
   WindowedSession(std::unique_ptr<GameSession> inner, std::unique_ptr<Window> window, Log& log,
-                  std::shared_ptr<FrameStats> stats = nullptr);
+                  UiFont font = find_ui_font(), std::shared_ptr<FrameStats> stats = nullptr);
 
   World& world() override { return inner_->world(); }
   // Takes the window's input, steps the game by `real_dt`, and draws and
@@ -70,7 +72,9 @@ class WindowedSession final : public GameSession {
   std::unique_ptr<GameSession> inner_;
   std::unique_ptr<Window> window_;
   Log& log_;
-  AudioOutput audio_;  // the sound device, closed before the window and the game
+  // The sound device, opened once the first frame is on screen (which need
+  // not wait for it), and closed before the window and the game.
+  std::optional<AudioOutput> audio_;
   SpriteCache sprites_;
   TextRenderer text_;
   ScenePainter painter_;

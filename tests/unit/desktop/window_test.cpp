@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/registry.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -66,6 +68,55 @@ TEST(Window, DoesNotOpenWhereNoDisplayAnswers) {
   EXPECT_FALSE(error.empty());
   // Neither leaves SDL's video running on the driver it refused.
   EXPECT_FALSE(SDL_WasInit(SDL_INIT_VIDEO));
+}
+
+class BareSession final : public GameSession {
+ public:
+  World& world() override { return world_; }
+  void frame(Ticks real_dt) override { world_.step_frame(real_dt); }
+  bool running() const override { return true; }
+  bool quit_requested() const override { return false; }
+  void apply_setting(const std::string&, const std::string&) override {}
+  ObjectRef alias(const std::string&) override { return {}; }
+
+ private:
+  Registry registry_;
+  Log log_;
+  World world_{registry_, log_};
+};
+
+// The game is made while the window opens; where the window does not open,
+// that same game runs without one: it is not made a second time (its
+// start-up would run twice on one store). Starting video leaves the
+// player's compose file setting as it was, set or not.
+TEST(Window, WithoutADisplayTheGameMadeMeanwhileRunsAsItIs) {
+  const ScopedEnv display("DISPLAY", ":65001");  // no X server listens there
+  const ScopedEnv wayland("WAYLAND_DISPLAY", std::nullopt);
+  const ScopedEnv driver("SDL_VIDEODRIVER", std::nullopt);
+  const LeaksOfSystemLibraries dbus;
+  for (const std::optional<std::string>& compose :
+       {std::optional<std::string>("/home/player/.XCompose"), std::optional<std::string>()}) {
+    const ScopedEnv players("XCOMPOSEFILE", compose);
+    int made = 0;
+    GameSession* game = nullptr;
+    const SessionFactory factory = windowed_session_factory(
+        [&](const SessionConfig&, Log&) -> std::unique_ptr<GameSession> {
+          ++made;
+          auto s = std::make_unique<BareSession>();
+          game = s.get();
+          return s;
+        },
+        WindowOptions{});
+    Log log;
+    const std::unique_ptr<GameSession> session = factory(SessionConfig{}, log);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(session.get(), game);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].text.rfind("window: ", 0), 0u) << log.lines()[0].text;
+    const char* after = std::getenv("XCOMPOSEFILE");
+    EXPECT_EQ(after ? std::optional<std::string>(after) : std::nullopt, compose);
+    EXPECT_FALSE(SDL_WasInit(SDL_INIT_VIDEO));
+  }
 }
 
 }  // namespace
