@@ -38,23 +38,29 @@ void grid(std::vector<MeshTriangle>& out, glm::vec3 a, glm::vec3 b, glm::vec3 c,
   }
 }
 
+// A flat face: one quad when `whole`, else cut into a grid.
+void face(std::vector<MeshTriangle>& out, bool whole, glm::vec3 a, glm::vec3 b, glm::vec3 c,
+          glm::vec3 d) {
+  if (whole) {
+    quad(out, a, b, c, d);
+  } else {
+    grid(out, a, b, c, d);
+  }
+}
+
 void box(std::vector<MeshTriangle>& out, const glm::vec3& h, bool without_top, bool whole) {
-  auto face = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
-    if (whole) {
-      quad(out, a, b, c, d);
-    } else {
-      grid(out, a, b, c, d);
-    }
+  auto side = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
+    face(out, whole, a, b, c, d);
   };
   const glm::vec3 p[8] = {{-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, h.y, -h.z},
                           {-h.x, h.y, -h.z},  {-h.x, -h.y, h.z}, {h.x, -h.y, h.z},
                           {h.x, h.y, h.z},    {-h.x, h.y, h.z}};
-  face(p[0], p[3], p[2], p[1]);                    // -Z
-  face(p[4], p[5], p[6], p[7]);                    // +Z
-  face(p[0], p[4], p[7], p[3]);                    // -X
-  face(p[1], p[2], p[6], p[5]);                    // +X
-  if (!without_top) face(p[3], p[7], p[6], p[2]);  // +Y
-  face(p[0], p[1], p[5], p[4]);                    // -Y
+  side(p[0], p[3], p[2], p[1]);                    // -Z
+  side(p[4], p[5], p[6], p[7]);                    // +Z
+  side(p[0], p[4], p[7], p[3]);                    // -X
+  side(p[1], p[2], p[6], p[5]);                    // +X
+  if (!without_top) side(p[3], p[7], p[6], p[2]);  // +Y
+  side(p[0], p[1], p[5], p[4]);                    // -Y
 }
 
 void cylinder(std::vector<MeshTriangle>& out, const glm::vec3& h, int sides) {
@@ -100,12 +106,7 @@ void build_shape(MeshShape shape, const glm::vec3& size, std::vector<MeshTriangl
                  const ShapeDetail& detail) {
   const glm::vec3 h = size * 0.5f;
   auto flat = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
-    if (detail.without_stripe_face) return;
-    if (detail.whole_faces) {
-      quad(out, a, b, c, d);
-    } else {
-      grid(out, a, b, c, d);
-    }
+    if (!detail.without_stripe_face) face(out, detail.whole_faces, a, b, c, d);
   };
   switch (shape) {
     case MeshShape::kBox:
