@@ -199,6 +199,10 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
                    [](const PaintedPolygon& a, const PaintedPolygon& b) {
                      if (a.ground != b.ground) return a.ground;
                      if (a.ground && a.height != b.height) return a.height < b.height;
+                     // Paint at one height shows over all that height's plain faces.
+                     if (a.ground && a.stripes.empty() != b.stripes.empty()) {
+                       return a.stripes.empty();
+                     }
                      return a.depth > b.depth;
                    });
   std::stable_sort(texts_.begin(), texts_.end(),

@@ -7,7 +7,9 @@
 // their mean view distance - except for the ground layer: faces that look
 // up and lie below kGroundLayerHeight (the ground, roads, their markings,
 // parking lines, arrow strips) are drawn first, lowest first, so that a
-// road is never hidden by the ground it lies on, nor a car by the road. The
+// road is never hidden by the ground it lies on, nor a car by the road; at
+// one height the plain faces come before the stripes, so paint meeting
+// paint shows both, and the plain ground goes to SDL in one run. The
 // world is flat, so nothing on the ground needs to be covered by it. A face with a stripe pattern
 // (a Mesh's `texture`) is cut where the pattern repeats, and each piece is painted plain and then
 // with the pattern, the two kept together. 3D texts are placed by their object's position, sized by

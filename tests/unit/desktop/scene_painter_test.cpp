@@ -104,18 +104,26 @@ TEST(ScenePainter, InactiveObjectsAndDisabledMeshesAreNotDrawn) {
   EXPECT_TRUE(paint(f).polygons().empty());
 }
 
-TEST(ScenePainter, StripeFacesArePaintedTwiceInARowAndScrollWithTheMaterialOffset) {
-  DesktopFixture f(scene_with(R"({"name": "Strip", "components": [{"type": "Mesh",
-      "shape": "plane", "size": [4, 1, 1], "color": "#203040", "texture": "arrows"}]})"));
-  const ScenePainter p = paint(f);
-  ASSERT_EQ(p.polygons().size(), 16u);  // 4 repeats x 2 triangles x (plain + stripes)
-  for (std::size_t i = 0; i < p.polygons().size(); i += 2) {
-    const PaintedPolygon& plain = p.polygons()[i];
-    const PaintedPolygon& stripes = p.polygons()[i + 1];
-    EXPECT_TRUE(plain.stripes.empty());
-    EXPECT_EQ(stripes.stripes, "arrows");
-    EXPECT_EQ(stripes.first, plain.first);
-    EXPECT_GT(stripes.color.r, plain.color.r);  // light stripes on a dark strip
+// Each stripe piece is painted twice, plain and then with its pattern, on the same corners.
+// Above the ground the two stay side by side for the depth sort; in the ground layer all
+// the paint at one height comes after all its plain faces, in the same order.
+TEST(ScenePainter, StripeFacesArePaintedPlainThenWithTheirPattern) {
+  for (const char* y : {"2", "0"}) {
+    SCOPED_TRACE(y);
+    const bool ground = std::string(y) == "0";
+    DesktopFixture f(scene_with(std::string(R"({"name": "Strip", "position": [0, )") + y +
+                                R"(, 0], "components": [{"type": "Mesh", "shape": "plane",
+        "size": [4, 1, 1], "color": "#203040", "texture": "arrows"}]})"));
+    const ScenePainter p = paint(f);
+    ASSERT_EQ(p.polygons().size(), 16u);  // 4 repeats x 2 triangles x (plain + stripes)
+    for (std::size_t i = 0; i < 8; ++i) {
+      const PaintedPolygon& plain = p.polygons()[ground ? i : 2 * i];
+      const PaintedPolygon& stripes = p.polygons()[ground ? i + 8 : 2 * i + 1];
+      EXPECT_TRUE(plain.stripes.empty());
+      EXPECT_EQ(stripes.stripes, "arrows");
+      EXPECT_GT(stripes.color.r, plain.color.r);  // light stripes on a dark strip
+      EXPECT_EQ(stripes.first, plain.first);
+    }
   }
 }
 
