@@ -48,8 +48,8 @@ void SceneDrawer::draw(const ScenePainter& painted) {
   // Opaque plain faces - most of the picture - are drawn untextured and
   // without blending: the software rasteriser then writes each pixel without
   // reading it first. Everything else goes on the atlas, blended: stripes,
-  // the plain face each stripe piece lies on (so that a road's dashes, piece
-  // after piece, stay one run) and faces that are not opaque.
+  // the plain face right under a stripe piece (so that a striped face above
+  // the ground, plain then pattern, is one run) and faces that are not opaque.
   const auto& polygons = painted.polygons();
   enum class Run { kNone, kOpaque, kAtlas } run = Run::kNone;
   auto kind = [&](std::size_t i) {
