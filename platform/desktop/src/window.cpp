@@ -24,6 +24,42 @@ bool on_a_display(int x, int y, int w, int h) {
   }
   return false;
 }
+
+// A software GL driver compiles a shader for each kind of draw the first time
+// it meets it (plain or textured, blended or not, each texture layout and filter): a few
+// ms each, which all fell in the first frame. Drawn once here into the back
+// buffer, which the first frame clears, they are compiled while the game is
+// still being made on its worker.
+void warm_up(SDL_Renderer* renderer) {
+  const Uint32 white = 0xffffffff;
+  const SDL_Vertex triangle[3] = {{{0, 0}, {255, 255, 255, 255}, {0, 0}},
+                                  {{4, 0}, {255, 255, 255, 255}, {1, 0}},
+                                  {{0, 4}, {255, 255, 255, 255}, {0, 1}}};
+  const SDL_FRect dst{0, 0, 4, 4};
+  SDL_RenderClear(renderer);
+  for (Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888}) {
+    for (SDL_ScaleMode scale : {SDL_ScaleModeNearest, SDL_ScaleModeLinear}) {
+      TextureHandle tex(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, 1, 1));
+      if (!tex) continue;
+      SDL_UpdateTexture(tex.get(), nullptr, &white, 4);
+      SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(tex.get(), scale);
+      SDL_RenderGeometry(renderer, tex.get(), triangle, 3, nullptr, 0);
+      SDL_RenderCopyF(renderer, tex.get(), nullptr, &dst);
+      SDL_RenderCopyExF(renderer, tex.get(), nullptr, &dst, 30.0, nullptr, SDL_FLIP_NONE);
+      SDL_RenderFlush(renderer);  // draws that use the texture go before it is freed
+    }
+  }
+  for (SDL_BlendMode mode : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND}) {
+    SDL_SetRenderDrawBlendMode(renderer, mode);
+    SDL_RenderGeometry(renderer, nullptr, triangle, 3, nullptr, 0);
+    SDL_RenderFillRectF(renderer, &dst);
+  }
+  Uint32 pixel = 0;
+  const SDL_Rect one{0, 0, 1, 1};
+  // Reading a pixel back waits for the driver to have drawn (and compiled) all.
+  SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+}
 }  // namespace
 
 bool video_on_display(std::string& why) {
@@ -90,6 +126,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
   if (SDL_GetRendererInfo(w->renderer_.get(), &info) == 0) {
     w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   }
+  warm_up(w->renderer_.get());
   SDL_SetRenderDrawBlendMode(w->renderer_.get(), SDL_BLENDMODE_BLEND);
   return w;
 }
