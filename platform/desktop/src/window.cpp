@@ -25,11 +25,12 @@ bool on_a_display(int x, int y, int w, int h) {
   return false;
 }
 
-// A software GL driver compiles a shader for each kind of draw the first time
-// it meets it (plain or textured, blended or not, each texture layout and filter): a few
-// ms each, which all fell in the first frame. Drawn once here into the back
-// buffer, which the first frame clears, they are compiled while the game is
-// still being made on its worker.
+// A software GL driver compiles a shader for each kind of draw the first
+// time it meets it (plain or textured, blended or not, each texture layout
+// and filter), a few ms each, and the first clear touches the back buffer's
+// memory for the first time: all of it fell in the first frame. Done once
+// here into the back buffer, which the first frame clears, it is done while
+// the game is still being made on its worker.
 void warm_up(SDL_Renderer* renderer) {
   const Uint32 white = 0xffffffff;
   const SDL_Vertex triangle[3] = {{{0, 0}, {255, 255, 255, 255}, {0, 0}},
