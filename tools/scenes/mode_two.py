@@ -940,9 +940,9 @@ def canvas():
     ], [obj(f"Sign{i}", [rect((-400, 0), (90, 90)),
                          comp("Image", sprite=SIGN_SPRITES[i - 1], color=SIGN_COLORS[i - 1])],
             active=False) for i in range(1, 6)], active=False)
-    # The statement: a band along the top, so that the demonstration stays
-    # in sight below it.
-    statement = obj("Statement", [rect((0, 205), (880, 100)),
+    # The statement: a band along the top, under the HUD's row (y 210 to 260),
+    # so that the demonstration stays in sight below it.
+    statement = obj("Statement", [rect((0, 140), (880, 100)),
                                   comp("Image", sprite="panel", color="#0b132bd9")], [
         text("Rule", "Rule of the road", (60, 20), (700, 46), font=34),
         *[obj(f"Sign{i}", [rect((-380, 0), (84, 84)),
