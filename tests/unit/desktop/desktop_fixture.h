@@ -1,5 +1,6 @@
 // A world built from a scene text with the UI and media classes, and a
-// Counter whose Ping operation buttons can bind.
+// Counter whose Ping operation buttons can bind; a game session that only
+// steps such a world, for the window and shell around it to be tested.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/game_session.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/world.h"
@@ -47,6 +49,20 @@ struct DesktopFixture {
   T& get(const char* path) {
     return *at(path).get_component<T>();
   }
+};
+
+class WorldSession final : public GameSession {
+ public:
+  explicit WorldSession(World& world) : world_(world) {}
+  World& world() override { return world_; }
+  void frame(Ticks real_dt) override { world_.step_frame(real_dt); }
+  bool running() const override { return true; }
+  bool quit_requested() const override { return false; }
+  void apply_setting(const std::string&, const std::string&) override {}
+  ObjectRef alias(const std::string&) override { return {}; }
+
+ private:
+  World& world_;
 };
 
 }  // namespace lp::test

@@ -12,20 +12,6 @@
 namespace lp::test {
 namespace {
 
-class FixtureSession final : public GameSession {
- public:
-  explicit FixtureSession(World& world) : world_(world) {}
-  World& world() override { return world_; }
-  void frame(Ticks real_dt) override { world_.step_frame(real_dt); }
-  bool running() const override { return true; }
-  bool quit_requested() const override { return false; }
-  void apply_setting(const std::string&, const std::string&) override {}
-  ObjectRef alias(const std::string&) override { return {}; }
-
- private:
-  World& world_;
-};
-
 TEST(PresentOnChange, StillFramesAreNotPresentedUntilSomethingShownChanges) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -37,7 +23,7 @@ TEST(PresentOnChange, StillFramesAreNotPresentedUntilSomethingShownChanges) {
   std::string error;
   auto window = Window::open(WindowOptions{}, error);
   if (!window) GTEST_SKIP() << "no offscreen window here: " << error;
-  WindowedSession session(std::make_unique<FixtureSession>(*f.world), std::move(window), f.log);
+  WindowedSession session(std::make_unique<WorldSession>(*f.world), std::move(window), f.log);
 
   const auto presented = [&] {
     session.frame(kHeadlessFrame);

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine/registry.h"
+#include "tests/unit/desktop/desktop_fixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -70,21 +70,6 @@ TEST(Window, DoesNotOpenWhereNoDisplayAnswers) {
   EXPECT_FALSE(SDL_WasInit(SDL_INIT_VIDEO));
 }
 
-class BareSession final : public GameSession {
- public:
-  World& world() override { return world_; }
-  void frame(Ticks real_dt) override { world_.step_frame(real_dt); }
-  bool running() const override { return true; }
-  bool quit_requested() const override { return false; }
-  void apply_setting(const std::string&, const std::string&) override {}
-  ObjectRef alias(const std::string&) override { return {}; }
-
- private:
-  Registry registry_;
-  Log log_;
-  World world_{registry_, log_};
-};
-
 // The game is made while the window opens; where the window does not open,
 // that same game runs without one: it is not made a second time (its
 // start-up would run twice on one store). Starting video leaves the
@@ -97,12 +82,13 @@ TEST(Window, WithoutADisplayTheGameMadeMeanwhileRunsAsItIs) {
   for (const std::optional<std::string>& compose :
        {std::optional<std::string>("/home/player/.XCompose"), std::optional<std::string>()}) {
     const ScopedEnv players("XCOMPOSEFILE", compose);
+    DesktopFixture f("[]");
     int made = 0;
     GameSession* game = nullptr;
     const SessionFactory factory = windowed_session_factory(
         [&](const SessionConfig&, Log&) -> std::unique_ptr<GameSession> {
           ++made;
-          auto s = std::make_unique<BareSession>();
+          auto s = std::make_unique<WorldSession>(*f.world);
           game = s.get();
           return s;
         },
