@@ -203,6 +203,9 @@ std::optional<int> in_file_alone(const fs::path& file, const std::string& key) {
 
 // A long session's log is folded back into the file while the store stays
 // open and idle, and started again from the top, back within its size limit.
+// A round's first write is then in the file; its last few dozen may stay in
+// the log until the next fold (the log can start again from the top in the
+// middle of a round, and what follows is then under the bound).
 TEST_F(StoreTest, LogIsFoldedIntoTheFileWhileTheStoreIsOpen) {
   constexpr int kRounds = 4;
   // Past the log's bound of 64 pages and its size limit of 128.
@@ -220,13 +223,14 @@ TEST_F(StoreTest, LogIsFoldedIntoTheFileWhileTheStoreIsOpen) {
   auto store = open();
   store->set_int("coins", 1);
   EXPECT_EQ(in_file_alone(file, "coins"), std::nullopt) << "one write is left in the log";
-  const std::string last_key = "level_" + std::to_string(kWritesPerRound);
   for (int round = 1; round <= kRounds; ++round) {
     for (int i = 1; i <= kWritesPerRound; ++i) {
       store->set_int("level_" + std::to_string(i), (round - 1) * kWritesPerRound + i);
     }
-    ASSERT_TRUE(wait_for([&] { return in_file_alone(file, last_key) == round * kWritesPerRound; }))
-        << "round " << round << " never reached the file";
+    ASSERT_TRUE(wait_for([&] {
+      return in_file_alone(file, "level_1") == (round - 1) * kWritesPerRound + 1;
+    })) << "round "
+        << round << " never reached the file";
   }
   EXPECT_TRUE(wait_for([&] { return fs::file_size(log_file) <= kLogLimitBytes; }))
       << "the log was left at " << fs::file_size(log_file) << " bytes";
