@@ -22,8 +22,9 @@ case "${1:-}" in
     packages+=(clang-format python3)
     ;;
   --bench)
-    # Frame times are taken in a window on an X server without a display.
-    packages+=(xvfb)
+    # Frame times are taken in a window on an X server without a display;
+    # the suite clicks through the start screen to reach the main menu.
+    packages+=(xvfb xdotool)
     ;;
 esac
 
