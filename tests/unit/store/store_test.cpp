@@ -224,13 +224,12 @@ TEST_F(StoreTest, LogIsFoldedIntoTheFileWhileTheStoreIsOpen) {
   store->set_int("coins", 1);
   EXPECT_EQ(in_file_alone(file, "coins"), std::nullopt) << "one write is left in the log";
   for (int round = 1; round <= kRounds; ++round) {
+    const int first = (round - 1) * kWritesPerRound + 1;  // the round's value of level_1
     for (int i = 1; i <= kWritesPerRound; ++i) {
-      store->set_int("level_" + std::to_string(i), (round - 1) * kWritesPerRound + i);
+      store->set_int("level_" + std::to_string(i), first + i - 1);
     }
-    ASSERT_TRUE(wait_for([&] {
-      return in_file_alone(file, "level_1") == (round - 1) * kWritesPerRound + 1;
-    })) << "round "
-        << round << " never reached the file";
+    ASSERT_TRUE(wait_for([&] { return in_file_alone(file, "level_1") == first; }))
+        << "round " << round << " never reached the file";
   }
   EXPECT_TRUE(wait_for([&] { return fs::file_size(log_file) <= kLogLimitBytes; }))
       << "the log was left at " << fs::file_size(log_file) << " bytes";
