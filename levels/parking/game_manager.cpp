@@ -138,15 +138,27 @@ void GameManager::end_driving() {
 }
 
 bool GameManager::reach_finish() {
-  if (fail) return false;
+  if (lost_) return false;
   parked_ = true;
   return true;
+}
+
+bool GameManager::lose(std::string_view reason) {
+  if (lost_ || parked_ || finishes) return false;
+  lost_ = true;
+  if (FailReason) FailReason->text = std::string(reason);
+  end_driving();
+  return true;
+}
+
+lp::Ticks GameManager::course_time() const {
+  return hold_.course_time(time().since_start_scaled);
 }
 
 void GameManager::PauseButton() {
   click->Play();
   PausePanel->set_active(true);
-  hold_.set_paused(true);
+  hold_.set_paused(true, time().since_start_scaled);
   apply_hold();
   ads().ShowBannerAd_Admob(kBottomBanner);
   ads().ShowBannerAd_Admob(kMrecBanner);
@@ -156,7 +168,7 @@ void GameManager::PauseButton() {
 void GameManager::Resume() {
   click->Play();
   PausePanel->set_active(false);
-  hold_.set_paused(false);
+  hold_.set_paused(false, time().since_start_scaled);
   apply_hold();
   // The banners the complete or fail panel asked for stay.
   if (fail || finishes) return;
@@ -202,11 +214,11 @@ void GameManager::Fail() {
 
 void GameManager::fail_because(std::string_view reason) {
   world().set_time_scale(1.0f);
-  // A parked car stays parked: a late time-out or hit no longer fails it.
-  if (fail || parked_ || finishes) return;
+  // A parked car stays parked: a late time-out or hit no longer fails it. A
+  // level already lost to a fatal contact keeps that contact's reason.
+  lose(reason);
+  if (!lost_ || fail) return;
   fail = true;
-  if (FailReason) FailReason->text = std::string(reason);
-  end_driving();
   failPanel->set_active(true);
   ads().ShowBannerAd_Admob(kBottomBanner);
   ads().ShowBannerAd_Admob(kMrecBanner);
@@ -216,7 +228,7 @@ void GameManager::fail_because(std::string_view reason) {
 void GameManager::Complete() {
   world().set_time_scale(1.0f);
   // A failed level is not paid, whatever reaches the finish afterwards.
-  if (finishes || fail) return;
+  if (finishes || lost_) return;
   finishes = true;
   parked_ = true;
   end_driving();

@@ -5,13 +5,18 @@
 // when to show an interstitial.
 //
 // A level is finished from the car's finish contact on: from then on no
-// time-out or hit fails it. A failed level stays failed: no finish contact
-// after the fail pays, unlocks or shows the complete panel.
+// time-out or hit fails it. A level is failed from its fatal contact on (the
+// third hit, whose fail panel follows 2 s later) or from Fail: the car is
+// held and the controls go at once, and no finish contact afterwards
+// celebrates, pays, unlocks or shows the complete panel.
 //
 // The pause panel freezes the car and takes the driving controls away (so
 // no input reaches the car, and the countdown holds); Resume gives back only
 // what the pause took. What the level's course asks meanwhile - the finish,
-// a third hit, the barrier, a fail - is kept, and holds after Resume.
+// a third hit, the barrier, a fail - is kept, and holds after Resume. The
+// course's own waits (the finish's steps, the third hit's 2 s) run on
+// course_time, which stands still behind the pause panel: the complete or
+// fail panel, with its ads, comes only after Resume.
 //
 // The fail panel says why in one line (`FailReason`): Fail, as the countdown
 // calls it, is "Time up"; the third hit fails through fail_because.
@@ -90,6 +95,8 @@ class GameManager : public lp::Component {
   bool failed() const { return fail; }
   bool completed() const { return finishes; }
   bool paused() const { return hold_.paused(); }
+  // Game time that stands still behind the pause panel (LevelHold).
+  lp::Ticks course_time() const;
 
   // The car and the driving controls as the level's course wants them; the
   // pause panel overrides both while it is up.
@@ -98,6 +105,11 @@ class GameManager : public lp::Component {
   // The car touched the parking finish: from now on nothing fails the level.
   // False, and nothing changes, once the level has failed.
   bool reach_finish();
+  // A fatal contact: the level is failed from now on, for `reason`, and its
+  // fail panel is to follow (fail_because). The car is held and the controls
+  // go. False, and nothing changes, once the car has reached the finish or
+  // the level has already failed.
+  bool lose(std::string_view reason);
 
  private:
   void apply_volumes();
@@ -108,6 +120,7 @@ class GameManager : public lp::Component {
   bool fail = false;      // the fail panel was shown
   bool finishes = false;  // completion was paid
   bool parked_ = false;   // the car reached the finish
+  bool lost_ = false;     // the level failed: a fatal contact, or Fail
   LevelHold hold_;        // the pause panel's and the course's hold on car and controls
 };
 

@@ -3,6 +3,7 @@
 #include "core/class_ref.h"
 #include "levels/parking/game_manager.h"
 #include "levels/parking/hit_counter.h"
+#include "levels/shared/level_hold.h"
 #include "levels/shared/trigger_shape.h"
 #include "levels/shared/trigger_tags.h"
 #include "platform/engine/fault.h"
@@ -67,14 +68,19 @@ lp::Sequence PlayerController::finish_sequence(lp::ObjectRef volume) {
     Particles->set_active(true);
     FinishOrbatCam->set_active(true);
     set_frozen(true);
-    co_await lp::Wait{kFinishSettle};
+    // Behind the pause panel the finish stands still where it is.
+    CourseWait wait(gm.course_time());
+    wait.add(kFinishSettle);
+    while (!wait.over(manager().course_time())) co_await lp::NextFrame{};
     lp::ObjectRef gate = volume->child(0);
     gate->child(0)->set_active(false);
     gate->child(1)->set_active(false);
     set_frozen(false);
-    co_await lp::Wait{kFinishRelease};
+    wait.add(kFinishRelease);
+    while (!wait.over(manager().course_time())) co_await lp::NextFrame{};
     set_frozen(true);
-    co_await lp::Wait{kFinishHold};
+    wait.add(kFinishHold);
+    while (!wait.over(manager().course_time())) co_await lp::NextFrame{};
     manager().Complete();
     Particles->set_active(false);
     for (int i = 0; i < kFinishDecorations; ++i) lp::at(Finish, i)->set_active(false);
@@ -87,10 +93,12 @@ lp::Sequence PlayerController::finish_sequence(lp::ObjectRef volume) {
     manager().hitt->Play();
     volume->set_tag(std::string(lp::kUntagged));  // each obstacle counts once
     ++HitCounter::ScoreValue;
-    if (HitCounter::ScoreValue >= kHitsToFail) {
-      set_frozen(true);
-      manager().show_controls(false);
-      co_await lp::Wait{kFailDelay};
+    // The third hit fails the level at once; its panel follows, after as much
+    // unpaused time. A hit after the finish contact is only a hit.
+    if (HitCounter::ScoreValue >= kHitsToFail && manager().lose(GameManager::kThreeHits)) {
+      CourseWait wait(manager().course_time());
+      wait.add(kFailDelay);
+      while (!wait.over(manager().course_time())) co_await lp::NextFrame{};
       manager().fail_because(GameManager::kThreeHits);
     }
   }

@@ -6,6 +6,7 @@
 #include "core/carry_over.h"
 #include "core/class_ref.h"
 #include "levels/parking/game_manager.h"
+#include "levels/shared/level_hold.h"
 #include "levels/traffic/game_play_controller.h"
 #include "platform/engine/fault.h"
 #include "platform/engine/world.h"
@@ -40,6 +41,17 @@ bool counting(const lp::World& world) {
   if (mode == kModeTwo && traffic && traffic->alive())
     return traffic->started() && !traffic->paused();
   return true;
+}
+
+// The running level's course clock, which stands still behind the pause
+// panel; game time where no controller runs.
+lp::Ticks course_time(const lp::World& world) {
+  const int mode = carry_over(world).mode();
+  const auto& parking = GameManager::Intance;
+  if (mode == kModeOne && parking && parking->alive()) return parking->course_time();
+  const auto& traffic = GamePlayController::Instance;
+  if (mode == kModeTwo && traffic && traffic->alive()) return traffic->course_time();
+  return world.time().since_start_scaled;
 }
 
 }  // namespace
@@ -99,7 +111,10 @@ void TimeCounter::update() {
 
 lp::Sequence TimeCounter::time_out() {
   fail = true;
-  co_await lp::Wait{kFailDelay};
+  // A pause in the 2.1 s holds the fail panel until Resume.
+  CourseWait wait(course_time(world()));
+  wait.add(kFailDelay);
+  while (!wait.over(course_time(world()))) co_await lp::NextFrame{};
   const int mode = carry_over(world()).mode();
   if (mode == kModeOne) class_ref(GameManager::Intance, "GameManager.Intance").Fail();
   if (mode == kModeTwo) {

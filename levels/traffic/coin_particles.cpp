@@ -4,6 +4,7 @@
 #include "core/coins.h"
 #include "levels/shared/trigger_shape.h"
 #include "levels/shared/trigger_tags.h"
+#include "levels/traffic/game_play_controller.h"
 #include "platform/engine/world.h"
 #include "platform/store/store.h"
 
@@ -29,6 +30,10 @@ void CoinParticles::on_trigger_enter(lp::ObjectRef other) {
 // The counter's text keeps the old value until the next rule reward writes it.
 lp::Sequence CoinParticles::pay_checkpoint(lp::ObjectRef volume) {
   if (!volume->compare_tag(trigger_tag::kCheck)) co_return;
+  // A failed level pays nothing more.
+  if (const auto& game = GamePlayController::Instance; game && game->alive() && game->failed()) {
+    co_return;
+  }
   CoinValue = 0;
   switch_off_trigger(*volume);
   CoinParticle->play();

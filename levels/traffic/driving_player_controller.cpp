@@ -7,6 +7,7 @@
 #include "core/class_ref.h"
 #include "core/coins.h"
 #include "core/unlock_rule.h"
+#include "levels/shared/level_hold.h"
 #include "levels/shared/trigger_tags.h"
 #include "levels/traffic/coin_particles.h"
 #include "levels/traffic/game_play_controller.h"
@@ -101,10 +102,15 @@ lp::Sequence DrivingPlayerController::enter_check(lp::ObjectRef volume) {
   for (;;) {
     const std::string tag = volume->tag();
     if (stage <= kDeathTest && tag == trigger_tag::kDeath) {
+      // The level is failed from the contact; the panel follows after as much
+      // unpaused time.
       game().hold_car();
       const std::string reason = Hazard::reason_of(*volume);
+      game().lose(reason);
       animator_on(*volume).Play("Death");
-      co_await lp::Wait{kDeathDelay};
+      CourseWait wait(game().course_time());
+      wait.add(kDeathDelay);
+      while (!wait.over(game().course_time())) co_await lp::NextFrame{};
       game().fail_because(reason);
       stage = kTurnTest;
     } else if (stage <= kTurnTest && tag == trigger_tag::kTurn) {
@@ -133,7 +139,10 @@ lp::Sequence DrivingPlayerController::enter_check(lp::ObjectRef volume) {
       owner().set_position(pose.position());
       owner().set_rotation(pose.rotation());
       game().hold_car();
-      co_await lp::Wait{kFinishSettle};
+      // Behind the pause panel the finish stands still where it is.
+      CourseWait wait(game().course_time());
+      wait.add(kFinishSettle);
+      while (!wait.over(game().course_time())) co_await lp::NextFrame{};
       GamePlayController& g = game();
       DancingObj->set_active(true);
       g.FinishMusic->set_active(true);
@@ -145,7 +154,8 @@ lp::Sequence DrivingPlayerController::enter_check(lp::ObjectRef volume) {
       // unlock later finds it done.
       complete_level(world().service<lp::Store>(), kModeTwoUnlock, carry_over(world()).level(),
                      kFinishReward);
-      co_await lp::Wait{kFinishPanel};
+      wait.add(kFinishPanel);
+      while (!wait.over(game().course_time())) co_await lp::NextFrame{};
       game().Finish();
       stage = kLineTest;
     } else if (stage <= kLineTest && tag == trigger_tag::kLine) {

@@ -90,9 +90,22 @@ bool GamePlayController::reach_finish() {
   return true;
 }
 
+bool GamePlayController::lose(std::string_view reason) {
+  if (finish_reached_ || finishes_ || failed_) return false;
+  failed_ = true;
+  if (FailReason) FailReason->text = std::string(reason);
+  hold_.hold_car(true);
+  apply_hold();
+  return true;
+}
+
+lp::Ticks GamePlayController::course_time() const {
+  return hold_.course_time(time().since_start_scaled);
+}
+
 void GamePlayController::Pause() {
   set_active(PausePanel, true);
-  hold_.set_paused(true);
+  hold_.set_paused(true, time().since_start_scaled);
   apply_hold();
   set_active(GPMusic, false);
   ads().ShowBannerAd_Admob(kBottomBanner);
@@ -102,12 +115,12 @@ void GamePlayController::Pause() {
 
 void GamePlayController::Resume() {
   set_active(PausePanel, false);
-  hold_.set_paused(false);
+  hold_.set_paused(false, time().since_start_scaled);
   apply_hold();
   // Before the engine start, after the finish contact and after a fail
   // there is no gameplay music, and the panels' banners stay.
   if (in_play()) set_active(GPMusic, true);
-  if (finishes_ || failed_) return;
+  if (finishes_ || fail_shown_) return;
   ads().HideBannerAd_Admob(kBottomBanner);
   ads().HideBannerAd_Admob(kMrecBanner);
 }
@@ -161,10 +174,8 @@ void GamePlayController::fail_because(std::string_view reason) {
   // countdown may still run out, a hazard still be met.
   if (finish_reached_ || finishes_) return;
   // The first reason stays: a countdown running out behind the panel keeps the hazard's.
-  if (FailReason && !failed_) FailReason->text = std::string(reason);
-  failed_ = true;
-  hold_.hold_car(true);
-  apply_hold();
+  lose(reason);
+  fail_shown_ = true;
   set_active(GPMusic, false);
   set_active(FailPanel, true);
   ads().ShowBannerAd_Admob(kBottomBanner);

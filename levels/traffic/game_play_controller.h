@@ -7,12 +7,18 @@
 // finish contact or a fail; the countdown runs from the engine start too.
 // From the finish contact on the level no longer fails: a Fail that comes
 // later (the countdown, a hazard) changes nothing and asks for no ad. A
-// failed level stays failed: Finish after a Fail does nothing.
+// level is failed from its fatal contact on (a hazard, whose fail panel
+// follows 3 s later) or from Fail: the car is held and the controls go at
+// once, and no finish contact afterwards pays, unlocks or shows the complete
+// panel, nor does a checkpoint pay.
 //
 // The pause panel freezes the car and takes the controls away, and the
 // countdown holds; Resume gives back only what the pause took: a car held by
 // the finish, a hazard or a fail stays frozen, and after the finish contact
-// or a fail Resume leaves the music and the panel banners as they are.
+// or a fail Resume leaves the music, and the banners of a panel shown, as
+// they are. The course's own waits (the finish's steps, a hazard's 3 s) run
+// on course_time, which stands still behind the pause panel: the complete or
+// fail panel, with its ads, comes only after Resume.
 //
 // The fail panel says why in one line (`FailReason`): Fail, as the countdown
 // calls it, is "Time up"; the rule checks fail through fail_because with the
@@ -80,6 +86,9 @@ class GamePlayController : public lp::Component {
   bool finished() const { return finishes_; }
   bool started() const { return started_; }
   bool paused() const { return hold_.paused(); }
+  bool failed() const { return failed_; }
+  // Game time that stands still behind the pause panel (LevelHold).
+  lp::Ticks course_time() const;
 
   // The rule checks: the car is held where it is (a hazard, the finish) until
   // the level ends.
@@ -87,6 +96,11 @@ class GamePlayController : public lp::Component {
   // The car touched the finish: from now on nothing fails the level. False,
   // and nothing changes, once the level has failed.
   bool reach_finish();
+  // A fatal contact: the level is failed from now on, for `reason`, and its
+  // fail panel is to follow (fail_because). The car is held and the controls
+  // go. False, and nothing changes, once the car has reached the finish or
+  // the level has already failed.
+  bool lose(std::string_view reason);
 
   void start() override;
 
@@ -99,7 +113,8 @@ class GamePlayController : public lp::Component {
   bool finishes_ = false;
   bool started_ = false;         // LetsStarted was pressed
   bool finish_reached_ = false;  // the car touched the finish
-  bool failed_ = false;          // Fail ran
+  bool failed_ = false;          // the level failed: a fatal contact, or Fail
+  bool fail_shown_ = false;      // the fail panel was shown
   LevelHold hold_;               // the pause panel's and the course's hold on car and controls
 };
 
