@@ -121,12 +121,15 @@ void GameManager::apply_hold() {
   hold_.apply(*RccControls, car && car->alive() ? &car->owner() : nullptr);
 }
 
+// A barrier's lift that ends after a fail finds the level over.
 void GameManager::hold_car(bool held) {
+  if (!held && (lost_ || finishes)) return;
   hold_.hold_car(held);
   apply_hold();
 }
 
 void GameManager::show_controls(bool shown) {
+  if (shown && (lost_ || finishes)) return;
   hold_.show_controls(shown);
   apply_hold();
 }

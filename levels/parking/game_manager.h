@@ -99,7 +99,8 @@ class GameManager : public lp::Component {
   lp::Ticks course_time() const;
 
   // The car and the driving controls as the level's course wants them; the
-  // pause panel overrides both while it is up.
+  // pause panel overrides both while it is up. Once the level has failed or
+  // completed, neither the car nor the controls are given back.
   void hold_car(bool held);
   void show_controls(bool shown);
   // The car touched the parking finish: from now on nothing fails the level.

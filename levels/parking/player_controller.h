@@ -4,7 +4,9 @@
 //
 // Each contact runs its own sequence over the volume's tag: "Finish",
 // "Hit", "Arrow", "Aim", tested in that order; a sequence that waited tests
-// again from its resume point against the volume's tag as it is then.
+// again from its resume point against the volume's tag as it is then. The
+// finish's steps and the wait from the third hit to the fail panel run on
+// the controller's course clock, so they stand still behind the pause panel.
 #pragma once
 
 #include <memory>

@@ -43,7 +43,8 @@ class LevelHold {
 // target plus the wait, so the course's steps keep their timing to the tick.
 //
 //   CourseWait wait(gm.course_time());
-//   for (wait.add(2.0); !wait.over(gm.course_time());) co_await lp::NextFrame{};
+//   wait.add(2.0);
+//   while (!wait.over(gm.course_time())) co_await lp::NextFrame{};
 class CourseWait {
  public:
   explicit CourseWait(lp::Ticks start) : due_(start) {}

@@ -26,7 +26,10 @@
 // Stopped at a stop line means the brake button's input exactly 1.0 or the
 // handbrake fully on, with the car below kStoppedSpeed: a car rolling
 // through with the brake held is not paid, and leaving says not followed.
-// A "Death" volume fails the level with the reason of its Hazard.
+// A "Death" volume fails the level with the reason of its Hazard, from the
+// contact on; its panel follows 3 s later. The finish's steps and that 3 s
+// run on the controller's course clock, so they stand still behind the
+// pause panel.
 #pragma once
 
 #include <memory>
