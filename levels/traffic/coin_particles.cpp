@@ -31,7 +31,7 @@ void CoinParticles::on_trigger_enter(lp::ObjectRef other) {
 lp::Sequence CoinParticles::pay_checkpoint(lp::ObjectRef volume) {
   if (!volume->compare_tag(trigger_tag::kCheck)) co_return;
   // A failed level pays nothing more.
-  if (const auto& game = GamePlayController::Instance; game && game->alive() && game->failed()) {
+  if (const auto& game = GamePlayController::Instance; game && game->alive() && game->lost()) {
     co_return;
   }
   CoinValue = 0;

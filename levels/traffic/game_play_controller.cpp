@@ -84,15 +84,15 @@ void GamePlayController::hold_car() {
 }
 
 bool GamePlayController::reach_finish() {
-  if (failed_) return false;
+  if (lost_) return false;
   finish_reached_ = true;
   apply_hold();
   return true;
 }
 
 bool GamePlayController::lose(std::string_view reason) {
-  if (finish_reached_ || finishes_ || failed_) return false;
-  failed_ = true;
+  if (finish_reached_ || finishes_ || lost_) return false;
+  lost_ = true;
   if (FailReason) FailReason->text = std::string(reason);
   hold_.hold_car(true);
   apply_hold();
@@ -153,7 +153,7 @@ void GamePlayController::Next() {
 
 void GamePlayController::Finish() {
   // A failed level is not unlocked past, whatever reaches the finish afterwards.
-  if (finishes_ || failed_) return;
+  if (finishes_ || lost_) return;
   finish_reached_ = true;
   hold_.hold_car(true);
   apply_hold();

@@ -86,7 +86,7 @@ class GamePlayController : public lp::Component {
   bool finished() const { return finishes_; }
   bool started() const { return started_; }
   bool paused() const { return hold_.paused(); }
-  bool failed() const { return failed_; }
+  bool lost() const { return lost_; }  // failed, its panel maybe still to come
   // Game time that stands still behind the pause panel (LevelHold).
   lp::Ticks course_time() const;
 
@@ -107,13 +107,13 @@ class GamePlayController : public lp::Component {
  private:
   lp::Sequence close_belt();
   lp::Sequence engine_start();
-  bool in_play() const { return started_ && !finish_reached_ && !failed_; }
+  bool in_play() const { return started_ && !finish_reached_ && !lost_; }
   void apply_hold();
 
   bool finishes_ = false;
   bool started_ = false;         // LetsStarted was pressed
   bool finish_reached_ = false;  // the car touched the finish
-  bool failed_ = false;          // the level failed: a fatal contact, or Fail
+  bool lost_ = false;            // the level failed: a fatal contact, or Fail
   bool fail_shown_ = false;      // the fail panel was shown
   LevelHold hold_;               // the pause panel's and the course's hold on car and controls
 };
