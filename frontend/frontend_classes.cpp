@@ -10,7 +10,6 @@
 #include "frontend/player_selection.h"
 #include "frontend/scene_load.h"
 #include "frontend/splash.h"
-#include "frontend/star_row.h"
 #include "platform/engine/registry.h"
 
 namespace lplate {
@@ -25,7 +24,6 @@ void register_frontend(lp::Registry& registry) {
   registry.add<LockSystem>();
   registry.add<LoadingPanel>();
   registry.add<MenuSceneController>();
-  registry.add<StarRow>();
   registry.add<LevelStars>();
 }
 

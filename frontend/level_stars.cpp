@@ -1,7 +1,7 @@
 #include "frontend/level_stars.h"
 
 #include "core/level_stars.h"
-#include "frontend/star_row.h"
+#include "core/star_row.h"
 #include "platform/engine/fault.h"
 #include "platform/engine/world.h"
 #include "platform/store/store.h"

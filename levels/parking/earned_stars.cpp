@@ -1,7 +1,7 @@
 #include "levels/parking/earned_stars.h"
 
 #include "core/level_stars.h"
-#include "frontend/star_row.h"
+#include "core/star_row.h"
 #include "levels/parking/hit_counter.h"
 #include "platform/engine/fault.h"
 #include "platform/engine/world.h"

@@ -1,4 +1,4 @@
-#include "frontend/star_row.h"
+#include "core/star_row.h"
 
 #include "platform/engine/world.h"
 #include "platform/ui/widgets.h"

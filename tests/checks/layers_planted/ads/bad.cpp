@@ -1,0 +1,2 @@
+#include "app/lplate_session.h"
+#include "levels/shared/hud.h"

@@ -1,0 +1,2 @@
+#include "core/star_row.h"
+#include "levels/level.h"

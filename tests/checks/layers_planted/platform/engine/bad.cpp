@@ -1,0 +1,2 @@
+#include "ads/ads_controller.h"
+#include "platform/physics/src/world_impl.h"

@@ -1,0 +1,1 @@
+#include "platform/physics/src/world_impl.h"
