@@ -6,7 +6,9 @@
 // game, draws it - the 3D view from the active camera, then the UI scaled
 // from the 1280x720 reference screen and letterboxed to 16:9, then the
 // simulated SDKs' banners, full-screen ads and consent form - and presents
-// it. Losing focus or being minimised sends the app to the background.
+// it. Being minimised or hidden sends the app to the background; losing the
+// focus to another window does not, and the game hears of each
+// (GameSession::app_event).
 // The automation runner drives such a session with frames of exactly
 // 1/60 s; play_windowed drives it on the real clock.
 #pragma once
