@@ -1,12 +1,14 @@
 // A world built from a scene text with the UI and media classes, and a
 // Counter whose Ping operation buttons can bind; a game session that only
-// steps such a world, for the window and shell around it to be tested.
+// steps such a world and keeps the app events it hears, for the window and
+// shell around it to be tested.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/game_session.h"
 #include "platform/engine/registry.h"
@@ -60,6 +62,9 @@ class WorldSession final : public GameSession {
   bool quit_requested() const override { return false; }
   void apply_setting(const std::string&, const std::string&) override {}
   ObjectRef alias(const std::string&) override { return {}; }
+  void app_event(AppEvent event) override { app_events.push_back(event); }
+
+  std::vector<AppEvent> app_events;  // as the shell told them, in order
 
  private:
   World& world_;
