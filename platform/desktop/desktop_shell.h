@@ -31,7 +31,8 @@ inline constexpr const char* kWindowPlaceFile = "window.txt";
 struct WindowOptions {
   int width = 1280;  // window size in screen points
   int height = 720;
-  // Where its top-left corner goes on the desktop; centred when unset or off every display.
+  // Where its top-left corner goes on the desktop; centred when unset. When set, the place is
+  // fitted to the display it opens on (src/window_place.h: fit_window_place).
   std::optional<std::pair<int, int>> position;
   std::string title = "lplate";
   bool fullscreen = false;
