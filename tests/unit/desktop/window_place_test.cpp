@@ -1,4 +1,5 @@
-// The window's place kept between runs: what a file must hold to be taken, and a round trip.
+// The window's place kept between runs: what a file must hold to be taken, a round trip, and
+// the fit to the display it opens on.
 #include "platform/desktop/src/window_place.h"
 
 #include <gtest/gtest.h>
@@ -6,15 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <ostream>
 #include <vector>
 
-namespace lp {
-// Failures name the places as the file holds them.
-void PrintTo(const WindowPlace& place, std::ostream* out) {
-  *out << format_window_place(place);
-}
-}  // namespace lp
+#include "tests/unit/desktop/desktop_fixture.h"
 
 namespace lp::test {
 namespace {
