@@ -35,8 +35,8 @@ class Window {
 
   SDL_Window* sdl() const { return window_.get(); }
   SDL_Renderer* renderer() const { return renderer_.get(); }
-  // Full screen (on the display's own mode, as a desktop's fullscreen is), or back at the
-  // size and place the window had before (its opening place, when it opened full screen).
+  // Full screen at the desktop's own resolution, or back at the size and place the window had
+  // before (its opening place, when it opened full screen).
   void toggle_fullscreen();
   bool fullscreen() const;
   // Its top-left corner on the desktop and its size, screen points.
