@@ -36,15 +36,20 @@ bool back_in(lp::World& world, T& level, std::initializer_list<const lp::ObjectR
   return world.guarded(level, pause_name, [&] { (level.*pause)(); });
 }
 
-// The running level's pause, whichever mode it is.
-bool pause_level(lp::World& world, bool toggle) {
+// The running level's pause, whichever mode it is: the player's own (the
+// back key, which toggles) or the one the app opens on leaving.
+bool pause_level(lp::World& world, bool leaving) {
+  const bool toggle = !leaving;
   if (GameManager* parking = running(GameManager::Intance)) {
-    return back_in(world, *parking, {&parking->CompletePanel, &parking->failPanel}, "PauseButton",
-                   &GameManager::PauseButton, toggle);
+    return back_in(world, *parking, {&parking->CompletePanel, &parking->failPanel},
+                   leaving ? "pause_for_leave" : "PauseButton",
+                   leaving ? &GameManager::pause_for_leave : &GameManager::PauseButton, toggle);
   }
   if (GamePlayController* traffic = running(GamePlayController::Instance)) {
-    return back_in(world, *traffic, {&traffic->CompletePanel, &traffic->FailPanel}, "Pause",
-                   &GamePlayController::Pause, toggle);
+    return back_in(world, *traffic, {&traffic->CompletePanel, &traffic->FailPanel},
+                   leaving ? "pause_for_leave" : "Pause",
+                   leaving ? &GamePlayController::pause_for_leave : &GamePlayController::Pause,
+                   toggle);
   }
   return false;
 }
@@ -52,11 +57,11 @@ bool pause_level(lp::World& world, bool toggle) {
 }  // namespace
 
 bool press_back(lp::World& world) {
-  return pause_level(world, true);
+  return pause_level(world, /*leaving=*/false);
 }
 
 bool pause_on_leave(lp::World& world) {
-  return pause_level(world, false);
+  return pause_level(world, /*leaving=*/true);
 }
 
 }  // namespace lplate
