@@ -224,6 +224,8 @@ class AdmobManager : public AdManager {
   void OnFullScreenClosed();
   // Whether a return to the foreground may show an app-open ad now.
   bool AppOpenWelcome();
+  // Drops an app-open show that waits its 0.3 s, if any.
+  void CancelAppOpenShow();
   lp::Ticks real_now() const;
 
   bool AnyFullScreenAdShowing() const;
