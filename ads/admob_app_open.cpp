@@ -3,7 +3,9 @@
 // is shown when the app returns to the foreground (and, optionally, once
 // while the start-up window is open) and is replaced after every show. A
 // return from the page of an ad the player tapped shows none, nor one within
-// 30 s of a full-screen ad closing or of the last app-open ad.
+// 30 s of a full-screen ad closing or of the last app-open ad, nor within the
+// pace of full-screen ads (SecondsBetweenFullScreenAds, usually 60 s) after
+// the last close.
 #include <memory>
 #include <string>
 #include <utility>
@@ -175,6 +177,12 @@ bool AdmobManager::AppOpenWelcome() {
   const auto recent = [&](const std::optional<lp::Ticks>& t) { return t && now - *t < kRest; };
   if (recent(last_full_screen_closed_) || recent(last_app_open_shown_)) {
     PrintStatus("A full-screen ad was up less than 30 s ago: no app open ad.", false);
+    return false;
+  }
+  if (FullScreenAdResting()) {
+    PrintStatus("A full-screen ad closed less than " +
+                    std::to_string(SecondsBetweenFullScreenAds()) + " s ago: no app open ad.",
+                false);
     return false;
   }
   return true;

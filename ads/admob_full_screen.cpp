@@ -230,6 +230,14 @@ void AdmobManager::Show(lp::AdKind kind, int index, const AdCallback& _reward,
     PrintStatus("AnyFullScreenAdShowing == true", false);
     return;
   }
+  // Interstitials keep their pace; a rewarded ad is the player's own choice
+  // and never waits. The ad stays in its holder for later.
+  if (kind == lp::AdKind::kInterstitial && FullScreenAdResting()) {
+    PrintStatus("A full-screen ad closed less than " +
+                    std::to_string(SecondsBetweenFullScreenAds()) + " s ago: no interstitial.",
+                false);
+    return;
+  }
   const std::string i = std::to_string(index);
   auto& held = holders(kind);
   if (index < 0 || index >= static_cast<int>(held.size())) {
