@@ -66,6 +66,11 @@ void AdmobManager::OnAppOpenLoaded(std::shared_ptr<lp::FullScreenAd> ad, const l
                 false);
     return;
   }
+  if (!MayRequestAds()) {
+    // Consent was taken back while the load was under way.
+    ad->destroy();
+    return;
+  }
   PrintStatus("App open ad loaded ", false);
   Replace(_appOpenAd, ad, isShowingAppopen);
   _expireTime = local_now() + TIMEOUT;
@@ -89,6 +94,7 @@ void AdmobManager::ShowAppOpenAdIfAvailable() {
     PrintStatus("AnyFullScreenAdShowing == true", false);
     return;
   }
+  if (!MayRequestAds()) return;
   const LocalDateTime now = local_now();
   if (now > _expireTime) {
     // Too old (or never loaded, while the expiry is still the minimum):

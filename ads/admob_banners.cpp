@@ -110,6 +110,7 @@ void AdmobManager::Show_BannerAd(int index) {
     PrintStatus("_bannerViews " + std::to_string(index) + " waits for the full-screen ad", false);
     return;
   }
+  if (!MayRequestAds()) return;
   const auto& view = _bannerViews[slot];
   if (view && _bannerLoaded[slot]) {
     view->show();
@@ -122,7 +123,6 @@ void AdmobManager::Show_BannerAd(int index) {
                      ", Formate = Banner, Banner Ad Id = " + id);
     return;
   }
-  if (!MayRequestAds()) return;
   _bannerShowing[slot] = true;
   const lp::Ticks now = real_now();
   if (banner_failed_[slot] && now < banner_retry_at_[slot]) {
