@@ -298,7 +298,7 @@ void AdmobManager::ShowPrivacyOptionsForm() {
 // nothing loaded before is shown and nothing more is loaded (the loads and
 // shows ask the consent SDK too, for the frame in between).
 void AdmobManager::update() {
-  if (!lists_built()) return;
+  if (!lists_built() || lowRam) return;
   const bool consent = _consentController->CanRequestAds();
   if (std::exchange(had_consent_, consent) && !consent) OnConsentWithdrawn();
 }
