@@ -95,6 +95,13 @@ void AdmobManager::ShowAppOpenAdIfAvailable() {
     return;
   }
   if (!MayRequestAds()) return;
+  // The pace of full-screen ads holds for the start-up show too.
+  if (FullScreenAdResting()) {
+    PrintStatus("A full-screen ad closed less than " +
+                    std::to_string(SecondsBetweenFullScreenAds()) + " s ago: no app open ad.",
+                false);
+    return;
+  }
   const LocalDateTime now = local_now();
   if (now > _expireTime) {
     // Too old (or never loaded, while the expiry is still the minimum):
@@ -183,12 +190,6 @@ bool AdmobManager::AppOpenWelcome() {
   const auto recent = [&](const std::optional<lp::Ticks>& t) { return t && now - *t < kRest; };
   if (recent(last_full_screen_closed_) || recent(last_app_open_shown_)) {
     PrintStatus("A full-screen ad was up less than 30 s ago: no app open ad.", false);
-    return false;
-  }
-  if (FullScreenAdResting()) {
-    PrintStatus("A full-screen ad closed less than " +
-                    std::to_string(SecondsBetweenFullScreenAds()) + " s ago: no app open ad.",
-                false);
     return false;
   }
   return true;
