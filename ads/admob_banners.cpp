@@ -103,6 +103,14 @@ void AdmobManager::Show_BannerAd(int index) {
     return;
   }
   const auto slot = static_cast<std::size_t>(index);
+  if (AnyFullScreenAdShowing()) {
+    // A full-screen ad is up, or decided and on its way (the app-open ad's
+    // 0.3 s): the slot waits with those put aside for it.
+    _bannerShowingForAllADs[slot] = true;
+    PrintStatus("_bannerViews " + std::to_string(index) + " waits for the full-screen ad", false);
+    return;
+  }
+  if (!MayRequestAds()) return;
   const auto& view = _bannerViews[slot];
   if (view && _bannerLoaded[slot]) {
     view->show();
@@ -115,7 +123,6 @@ void AdmobManager::Show_BannerAd(int index) {
                      ", Formate = Banner, Banner Ad Id = " + id);
     return;
   }
-  if (!MayRequestAds()) return;
   _bannerShowing[slot] = true;
   const lp::Ticks now = real_now();
   if (banner_failed_[slot] && now < banner_retry_at_[slot]) {
