@@ -85,20 +85,14 @@ Kind complete_or_relock(lp::Store& store, const LevelUnlock& mode, int coins) {
 // Operation number k on the store as it stands: the same state and k always
 // give the same operation.
 Kind play(lp::Store& store, long k) {
-  switch (k % 4) {
-    case 0:
-      return complete_or_relock(store, kModeOneUnlock, 1000);
-    case 1:
-      return complete_or_relock(store, kModeTwoUnlock, 250);
-    case 2: {
-      // Both volumes differ from those of the save before, in 1/100 steps.
-      const long step = k / 4 % 100;
-      save_volumes(store, static_cast<float>(step) / 100.0f,
-                   static_cast<float>((step + 50) % 100) / 100.0f);
-      return kSettingsSave;
-    }
-    default:
-      break;
+  if (k % 4 == 0) return complete_or_relock(store, kModeOneUnlock, 1000);
+  if (k % 4 == 1) return complete_or_relock(store, kModeTwoUnlock, 250);
+  if (k % 4 == 2) {
+    // Both volumes differ from those of the save before, in 1/100 steps.
+    const long step = k / 4 % 100;
+    save_volumes(store, static_cast<float>(step) / 100.0f,
+                 static_cast<float>((step + 50) % 100) / 100.0f);
+    return kSettingsSave;
   }
   bool unowned = false;
   for (Garage garage : {Garage::kCarGarage, Garage::kDriverGarage}) {
