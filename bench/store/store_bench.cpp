@@ -1,8 +1,8 @@
 // Cost of one progress write (its own committed transaction), of two saved
 // together, of one read and of opening the file, as the game pays them on the
-// main thread. Besides the library's mean per
-// iteration, each benchmark reports the median and the 99th percentile of the
-// single calls, in microseconds.
+// main thread. Besides the library's mean per iteration, each benchmark
+// reports the median and the 99th percentile of the single calls, in
+// microseconds.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
