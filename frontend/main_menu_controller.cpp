@@ -11,6 +11,7 @@
 #include "core/data_processor.h"
 #include "core/scene_index.h"
 #include "core/store_keys.h"
+#include "core/volume_settings.h"
 #include "platform/device/external_links.h"
 #include "platform/device/quit_request.h"
 #include "platform/engine/world.h"
@@ -226,9 +227,7 @@ void MainMenuController::save() {
   SettingPanel->set_active(false);
   MenuPanel->set_active(true);
   click();
-  lp::Store& store = world().service<lp::Store>();
-  store.set_float(kMusicVolumeKey, Music->value);
-  store.set_float(kSfxVolumeKey, SFX->value);
+  save_volumes(world().service<lp::Store>(), Music->value, SFX->value);
   ads().HideBannerAd_Admob(kMrecBanner);
 }
 
