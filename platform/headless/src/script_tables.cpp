@@ -13,12 +13,12 @@ namespace {
 // A command line of the script, or a table with the lines between its for and its end.
 struct Node {
   ScriptLine line;  // the command, or the table's for line
-  bool table = false;
   // A table's "$NAME"s, longer first so that $CARS is not read as $CAR and an S, each with
   // the place of its value in a row.
   std::vector<std::pair<std::string, std::size_t>> keys;
   std::vector<std::string> values;  // row after row
   std::vector<Node> body;
+  bool table() const { return !keys.empty(); }
   std::size_t rows() const { return values.size() / keys.size(); }
 };
 
@@ -55,12 +55,11 @@ bool read_for(const ScriptLine& line, Node& node, ParseError& error) {
   }
   const std::size_t values = words.size() - in_at - 1;
   if (values % names != 0) {
-    error = {line.number, "for has " + std::to_string(names) + " names, so its values come in " +
-                              "rows of " + std::to_string(names) + "; " + std::to_string(values) +
-                              " values do not"};
+    error = {line.number, "for has " + std::to_string(names) +
+                              " names, so its values come in rows of " + std::to_string(names) +
+                              "; " + std::to_string(values) + " values do not"};
     return false;
   }
-  node.table = true;
   for (std::size_t n = 0; n < names; ++n) node.keys.emplace_back("$" + words[1 + n].text, n);
   std::stable_sort(node.keys.begin(), node.keys.end(),
                    [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
@@ -158,7 +157,7 @@ class TableWriter {
 
   bool write(const std::vector<Node>& nodes) {
     for (const Node& node : nodes) {
-      if (!node.table) {
+      if (!node.table()) {
         if (!write_line(node.line)) return false;
         continue;
       }
