@@ -18,6 +18,7 @@ struct Node {
   std::vector<std::pair<std::string, std::size_t>> keys;
   std::vector<std::string> values;  // row after row
   std::vector<Node> body;
+  std::size_t lines = 1;  // what it comes to written out: a table, its rows times its body's
   bool table() const { return !keys.empty(); }
   std::size_t rows() const { return values.size() / keys.size(); }
 };
@@ -85,7 +86,6 @@ class TableReader {
       }
       Node node;
       node.line = line;
-      std::size_t written = 1;
       if (is_word(line.text, "for")) {
         if (depth >= limits_.depth) {
           return fail(line.number, "tables nest " + std::to_string(limits_.depth) +
@@ -97,11 +97,11 @@ class TableReader {
         // rows * body > room, without the product (which may not fit).
         const std::size_t room = limits_.lines - lines;
         if (body != 0 && node.rows() > room / body) return too_many_lines(line.number);
-        written = node.rows() * body;
+        node.lines = node.rows() * body;
       } else if (lines == limits_.lines) {
         return too_many_lines(line.number);
       }
-      lines += written;
+      lines += node.lines;
       nodes.push_back(std::move(node));
     }
     if (open_for != 0) return fail(open_for, "this for has no end");
@@ -155,8 +155,11 @@ class TableWriter {
   TableWriter(const TableLimits& limits, std::vector<ScriptLine>& out, ParseError& error)
       : limits_(limits), out_(out), error_(error) {}
 
+  // A table that writes out no line is passed over: its rows times those of the tables in it
+  // may run to millions with nothing to show for them.
   bool write(const std::vector<Node>& nodes) {
     for (const Node& node : nodes) {
+      if (node.lines == 0) continue;
       if (!node.table()) {
         if (!write_line(node.line)) return false;
         continue;

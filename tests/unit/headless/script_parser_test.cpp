@@ -195,13 +195,13 @@ std::string repeated(std::string_view text, std::size_t times) {
   return out;
 }
 
-// Tables `depth` deep, each of `rows` rows, around one command.
-std::string nested_tables(int depth, int rows, std::string_view command = "frames 0") {
+// Tables `depth` deep, each of `rows` rows, around one command (or none).
+std::string nested_tables(int depth, int rows, std::string_view command = "frames 0\n") {
   std::string values;
   for (int r = 0; r < rows; ++r) values += " " + std::to_string(r);
   std::string text;
   for (int d = 0; d < depth; ++d) text += "for v" + std::to_string(d) + " in" + values + "\n";
-  return text + std::string(command) + "\n" + repeated("end\n", depth);
+  return text + std::string(command) + repeated("end\n", depth);
 }
 
 // Each table's value is the name of the table around it `times` over, the outermost's
@@ -238,6 +238,9 @@ TEST(ScriptParser, StopsTablesPastTheirLimitsAtOneLine) {
       {"64 tables nested", nested_tables(64, 1), run, 0, "", 1},
       {"8 tables of 10 rows: 10^8 lines", nested_tables(8, 10), run, 2,
        past + "1000000 lines here (1000000 at most)"},
+      // Rows that write out nothing are not gone through one by one (which would take days).
+      {"12 tables of 10 rows around nothing: 10^12 rows, no line", nested_tables(12, 10, ""), run,
+       0, "", 0},
       {"a line of 10^10 bytes", growing_tables(4, 100), run, 6,
        past + "64 MiB here (64 MiB at most)"},
       {"a line of 10^4 bytes", growing_tables(3, 10), run, 0, "", 1},
