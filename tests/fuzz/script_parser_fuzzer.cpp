@@ -37,7 +37,8 @@ int line_count(std::string_view text) {
 // The runner's limits let a script write out a million lines: seconds under the sanitizers for
 // each of the four reads an input gets here, against the 5 s an input may take. The same
 // limits, smaller, keep every input quick and reach the code that enforces them from a few rows.
-constexpr TableLimits kLimits{.depth = 64, .lines = 10'000, .bytes = std::size_t{1} << 20};
+constexpr TableLimits kLimits{
+    .depth = 64, .lines = 10'000, .bytes = std::size_t{1} << 20, .scanned = std::size_t{4} << 20};
 
 void check(std::string_view text, const CommandTable& table, bool windowed) {
   Script script;

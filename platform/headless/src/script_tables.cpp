@@ -177,33 +177,49 @@ class TableWriter {
  private:
   // The innermost table's values go in first, as an inner table is written out inside each
   // row of the one around it. On the way a line may be no longer than the whole limit (the
-  // most it may take of memory), and in the end no longer than what is left of it.
+  // most it may take of memory), and in the end no longer than what is left of it. Each name
+  // looked for in a line that holds a $ costs the line's length and the name's from the limit
+  // on text gone through, which bounds the time many names in many rows take.
   bool write_line(const ScriptLine& line) {
     std::string text = line.text;
     bool fits = true;
-    for (auto r = rows_.rbegin(); fits && r != rows_.rend(); ++r) {
+    // Without a $ no name can be found, in this table nor in those around it.
+    for (auto r = rows_.rbegin(); fits && r != rows_.rend() && text.find('$') != text.npos; ++r) {
       const Node& table = *r->first;
       for (const auto& [key, column] : table.keys) {
+        const std::size_t cost = text.size() + key.size();
+        if (cost > limits_.scanned - scanned_) {
+          return fail(line.number,
+                      "putting in its tables' values, the script goes through more "
+                      "than " +
+                          size_text(limits_.scanned) + " of text here (" +
+                          size_text(limits_.scanned) + " at most)");
+        }
+        scanned_ += cost;
         fits = fits && put_in(text, key, table.values[r->second * table.keys.size() + column],
                               limits_.bytes);
       }
     }
-    fits = fits && text.size() <= limits_.bytes - bytes_;
-    if (!fits) {
+    if (!fits || text.size() > limits_.bytes - bytes_) {
       const std::string most = size_text(limits_.bytes);
-      error_ = {line.number, "written out with its tables' rows, the script runs past " + most +
-                                 " here (" + most + " at most)"};
-      return false;
+      return fail(line.number, "written out with its tables' rows, the script runs past " + most +
+                                   " here (" + most + " at most)");
     }
     bytes_ += text.size();
     out_.push_back({line.number, std::move(text)});
     return true;
   }
 
+  bool fail(int line, std::string what) {
+    error_ = {line, std::move(what)};
+    return false;
+  }
+
   const TableLimits& limits_;
   std::vector<ScriptLine>& out_;
   ParseError& error_;
-  std::size_t bytes_ = 0;
+  std::size_t bytes_ = 0;                                  // written out
+  std::size_t scanned_ = 0;                                // gone through, putting values in
   std::vector<std::pair<const Node*, std::size_t>> rows_;  // each open table's row, outer first
 };
 

@@ -16,13 +16,16 @@ struct ScriptLine {
   std::string text;  // trimmed; written out, with a row's values put in for its names
 };
 
-// How far tables may take a script. A script past them stops with one line
-// before it is written out, so that nesting cannot run the parser out of
-// stack nor a few rows of tables in tables out of memory.
+// How far tables may take a script. A script past them stops with one line,
+// so that nesting cannot run the parser out of stack nor a few rows of tables
+// in tables out of memory or time.
 struct TableLimits {
   int depth = 64;                             // tables inside tables
   std::size_t lines = 1'000'000;              // command lines, every table written out
   std::size_t bytes = std::size_t{64} << 20;  // the text of those lines
+  // Text gone through putting the rows' values in: a line's length and a name's, for each
+  // name of each table around a line that holds a $. A few names take a few times `bytes`.
+  std::size_t scanned = std::size_t{256} << 20;
 };
 
 // `lines` are the script's lines that are neither blank nor comments. On

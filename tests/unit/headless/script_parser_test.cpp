@@ -279,6 +279,25 @@ TEST(ScriptParser, StopsTablesPastTheirLimitsAtOneLine) {
        {.bytes = 12},
        2,
        past + "12 bytes here (12 bytes at most)"},
+      // "wait $a$b" is gone through for $a, then "wait 1$b" for $b: 9 + 2 + 8 + 2 bytes.
+      {"names looked for, 21 bytes of 21",
+       "for a b in 1 2\nwait $a$b\nend\n",
+       {.scanned = 21},
+       0,
+       "",
+       1},
+      {"names looked for, 21 bytes of 20",
+       "for a b in 1 2\nwait $a$b\nend\n",
+       {.scanned = 20},
+       2,
+       "putting in its tables' values, the script goes through more than 20 bytes of text here "
+       "(20 bytes at most)"},
+      {"a line without $, none looked for",
+       "for a b in 1 2 3 4\nwait 1\nend\n",
+       {.scanned = 0},
+       0,
+       "",
+       2},
   };
   const CommandTable table;
   for (const auto& c : cases) {
