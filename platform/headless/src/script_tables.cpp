@@ -23,6 +23,11 @@ struct Node {
   std::size_t rows() const { return values.size() / keys.size(); }
 };
 
+bool refuse(ParseError& error, int line, std::string what) {
+  error = {line, std::move(what)};
+  return false;
+}
+
 bool is_word(std::string_view line, std::string_view word) {
   return line == word || (line.size() > word.size() && line.substr(0, word.size()) == word &&
                           is_blank(line[word.size()]));
@@ -38,10 +43,7 @@ std::string size_text(std::size_t bytes) {
 bool read_for(const ScriptLine& line, Node& node, ParseError& error) {
   std::vector<Word> words;
   std::string why;
-  if (!split_words(line.text, words, why)) {
-    error = {line.number, why};
-    return false;
-  }
+  if (!split_words(line.text, words, why)) return refuse(error, line.number, why);
   std::size_t in_at = 1;
   while (in_at < words.size() && !(words[in_at].text == "in" && !words[in_at].quoted) &&
          !words[in_at].quoted) {
@@ -49,17 +51,15 @@ bool read_for(const ScriptLine& line, Node& node, ParseError& error) {
   }
   const std::size_t names = in_at - 1;
   if (in_at >= words.size() || words[in_at].quoted || names == 0 || in_at + 1 == words.size()) {
-    error = {line.number,
-             "for takes names, in, and the values of its rows: for NAME in V1 V2, or "
-             "for A B in A1 B1 A2 B2"};
-    return false;
+    return refuse(error, line.number,
+                  "for takes names, in, and the values of its rows: for NAME in V1 V2, or "
+                  "for A B in A1 B1 A2 B2");
   }
   const std::size_t values = words.size() - in_at - 1;
   if (values % names != 0) {
-    error = {line.number, "for has " + std::to_string(names) +
-                              " names, so its values come in rows of " + std::to_string(names) +
-                              "; " + std::to_string(values) + " values do not"};
-    return false;
+    return refuse(error, line.number,
+                  "for has " + std::to_string(names) + " names, so its values come in rows of " +
+                      std::to_string(names) + "; " + std::to_string(values) + " values do not");
   }
   for (std::size_t n = 0; n < names; ++n) node.keys.emplace_back("$" + words[1 + n].text, n);
   std::stable_sort(node.keys.begin(), node.keys.end(),
@@ -80,16 +80,17 @@ class TableReader {
     while (at_ < in_.size()) {
       const ScriptLine& line = in_[at_++];
       if (is_word(line.text, "end")) {
-        if (line.text != "end") return fail(line.number, "end takes no words after it");
+        if (line.text != "end") return refuse(error_, line.number, "end takes no words after it");
         if (open_for != 0) return true;
-        return fail(line.number, "end without its for");
+        return refuse(error_, line.number, "end without its for");
       }
       Node node;
       node.line = line;
       if (is_word(line.text, "for")) {
         if (depth >= limits_.depth) {
-          return fail(line.number, "tables nest " + std::to_string(limits_.depth) +
-                                       " deep at most, and this for is one deeper");
+          return refuse(error_, line.number,
+                        "tables nest " + std::to_string(limits_.depth) +
+                            " deep at most, and this for is one deeper");
         }
         if (!read_for(line, node, error_)) return false;
         std::size_t body = 0;
@@ -104,19 +105,16 @@ class TableReader {
       lines += node.lines;
       nodes.push_back(std::move(node));
     }
-    if (open_for != 0) return fail(open_for, "this for has no end");
+    if (open_for != 0) return refuse(error_, open_for, "this for has no end");
     return true;
   }
 
  private:
-  bool fail(int line, std::string what) {
-    error_ = {line, std::move(what)};
-    return false;
-  }
   bool too_many_lines(int line) {
     const std::string most = std::to_string(limits_.lines);
-    return fail(line, "written out with its tables' rows, the script runs past " + most +
-                          " lines here (" + most + " at most)");
+    return refuse(error_, line,
+                  "written out with its tables' rows, the script runs past " + most +
+                      " lines here (" + most + " at most)");
   }
 
   const std::vector<ScriptLine>& in_;
@@ -182,37 +180,33 @@ class TableWriter {
   // on text gone through, which bounds the time many names in many rows take.
   bool write_line(const ScriptLine& line) {
     std::string text = line.text;
-    bool fits = true;
     // Without a $ no name can be found, in this table nor in those around it.
-    for (auto r = rows_.rbegin(); fits && r != rows_.rend() && text.find('$') != text.npos; ++r) {
+    for (auto r = rows_.rbegin(); r != rows_.rend() && text.find('$') != text.npos; ++r) {
       const Node& table = *r->first;
       for (const auto& [key, column] : table.keys) {
         const std::size_t cost = text.size() + key.size();
         if (cost > limits_.scanned - scanned_) {
-          return fail(line.number,
-                      "putting in its tables' values, the script goes through more "
-                      "than " +
-                          size_text(limits_.scanned) + " of text here (" +
-                          size_text(limits_.scanned) + " at most)");
+          const std::string most = size_text(limits_.scanned);
+          return refuse(error_, line.number,
+                        "putting in its tables' values, the script goes through more than " + most +
+                            " of text here (" + most + " at most)");
         }
         scanned_ += cost;
-        fits = fits && put_in(text, key, table.values[r->second * table.keys.size() + column],
-                              limits_.bytes);
+        const std::string& value = table.values[r->second * table.keys.size() + column];
+        if (!put_in(text, key, value, limits_.bytes)) return too_long(line.number);
       }
     }
-    if (!fits || text.size() > limits_.bytes - bytes_) {
-      const std::string most = size_text(limits_.bytes);
-      return fail(line.number, "written out with its tables' rows, the script runs past " + most +
-                                   " here (" + most + " at most)");
-    }
+    if (text.size() > limits_.bytes - bytes_) return too_long(line.number);
     bytes_ += text.size();
     out_.push_back({line.number, std::move(text)});
     return true;
   }
 
-  bool fail(int line, std::string what) {
-    error_ = {line, std::move(what)};
-    return false;
+  bool too_long(int line) {
+    const std::string most = size_text(limits_.bytes);
+    return refuse(error_, line,
+                  "written out with its tables' rows, the script runs past " + most + " here (" +
+                      most + " at most)");
   }
 
   const TableLimits& limits_;
