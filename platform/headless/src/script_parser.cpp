@@ -60,8 +60,13 @@ bool read_arg(const ShapeToken& token, const Word& w, Arg& arg, std::string& why
     case T::kSeconds:
     case T::kNumber: {
       const auto v = w.quoted ? std::nullopt : read_decimal(w.text);
-      if (!v || (token.type == T::kSeconds && *v < 0)) {
-        why = token.type == T::kSeconds ? "a number of seconds, 0 or more" : "a decimal number";
+      // A day of game time is far past any level's 180 s, and keeps a typo
+      // from running frames for ever (or, past 10^13 s, from overflowing the
+      // clock's ticks into a wait that ends at once).
+      constexpr double kMostSeconds = 86'400;
+      if (!v || (token.type == T::kSeconds && !(*v >= 0 && *v <= kMostSeconds))) {
+        why =
+            token.type == T::kSeconds ? "a number of seconds from 0 to 86400" : "a decimal number";
         return false;
       }
       arg.number = *v;

@@ -56,9 +56,16 @@ TEST(ScriptParser, RefusesTheFirstBadLineWithItsNumberAndWhy) {
       {"# comment\n\n   # indented comment\nexpect scene x\n", 4,
        "expect scene: N must be a whole number, got \"x\" (usage: expect scene N)"},
       {"wait", 1, "wait: missing S (usage: wait S)"},
-      {"wait -1", 1, "wait: S must be a number of seconds, 0 or more, got \"-1\" (usage: wait S)"},
+      {"wait -1", 1,
+       "wait: S must be a number of seconds from 0 to 86400, got \"-1\" (usage: wait S)"},
       {"wait 1e3", 1,
-       "wait: S must be a number of seconds, 0 or more, got \"1e3\" (usage: wait S)"},
+       "wait: S must be a number of seconds from 0 to 86400, got \"1e3\" (usage: wait S)"},
+      // Past a day, and past what the clock's ticks hold (which once made the wait end at once).
+      {"wait 86400.5", 1,
+       "wait: S must be a number of seconds from 0 to 86400, got \"86400.5\" (usage: wait S)"},
+      {"wait 99999999999999999999", 1,
+       "wait: S must be a number of seconds from 0 to 86400, got \"99999999999999999999\" "
+       "(usage: wait S)"},
       {"frames 2.5", 1,
        "frames: COUNT must be a whole number, 0 or more, got \"2.5\" (usage: frames COUNT)"},
       {"expect visible path:A maybe", 1,
@@ -98,7 +105,7 @@ TEST(ScriptParser, RefusesTheFirstBadLineWithItsNumberAndWhy) {
       {"for a b in 1 2 3\nend\n", 1,
        "for has 2 names, so its values come in rows of 2; 3 values do not"},
       {"for x in 1\nwait $y\nend\n", 2,
-       "wait: S must be a number of seconds, 0 or more, got \"$y\" (usage: wait S)"},
+       "wait: S must be a number of seconds from 0 to 86400, got \"$y\" (usage: wait S)"},
       // A byte order mark is skipped before the first line only.
       {"wait 1\n\xEF\xBB\xBFwait 2\n", 2, "unknown command \"\xEF\xBB\xBFwait\""},
   };
