@@ -240,7 +240,8 @@ TEST(RunScript, StopsWithExitTwoAndOneLine) {
       {"expect scene 0\nwa\x01it\x7f 1\n", "2: unknown command \"wa\\x01it\\x7f\"", false},
       {"\x1b[2Jwait 1\n", "1: unknown command \"\\x1b[2Jwait\"", false},
       {"wait \"1\r2\"\n",
-       "1: wait: S must be a number of seconds from 0 to 86400, got \"1\\r2\" (usage: wait S)", false},
+       "1: wait: S must be a number of seconds from 0 to 86400, got \"1\\r2\" (usage: wait S)",
+       false},
   };
   for (const auto& c : cases) {
     TestGame game;
