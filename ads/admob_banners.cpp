@@ -104,6 +104,8 @@ void AdmobManager::Show_BannerAd(int index) {
     PrintStatus("CanShowBanner", false);
     return;
   }
+  // Consent withdrawn: a banner loaded before stays off the screen too.
+  if (!MayRequestAds()) return;
   const auto slot = static_cast<std::size_t>(index);
   const auto& view = _bannerViews[slot];
   if (view && _bannerLoaded[slot]) {
@@ -117,7 +119,6 @@ void AdmobManager::Show_BannerAd(int index) {
                      ", Formate = Banner, Banner Ad Id = " + id);
     return;
   }
-  if (!MayRequestAds()) return;
   _bannerShowing[slot] = true;
   if (banner_failed_[slot] && real_now() < banner_retry_at_[slot]) {
     // Too soon after a failed load: the load waits for the back-off, while
