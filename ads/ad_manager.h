@@ -68,6 +68,10 @@ class AdManager : public lp::Component {
   virtual bool holder_filled(AdFormat format, int index) const = 0;
   // Holder `index` holds an ad and the ads SDK says it can be shown now.
   virtual bool holder_can_show(AdFormat format, int index) const = 0;
+  // An interstitial asked for now would not be shown whatever its holder
+  // holds: the ads are paced (too soon after the last full-screen ad) or
+  // may not be shown (no consent). The facade then shows no countdown.
+  virtual bool interstitial_held_back() const { return false; }
 
   // --- notifications, raised on the main thread
   Event<> FullScreenAd_Shown;   // a full-screen ad (app open included) went up

@@ -107,6 +107,13 @@ void AdmobManager::Show_BannerAd(int index) {
   // Consent withdrawn: a banner loaded before stays off the screen too.
   if (!MayRequestAds()) return;
   const auto slot = static_cast<std::size_t>(index);
+  if (AnyFullScreenAdShowing()) {
+    // A full-screen ad is up, or decided and on its way (the app-open ad's
+    // 0.3 s): the slot waits with those put aside for it.
+    _bannerShowingForAllADs[slot] = true;
+    PrintStatus("_bannerViews " + std::to_string(index) + " waits for the full-screen ad", false);
+    return;
+  }
   const auto& view = _bannerViews[slot];
   if (view && _bannerLoaded[slot]) {
     view->show();

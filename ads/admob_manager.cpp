@@ -270,6 +270,22 @@ lp::Ticks AdmobManager::real_now() const {
   return world().time().since_start_real;
 }
 
+int AdmobManager::SecondsBetweenFullScreenAds() const {
+  constexpr int kUsual = 60;
+  const FirebaseRemoteConfigHandler* config = _fireBaseRemoteConfigHandler.get();
+  return config ? config->SecondsBetweenFullScreenAds : kUsual;
+}
+
+bool AdmobManager::FullScreenAdResting() const {
+  return last_full_screen_closed_ &&
+         real_now() - *last_full_screen_closed_ <
+             lp::kTicksPerSecond * static_cast<lp::Ticks>(SecondsBetweenFullScreenAds());
+}
+
+bool AdmobManager::interstitial_held_back() const {
+  return lowRam || FullScreenAdResting() || !_consentController->CanRequestAds();
+}
+
 void AdmobManager::InitializeGoogleMobileAds() {
   if (_isInitialized.has_value()) return;  // started, or under way
   _isInitialized = false;

@@ -57,7 +57,7 @@ class AdmobManager : public AdManager {
   ~AdmobManager() override;
 
   // --- configuration and start-up state, in the design's order
-  lp::Ref<FirebaseRemoteConfigHandler> _fireBaseRemoteConfigHandler;  // nothing reads it
+  lp::Ref<FirebaseRemoteConfigHandler> _fireBaseRemoteConfigHandler;  // paces full-screen ads
   lp::Ref<GoogleMobileAdsConsentController> _consentController;       // must be set
   // FullScreenAd_Shown, FullScreenAd_Closed: AdManager
   bool _UseMediation = true;      // nothing reads it
@@ -164,6 +164,7 @@ class AdmobManager : public AdManager {
   int holder_count(AdFormat format) const override;
   bool holder_filled(AdFormat format, int index) const override;
   bool holder_can_show(AdFormat format, int index) const override;
+  bool interstitial_held_back() const override;
 
   // Writes the line when the facade is there with DebugMode on. `errorLog`
   // changes nothing.
@@ -226,6 +227,13 @@ class AdmobManager : public AdManager {
   void OnFullScreenClosed();
   // Whether a return to the foreground may show an app-open ad now.
   bool AppOpenWelcome();
+  // Drops an app-open show that waits its 0.3 s, if any.
+  void CancelAppOpenShow();
+  // The pace of interstitial and app-open ads: seconds of real time after
+  // the last full-screen close (the remote-config value, else 60), and
+  // whether that rest is still on.
+  int SecondsBetweenFullScreenAds() const;
+  bool FullScreenAdResting() const;
   lp::Ticks real_now() const;
 
   bool AnyFullScreenAdShowing() const;

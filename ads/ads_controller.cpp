@@ -314,6 +314,11 @@ void AdsController::ShowInterstitial_Loading_Admob(int index) {
   }
   if (_adsRemoved) return;
   if (!HolderIndexValid(*m, AdFormat::kInterstitial, index)) return;
+  if (m->interstitial_held_back()) {
+    // No countdown for an ad that would not come up at its end.
+    PrintStatus("Interstitial ad " + std::to_string(index) + " is held back: no countdown.", false);
+    return;
+  }
   start_sequence(LoadingCountdown(AdFormat::kInterstitial, index, {}, {}),
                  "ShowInterstitial_Loading_Admob");
 }
