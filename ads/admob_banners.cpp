@@ -208,6 +208,9 @@ void AdmobManager::RegisterBannerEvents(int index) {
     m._bannerLoaded[slot] = true;
     m.banner_loading_[slot] = false;
     m.banner_failures_[slot] = 0;
+    // Consent withdrawn while it was loading: it waits off the screen for
+    // the game's next show.
+    if (m._bannerShowing[slot] && !m.MayRequestAds()) m._bannerShowing[slot] = false;
     // Hidden while it was loading: it stays hidden.
     if (!m._bannerShowing[slot]) m._bannerViews[slot]->hide();
   });

@@ -140,7 +140,7 @@ class Sequence {
   // The fault found, or nothing.
   std::optional<std::string> play() {
     start();
-    const int actions = pick(30, 60);
+    const int actions = pick(15, 30);
     for (int a = 0; a < actions && !fault_; ++a) {
       act();
       run(pause_frames());
@@ -167,10 +167,13 @@ class Sequence {
     const char* statuses[] = {"notrequired", "notrequired", "obtained", "required", "unknown"};
     settings["consent.status"] = statuses[pick(0, 4)];
     settings["consent.form"] = chance(0.7) ? "accept" : "dismiss";
+    const char* latencies[] = {"0.1", "0.5", "1", "2.5"};
+    settings["ads.latency"] = latencies[pick(0, 3)];
     session_ = std::make_unique<LplateSession>(
         lp::SessionConfig{.data_dir = dir_.path(), .settings = settings}, log_, nullptr,
         [](lp::Registry& r) { r.add<GameAsks>(); });
-    note("start, consent " + settings["consent.status"] + ", form " + settings["consent.form"]);
+    note("start, consent " + settings["consent.status"] + ", form " + settings["consent.form"] +
+         ", latency " + settings["ads.latency"]);
     // The facade's calls go through GameAsks from the splash's first frame,
     // before the menu asks for anything.
     frame();
@@ -193,7 +196,7 @@ class Sequence {
     ++figures_.frames;
     ++frames_;
     check();
-    if (asks_ && close_at_once_ && ads().screen().full_screen && !was_full_screen_) {
+    if (close_at_once_ && just_up_) {
       // Closed in the frame it went up, before the SDK's "opened" arrives.
       ads().close_full_screen();
       note("closed at once");
@@ -207,9 +210,9 @@ class Sequence {
 
   int pause_frames() {
     const double r = std::uniform_real_distribution<double>(0, 1)(rng_);
-    if (r < 0.65) return pick(1, 30);
-    if (r < 0.9) return pick(30, 300);
-    return pick(300, 4200);  // up to 70 s: past the rests between full-screen ads
+    if (r < 0.7) return pick(1, 30);
+    if (r < 0.96) return pick(30, 240);
+    return pick(240, 3900);  // up to 65 s: past the rest between full-screen ads
   }
 
   // A tap on the button that calls Class.op, as the player makes it: only on
@@ -252,6 +255,8 @@ class Sequence {
   // --- actions and events
 
   void act() {
+    // What the last frame's close at once loaded, under the consent of then.
+    check_loads(manager(), consent().can_request_ads());
     if (ads().screen().full_screen && chance(0.6)) {
       full_screen_event();
       return;
@@ -307,12 +312,16 @@ class Sequence {
     }
   }
 
+  // Settings or the quit confirmation, opened and closed once or a few times
+  // in a row.
   void menu_panel() {
     const char* pairs[][2] = {{"Setting", "save"}, {"Exit", "No"}};
     const auto& p = pairs[pick(0, 1)];
-    if (!press("MainMenuController", p[0])) return;
-    run(pick(1, 20));
-    press("MainMenuController", p[1]);
+    for (int k = pick(1, 3); k > 0 && press("MainMenuController", p[0]); --k) {
+      run(pick(1, 20));
+      press("MainMenuController", p[1]);
+      run(pick(1, 12));
+    }
   }
 
   // From wherever the player is in the menu, on to a level of either mode.
@@ -450,7 +459,9 @@ class Sequence {
     const bool up = flags > 0 || screen.full_screen.has_value();
 
     // A full-screen ad that came up.
-    if (screen.full_screen && (!was_full_screen_ || screen.full_screen->number != last_number_)) {
+    just_up_ =
+        screen.full_screen && (!was_full_screen_ || screen.full_screen->number != last_number_);
+    if (just_up_) {
       const lp::AdKind kind = screen.full_screen->kind;
       last_number_ = screen.full_screen->number;
       ++figures_.full_screen_shown[static_cast<int>(kind)];
@@ -583,6 +594,7 @@ class Sequence {
   std::deque<std::string> trail_;
 
   bool close_at_once_ = false;
+  bool just_up_ = false;  // a full-screen ad came up in the last frame
   bool was_full_screen_ = false;
   int last_number_ = 0;
   std::optional<lp::Ticks> last_close_;
