@@ -66,6 +66,11 @@ void AdmobManager::OnAppOpenLoaded(std::shared_ptr<lp::FullScreenAd> ad, const l
                 false);
     return;
   }
+  if (!MayRequestAds()) {
+    // Consent was taken back while the load was under way.
+    ad->destroy();
+    return;
+  }
   PrintStatus("App open ad loaded ", false);
   Replace(_appOpenAd, ad, isShowingAppopen);
   _expireTime = local_now() + TIMEOUT;
@@ -87,6 +92,14 @@ void AdmobManager::ShowAppOpenAdIfAvailable() {
   }
   if (AnyFullScreenAdShowing_Admob()) {
     PrintStatus("AnyFullScreenAdShowing == true", false);
+    return;
+  }
+  if (!MayRequestAds()) return;
+  // The pace of full-screen ads holds for the start-up show too.
+  if (FullScreenAdResting()) {
+    PrintStatus("A full-screen ad closed less than " +
+                    std::to_string(SecondsBetweenFullScreenAds()) + " s ago: no app open ad.",
+                false);
     return;
   }
   const LocalDateTime now = local_now();
@@ -177,12 +190,6 @@ bool AdmobManager::AppOpenWelcome() {
   const auto recent = [&](const std::optional<lp::Ticks>& t) { return t && now - *t < kRest; };
   if (recent(last_full_screen_closed_) || recent(last_app_open_shown_)) {
     PrintStatus("A full-screen ad was up less than 30 s ago: no app open ad.", false);
-    return false;
-  }
-  if (FullScreenAdResting()) {
-    PrintStatus("A full-screen ad closed less than " +
-                    std::to_string(SecondsBetweenFullScreenAds()) + " s ago: no app open ad.",
-                false);
     return false;
   }
   return true;

@@ -114,6 +114,7 @@ void AdmobManager::Show_BannerAd(int index) {
     PrintStatus("_bannerViews " + std::to_string(index) + " waits for the full-screen ad", false);
     return;
   }
+  if (!MayRequestAds()) return;
   const auto& view = _bannerViews[slot];
   if (view && _bannerLoaded[slot]) {
     view->show();

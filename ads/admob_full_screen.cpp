@@ -172,6 +172,11 @@ void AdmobManager::OnFullScreenLoaded(lp::AdKind kind, int index,
     }
     return;
   }
+  if (!MayRequestAds()) {
+    // Consent was taken back while the load was under way.
+    ad->destroy();
+    return;
+  }
   Replace(lp::at(holders(kind), index), ad, showing_flag(kind));
   ad->on_paid = later("FullScreenAdPaid", [kind, index](AdmobManager& m, const lp::AdValue& v) {
     m.OnFullScreenPaid(kind, index, v);
@@ -228,6 +233,11 @@ void AdmobManager::Show(lp::AdKind kind, int index, const AdCallback& _reward,
   }
   if (AnyFullScreenAdShowing()) {
     PrintStatus("AnyFullScreenAdShowing == true", false);
+    return;
+  }
+  if (!MayRequestAds()) {
+    // Consent taken back after the load: what was loaded is not shown.
+    if (_failed) _failed();
     return;
   }
   // Interstitials keep their pace; a rewarded ad is the player's own choice

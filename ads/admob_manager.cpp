@@ -3,6 +3,7 @@
 #include "ads/admob_manager.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "ads/admob_manager_inl.h"
 #include "ads/ads_controller.h"
@@ -282,8 +283,40 @@ bool AdmobManager::FullScreenAdResting() const {
              lp::kTicksPerSecond * static_cast<lp::Ticks>(SecondsBetweenFullScreenAds());
 }
 
-bool AdmobManager::interstitial_held_back() const {
-  return lowRam || FullScreenAdResting() || !_consentController->CanRequestAds();
+bool AdmobManager::held_back(AdFormat format) const {
+  if (lowRam || !_consentController->CanRequestAds()) return true;
+  return format == AdFormat::kInterstitial && FullScreenAdResting();
+}
+
+void AdmobManager::ShowPrivacyOptionsForm() {
+  _consentController->ShowPrivacyOptionsForm(
+      later("ShowPrivacyOptionsForm", [](AdmobManager& m, const std::optional<std::string>& error) {
+        m.PrintStatus("Privacy options form failed with error: " + error.value_or(""), false);
+      }));
+}
+
+// The player may take their consent back at any time: from that frame on,
+// nothing loaded before is shown and nothing more is loaded (the loads and
+// shows ask the consent SDK too, for the frame in between).
+void AdmobManager::update() {
+  if (!lists_built() || lowRam) return;
+  const bool consent = _consentController->CanRequestAds();
+  if (std::exchange(had_consent_, consent) && !consent) OnConsentWithdrawn();
+}
+
+void AdmobManager::OnConsentWithdrawn() {
+  PrintStatus("Consent withdrawn: every loaded ad is dropped.", false);
+  CancelAppOpenShow();
+  DestroyAppOpenAd();
+  for (auto* held : {&_interstitialAd, &_rewardedAd, &_rewardedInterstitialAd}) {
+    for (auto& ad : *held) {
+      if (ad) ad->destroy();
+      ad.reset();
+    }
+  }
+  for (std::size_t i = 0; i < _bannerViews.size(); ++i) {
+    if (_bannerViews[i]) Destroy_BannerAd(static_cast<int>(i));
+  }
 }
 
 void AdmobManager::InitializeGoogleMobileAds() {

@@ -110,6 +110,7 @@ class AdmobManager : public AdManager {
   lp::Ref<_appOpen> _AppOpenAdUnit;
 
   void start() override;
+  void update() override;
   void on_destroy() override;
 
   // --- start-up (admob_manager.cpp)
@@ -164,7 +165,8 @@ class AdmobManager : public AdManager {
   int holder_count(AdFormat format) const override;
   bool holder_filled(AdFormat format, int index) const override;
   bool holder_can_show(AdFormat format, int index) const override;
-  bool interstitial_held_back() const override;
+  bool held_back(AdFormat format) const override;
+  void ShowPrivacyOptionsForm() override;
 
   // Writes the line when the facade is there with DebugMode on. `errorLog`
   // changes nothing.
@@ -245,12 +247,17 @@ class AdmobManager : public AdManager {
   template <class Fn>
   auto later(const char* what, Fn fn);
 
+  // Consent taken back (the privacy options form): every loaded ad goes, the
+  // banners with them, and an app-open show on its way is cancelled.
+  void OnConsentWithdrawn();
+
   // Managers alive in this process. When the last one goes (the app
   // ends), _isInitialized goes back to no value with it, so that a
   // restarted app starts the SDK afresh.
   static int live_managers_;
 
   bool lists_built_ = false;  // _BannerAdId exists: the start built the banner lists
+  bool had_consent_ = false;  // the consent SDK let ads be requested at the last frame
 
   // Per banner slot: its view's load is under way; its view's last load
   // failed; failed loads in a row; the real time its next load may start.

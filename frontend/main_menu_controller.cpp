@@ -95,6 +95,7 @@ void MainMenuController::describe(lp::ClassBuilder<MainMenuController>& c) {
   c.op("RateUs", &MainMenuController::RateUs);
   c.op("MoreGames", &MainMenuController::MoreGames);
   c.op("Privacy", &MainMenuController::Privacy);
+  c.op("PrivacyOptions", &MainMenuController::PrivacyOptions);
   c.op("MmAD1", &MainMenuController::MmAD1);
   c.op("Setting", &MainMenuController::Setting);
   c.op("No", &MainMenuController::No);
@@ -285,6 +286,11 @@ void MainMenuController::MoreGames() {
 void MainMenuController::Privacy() {
   click();
   open_link(privacyUrl);
+}
+
+void MainMenuController::PrivacyOptions() {
+  click();
+  ads().ShowPrivacyOptionsForm();
 }
 
 void MainMenuController::MmAD1() {

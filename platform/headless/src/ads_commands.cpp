@@ -4,7 +4,7 @@
 //   consent status STATUS, consent update ok|error, consent form ANSWER,
 //   consent latency S                                          (settings)
 //   ad close, ad reward, ad paid MICROS CURRENCY, ad click      (the player)
-//   consent answer accept|dismiss|error                         (the player)
+//   consent answer accept|dismiss|error|withdraw                (the player)
 //   app background, app foreground
 //   expect banner SLOT shown|hidden|none, expect bannerrequest SLOT TEXT,
 //   expect fullscreen KIND|none,
@@ -298,14 +298,16 @@ std::vector<CommandSpec> ads_commands() {
        .run = run_consent_update,
        .starts_game = kSetting},
       {.name = "consent form",
-       .shape = "accept|dismiss|error|ask",
+       .shape = "accept|dismiss|error|withdraw|ask",
        .run = run_consent_form,
        .starts_game = kSetting},
       {.name = "consent latency",
        .shape = "S",
        .run = run_consent_latency,
        .starts_game = kSetting},
-      {.name = "consent answer", .shape = "accept|dismiss|error", .run = run_consent_answer},
+      {.name = "consent answer",
+       .shape = "accept|dismiss|error|withdraw",
+       .run = run_consent_answer},
       {.name = "app background", .shape = "", .run = run_app<AppState::kBackground>},
       {.name = "app foreground", .shape = "", .run = run_app<AppState::kForeground>},
       expectation("banner", "SLOT shown|hidden|none", check_banner),
