@@ -104,8 +104,6 @@ void AdmobManager::Show_BannerAd(int index) {
     PrintStatus("CanShowBanner", false);
     return;
   }
-  // Consent withdrawn: a banner loaded before stays off the screen too.
-  if (!MayRequestAds()) return;
   const auto slot = static_cast<std::size_t>(index);
   if (AnyFullScreenAdShowing()) {
     // A full-screen ad is up, or decided and on its way (the app-open ad's
@@ -209,9 +207,6 @@ void AdmobManager::RegisterBannerEvents(int index) {
     m._bannerLoaded[slot] = true;
     m.banner_loading_[slot] = false;
     m.banner_failures_[slot] = 0;
-    // Consent withdrawn while it was loading: it waits off the screen for
-    // the game's next show.
-    if (m._bannerShowing[slot] && !m.MayRequestAds()) m._bannerShowing[slot] = false;
     // Hidden while it was loading: it stays hidden.
     if (!m._bannerShowing[slot]) m._bannerViews[slot]->hide();
   });
