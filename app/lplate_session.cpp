@@ -141,6 +141,12 @@ bool LplateSession::back() {
   return press_back(*world_);
 }
 
+void LplateSession::app_event(lp::AppEvent event) {
+  if (event == lp::AppEvent::kBackground || event == lp::AppEvent::kFocusLost) {
+    pause_on_leave(*world_);
+  }
+}
+
 lp::SessionFactory lplate_session_factory(std::shared_ptr<lp::Store> store) {
   return
       [store](const lp::SessionConfig& config, lp::Log& log) -> std::unique_ptr<lp::GameSession> {

@@ -39,6 +39,9 @@ class LplateSession final : public lp::GameSession {
   void apply_setting(const std::string& key, const std::string& value) override;
   lp::ObjectRef alias(const std::string& name) override;
   bool back() override;
+  // Leaving (the background, or the window's focus lost) pauses a running
+  // level; coming back leaves it paused, for the player to resume.
+  void app_event(lp::AppEvent event) override;
 
  private:
   lp::Log& log_;
