@@ -1,7 +1,8 @@
 // Property test of the ad layer over the real game, headless and in-process:
 // random sequences of player actions (the menu's panels, playing a level,
 // pause, resume, restart, next, home, fail, finish, the app going to the
-// background and back, a rewarded ad asked for) and of ads-SDK events
+// background and back, the window's focus lost and gained, a rewarded ad
+// asked for) and of ads-SDK events
 // (fills, latencies, the player closing a full-screen ad - also in the very
 // frame it went up, before the SDK's "opened" arrives -, taps on ads,
 // rewards earned, consent given and withdrawn), with the ad layer's
@@ -12,8 +13,9 @@
 //     asked for), nor while a full-screen ad is up or decided;
 //   - no ad loaded, and none coming on screen, without consent;
 //   - one load in flight per banner slot and per full-screen unit;
-//   - no app-open ad on the return from an ad's page (the app left within
-//     5 s of a tap on an ad);
+//   - an app-open ad only on a return from the background (a second at most
+//     after it), and none on the return from an ad's page (the app left
+//     within 5 s of a tap on an ad);
 //   - no interstitial or app-open ad within 60 s of the last full-screen
 //     ad's close;
 //   - a rewarded ad the player asks for while it is loaded (and nothing else
@@ -292,7 +294,7 @@ class Sequence {
         level_call(world().scene_index() == kModeOneScene ? "Complete" : "Finish");
         break;
       case 10:
-        background_and_back();
+        leave_and_back();
         break;
       case 11:
         ask_rewarded();
@@ -338,16 +340,31 @@ class Sequence {
     }
   }
 
-  void background_and_back() {
-    ads().set_app_state(lp::AppState::kBackground);
-    on_app_state(lp::AppState::kBackground);
+  // The app leaves and comes back (or, on a desktop, another window takes
+  // the focus and gives it back), as the platform tells it: the SDKs first,
+  // then the game.
+  void leave_and_back() {
+    const bool focus = chance(0.3);
+    app_event(focus ? lp::AppEvent::kFocusLost : lp::AppEvent::kBackground);
     run(chance(0.3) ? pick(1, 3) : pick(10, 600));
-    ads().set_app_state(lp::AppState::kForeground);
-    on_app_state(lp::AppState::kForeground);
+    app_event(focus ? lp::AppEvent::kFocusGained : lp::AppEvent::kForeground);
+  }
+
+  void app_event(lp::AppEvent event) {
+    const char* names[] = {"app background", "app foreground", "app focus lost",
+                           "app focus gained"};
+    note(names[static_cast<int>(event)]);
+    if (event == lp::AppEvent::kBackground || event == lp::AppEvent::kForeground) {
+      const lp::AppState state = event == lp::AppEvent::kBackground ? lp::AppState::kBackground
+                                                                    : lp::AppState::kForeground;
+      ads().set_app_state(state);
+      on_app_state(state);
+    }
+    session_->app_event(event);
   }
 
   void on_app_state(lp::AppState state) {
-    note(state == lp::AppState::kBackground ? "app background" : "app foreground");
+    if (state == lp::AppState::kForeground) last_return_ = now();
     if (state == lp::AppState::kBackground) {
       // One tap, one trip to its page.
       away_on_ad_page_ = last_click_ && now() - *last_click_ <= kToAdPage;
@@ -378,7 +395,7 @@ class Sequence {
     last_click_ = now();
     if (chance(0.7)) {
       run(pick(0, 90));  // the ad's page opens in the browser
-      background_and_back();
+      leave_and_back();
     }
   }
 
@@ -475,6 +492,11 @@ class Sequence {
       }
       if (kind == lp::AdKind::kAppOpen && back_from_ad_page_) {
         fault("an app-open ad on the return from an ad's page");
+      }
+      // The game shows none at start-up: only a return from the background
+      // (not of the window's focus) brings one, 0.3 s later.
+      if (kind == lp::AdKind::kAppOpen && !(last_return_ && now() - *last_return_ <= kSecond)) {
+        fault("an app-open ad not on a return from the background");
       }
       if (kind == lp::AdKind::kRewarded) rewarded_due_.reset();
     }
@@ -599,6 +621,7 @@ class Sequence {
   int last_number_ = 0;
   std::optional<lp::Ticks> last_close_;
   std::optional<lp::Ticks> last_click_;
+  std::optional<lp::Ticks> last_return_;  // from the background
   bool away_on_ad_page_ = false;
   bool back_from_ad_page_ = false;
   std::optional<std::int64_t> rewarded_due_;
