@@ -2,11 +2,10 @@
 // random sequences of player actions (the menu's panels, playing a level,
 // pause, resume, restart, next, home, fail, finish, the app going to the
 // background and back, the window's focus lost and gained, a rewarded ad
-// asked for) and of ads-SDK events
-// (fills, latencies, the player closing a full-screen ad - also in the very
-// frame it went up, before the SDK's "opened" arrives -, taps on ads,
-// rewards earned, consent given and withdrawn), with the ad layer's
-// invariants checked after every frame:
+// asked for) and of ads-SDK events (fills, latencies, the player closing a
+// full-screen ad - also in the very frame it went up, before the SDK's
+// "opened" arrives -, taps on ads, rewards earned, consent given and
+// withdrawn), with the ad layer's invariants checked after every frame:
 //
 //   - never two full-screen ads;
 //   - never a banner on screen that the game last asked hidden (or never
@@ -30,8 +29,8 @@
 //
 // Each sequence plays a game of its own (a fresh data directory) from a
 // seed; the first fault ends it, and the test prints the seed, the frame,
-// the fault and the actions before it. Environment:
-//   LPLATE_AD_SEQUENCES  sequences to play (200)
+// the fault and the actions before it (the first 50 faults). Environment:
+//   LPLATE_AD_SEQUENCES  sequences to play (240)
 //   LPLATE_AD_SEED       the first sequence's seed (1); the others follow it
 // so LPLATE_AD_SEED=S LPLATE_AD_SEQUENCES=1 plays seed S alone.
 #include <gtest/gtest.h>
@@ -72,6 +71,7 @@ constexpr lp::Ticks kToAdPage = 5 * kSecond;         // a tap, then the app leav
 constexpr lp::Ticks kFullScreenRest = 60 * kSecond;  // between full-screen ads the game offers
 constexpr int kUncoverFrames = 5;                    // "a few frames" after the last ad went
 constexpr int kRewardedFrames = 2;                   // a rewarded ad asked for is up by then
+constexpr std::size_t kFaultsShown = 50;
 
 // The facade's manager as the game sees it: every call goes on to the real
 // AdmobManager; the banner asks are remembered, slot by slot.
@@ -114,6 +114,8 @@ class GameAsks : public AdManager {
   int holder_count(AdFormat f) const override { return m().holder_count(f); }
   bool holder_filled(AdFormat f, int i) const override { return m().holder_filled(f, i); }
   bool holder_can_show(AdFormat f, int i) const override { return m().holder_can_show(f, i); }
+  bool held_back(AdFormat f) const override { return m().held_back(f); }
+  void ShowPrivacyOptionsForm() override { m().ShowPrivacyOptionsForm(); }
 };
 
 int env_int(const char* name, int fallback) {
@@ -441,7 +443,22 @@ class Sequence {
     }
   }
 
+  // The player gives or takes back consent: in the settings' privacy
+  // options (on the menu), else as the consent SDK comes to hold it.
   void consent_change() {
+    if (chance(0.5) && press("MainMenuController", "Setting")) {
+      consent().simulation().form = lp::FormAnswer::kAsk;
+      if (press("MainMenuController", "PrivacyOptions")) {
+        run(pick(30, 90));  // the form comes up after the consent SDK's latency
+        const bool withdraw = chance(0.6);
+        if (consent().answer_form(withdraw ? lp::FormAnswer::kWithdraw : lp::FormAnswer::kAccept)) {
+          note(withdraw ? "privacy options: withdraw" : "privacy options: accept");
+        }
+        run(pick(1, 10));
+      }
+      press("MainMenuController", "save");
+      return;
+    }
     const lp::ConsentStatus statuses[] = {lp::ConsentStatus::kObtained,
                                           lp::ConsentStatus::kRequired,
                                           lp::ConsentStatus::kNotRequired};
@@ -635,7 +652,7 @@ class Sequence {
 };
 
 TEST(AdProperty, EveryMomentHolds) {
-  const int sequences = env_int("LPLATE_AD_SEQUENCES", 200);
+  const int sequences = env_int("LPLATE_AD_SEQUENCES", 240);
   const int first = env_int("LPLATE_AD_SEED", 1);
   Figures figures;
   std::vector<std::string> faults;
@@ -643,7 +660,7 @@ TEST(AdProperty, EveryMomentHolds) {
     Sequence sequence(static_cast<std::uint64_t>(first + k), figures);
     if (auto f = sequence.play()) {
       faults.push_back(*f);
-      if (faults.size() >= 50) break;
+      if (faults.size() >= kFaultsShown) break;
     }
   }
   std::printf(
