@@ -35,6 +35,9 @@ inline constexpr std::string_view kPlayer2Key = "Player2";
 inline constexpr std::string_view kPlayerKey = "Player";
 // int: "Stars1" to "Stars10", the best stars earned on that parking level,
 // 1 to 3, absent until it is won (see level_stars.h).
+// int: "LessonScore1" to "LessonScore5" and "LessonStars1" to "LessonStars5",
+// the best score (0 to 100) and stars (1 to 3) of a traffic-school lesson,
+// absent until it is passed; stored with the lesson's completion.
 // int: 1 when ads are removed. Read only when present (with default 0);
 // nothing in the game writes it.
 inline constexpr std::string_view kAdsRemovedKey = "AdsRemoved";

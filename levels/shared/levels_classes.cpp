@@ -26,6 +26,8 @@
 #include "levels/traffic/hazard.h"
 #include "levels/traffic/level_load.h"
 #include "levels/traffic/move_path_script.h"
+#include "levels/traffic/signal_approach.h"
+#include "levels/traffic/speed_limit.h"
 #include "levels/traffic/traffic_light_cycle.h"
 #include "levels/traffic/type_writer_effect.h"
 #include "platform/engine/registry.h"
@@ -62,7 +64,15 @@ void register_levels(lp::Registry& registry) {
   registry.add<TypeWriterEffect>();
   registry.add<TrafficLightCycle>();
   registry.add<Hazard>();
+  registry.add<SignalApproach>();
+  registry.add<SpeedLimit>();
   registry.add_tags(trigger_tag::kAll);
+}
+
+void leave_open_level(lp::World& /*world*/) {
+  if (const auto& car = DrivingPlayerController::Instance; car && car->alive()) {
+    car->end_level(Outcome::kLeft);
+  }
 }
 
 }  // namespace lplate

@@ -163,6 +163,9 @@ void GamePlayController::fail_because(std::string_view reason) {
   // The first reason stays: a countdown running out behind the panel keeps the hazard's.
   if (FailReason && !failed_) FailReason->text = std::string(reason);
   failed_ = true;
+  if (const auto& driver = DrivingPlayerController::Instance; driver && driver->alive()) {
+    driver->end_level(Outcome::kFailed);
+  }
   hold_.hold_car(true);
   apply_hold();
   set_active(GPMusic, false);

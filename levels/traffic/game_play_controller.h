@@ -80,6 +80,8 @@ class GamePlayController : public lp::Component {
   bool finished() const { return finishes_; }
   bool started() const { return started_; }
   bool paused() const { return hold_.paused(); }
+  // Driving: from the engine start until the finish contact or a fail.
+  bool in_play() const { return started_ && !finish_reached_ && !failed_; }
 
   // The rule checks: the car is held where it is (a hazard, the finish) until
   // the level ends.
@@ -93,7 +95,6 @@ class GamePlayController : public lp::Component {
  private:
   lp::Sequence close_belt();
   lp::Sequence engine_start();
-  bool in_play() const { return started_ && !finish_reached_ && !failed_; }
   void apply_hold();
 
   bool finishes_ = false;

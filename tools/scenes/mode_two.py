@@ -48,6 +48,13 @@ RULES = ["Left turn", "Stop line", "Traffic lights", "Zebra crossing", "Double l
 SIGN_COLORS = ["#f4a261ff", "#e63946ff", "#2a9d8fff", "#f1faeeff", "#ffd166ff"]
 # The sign of each level's rule, as the shell draws it.
 SIGN_SPRITES = ["sign_turn", "sign_stop", "sign_lights", "sign_zebra", "sign_double_line"]
+# The rule card's signs, one per rule kind the checks judge (levels/traffic/rule_kind.h):
+# the card shows the sign of the rule its message speaks of.
+CARD_SIGNS = list(zip(SIGN_SPRITES, SIGN_COLORS)) + [("sign_speed", "#f1faeeff")]
+# The town's speed limit, km/h, signed on the streets of the lessons that judge it:
+# above it for more than GRACE s is a minor fault, above SERIOUS a serious one.
+SPEED_LIMIT = dict(limit=30.0, serious=50.0, grace=1.0)
+SPEED_LESSONS = (3, 4, 5)
 
 # Colours of the town.
 GRASS = "#6a994eff"
@@ -331,7 +338,7 @@ def walker(name, start, end, color, y=0.85):
     return obj(name, [
         comp("Mesh", shape="cylinder", size=[0.55, 1.2, 0.45], color=color),
         comp("BoxCollider", size=[0.7, 1.8, 0.7], isTrigger=True),
-        comp("Hazard", reason="Hit a pedestrian"),
+        comp("Hazard", reason="Hit a pedestrian", rule="zebra"),
         comp("Animator", states=[["Walk", 8.0, False, [], ["position", start, end]],
                                  ["Death", 0.6, False, [], ["rotation", [0, 0, 0], [85, 0, 0]]]]),
     ], [mesh("Head", "cylinder", (0.32, 0.32, 0.32), "#f4d6b8ff", (0, 0.8, 0)),
@@ -449,7 +456,15 @@ def level(i, plan):
                   sign(f"StopSign{k}", line_at, d_in, "cylinder", "#d62828ff", "STOP")]
     for k, node in enumerate(plan.get("signal", [])):
         d_in, _ = route.heading_at(node)
-        content.append(volume(f"Junction{k}", "Signal", sub(node, mul(d_in, 9)), d_in, 26))
+        # Judged at the stop line painted at the lights (traffic_lights), by the cycle of
+        # the heads this way in faces; the marker faces the way the car goes.
+        cycle = next(c for _, d, c in approaches() if d == d_in)
+        line_ahead = 9 - (MOUTH + 0.5)
+        content.append(volume(
+            f"Junction{k}", "Signal", sub(node, mul(d_in, 9)), d_in, 26,
+            children=[marker("StopLine", (0, line_ahead), N)],
+            components=[comp("SignalApproach", cycle=f"ENV/Lights/{cycle}",
+                             stopLine=f"Levels/Level{i}/Junction{k}/StopLine")]))
     for k, z in enumerate(plan.get("zebra", [])):
         d = route.heading_on(z)
         # The walkers start as the car comes within about 20 m of the crossing.
@@ -477,6 +492,11 @@ def level(i, plan):
                                 lane(sub(node, mul(d_in, MOUTH + 13)), d_in), d_in,
                                 turn_of(d_in, d_out)))
     content += [checkpoint(route), finish(route)]
+    root_components = []
+    if i in SPEED_LESSONS:
+        root_components.append(comp("SpeedLimit", **SPEED_LIMIT))
+        marks.append(sign("SpeedSign", add(route.start, mul(route.d0, 8)), route.d0, "cylinder",
+                          "#f1faeeff", f"{SPEED_LIMIT['limit']:.0f}"))
     if i == 4:
         # Child 0 is shown when the cutscene ends: the crossing's volume with its walkers.
         zebra = next(c for c in content if c.get("tag") == "Zebra")
@@ -485,8 +505,8 @@ def level(i, plan):
     start = marker("Start", lane(route.start, route.d0), route.d0)
     path = obj("Route", children=[marker(f"P{k}", p, N) for k, p in enumerate(route.points)],
                tag="Route")
-    return obj(f"Level{i}", children=[*content, *marks, *closures(route), path, start],
-               active=False), route
+    return obj(f"Level{i}", root_components,
+               children=[*content, *marks, *closures(route), path, start], active=False), route
 
 
 def oncoming_traffic():
@@ -498,7 +518,7 @@ def oncoming_traffic():
         a, b = [x + LANE, 0, z0 - 6], [x + LANE, 0, z1 + 6]
         out.append(obj(f"Oncoming{k}", [
             comp("BoxCollider", size=[1.8, 1.4, 4.2], isTrigger=True),
-            comp("Hazard", reason="Hit oncoming traffic"),
+            comp("Hazard", reason="Hit oncoming traffic", rule="double-line"),
             comp("Animator", defaultState="Drive" if k == 0 else "Wait", states=[
                 ["Drive", 8.0, True, [], ["position", a, b]],
                 ["Wait", 4.0, False, [[4.0, "Play", "Drive"]]],
@@ -937,9 +957,8 @@ def canvas():
         rect((0, 150), (900, 120)),
         comp("Image", sprite="panel", color="#1d3557e6"),
         comp("Text", text="", fontSize=30, color="#f1faeeff", align="center"),
-    ], [obj(f"Sign{i}", [rect((-400, 0), (90, 90)),
-                         comp("Image", sprite=SIGN_SPRITES[i - 1], color=SIGN_COLORS[i - 1])],
-            active=False) for i in range(1, 6)], active=False)
+    ], [obj(f"Sign{i}", [rect((-400, 0), (90, 90)), comp("Image", sprite=sprite, color=color)],
+            active=False) for i, (sprite, color) in enumerate(CARD_SIGNS, 1)], active=False)
     # The statement: a band along the top, under the HUD's row (y 210 to 260),
     # so that the demonstration stays in sight below it.
     statement = obj("Statement", [rect((0, 140), (880, 100)),
@@ -1008,7 +1027,7 @@ def game_controller():
         PausePanel="Canvas/PausePanel", StatmentPanel="Canvas/Statement", ENV="ENV",
         Instructiontxt=warning, levelStatment="Canvas/HUD/Instruction", RccCamera="RccCamera",
         TrafficLights="ENV/TrafficLights", stamentWaning=warning,
-        Signals=[f"{warning}/Sign{i}" for i in range(1, 6)],
+        Signals=[f"{warning}/Sign{i}" for i in range(1, len(CARD_SIGNS) + 1)],
         GPMusic="Audio/GPMusic", FinishMusic="Audio/FinishMusic", controlNumb=0,
         Controlls="Canvas/Controls", CheckParticle="Canvas/CheckParticle",
         EngineBtn="Canvas/EngineBtn", CheckSound="Audio/CheckSound", SeatBelt="Canvas/SeatBelt",

@@ -1,0 +1,62 @@
+// The rules the traffic school judges, declared once: each kind's id (as
+// results.jsonl names it), the tag of the volumes it is checked on, the
+// sign the rule card shows beside its message, the class of a fault against
+// it, and how a fault reads. The rule checks (DrivingPlayerController) look
+// a kind up here by its tag, so adding a kind is a row here and its check.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "levels/shared/level_result.h"
+
+namespace lplate {
+
+struct RuleKind {
+  std::string_view id;    // "stop-line"
+  std::string_view tag;   // of its volumes; empty for a rule judged all along (speed)
+  std::string_view sign;  // sprite of its sign on the rule card; empty: none
+  Severity fault;         // the class of a fault against it
+};
+
+namespace rule {
+
+inline constexpr RuleKind kLeftTurn{"left-turn-indicator", "Turn", "sign_turn", Severity::kMinor};
+inline constexpr RuleKind kStopLine{"stop-line", "Break", "sign_stop", Severity::kSerious};
+inline constexpr RuleKind kRedLight{"red-light", "Signal", "sign_lights", Severity::kSerious};
+inline constexpr RuleKind kZebra{"zebra", "Zebra", "sign_zebra", Severity::kDangerous};
+inline constexpr RuleKind kDoubleLine{"double-line", "Line", "sign_double_line",
+                                      Severity::kSerious};
+// Above the limit for more than kSpeedGrace is minor; above kSpeedSerious serious.
+inline constexpr RuleKind kSpeedLimit{"speed-limit", "", "sign_speed", Severity::kMinor};
+// A hazard met ("Death" volumes): the level fails; its Hazard may name the rule.
+inline constexpr RuleKind kHit{"hit", "Death", "", Severity::kDangerous};
+
+inline constexpr std::array kAll{kLeftTurn,   kStopLine,   kRedLight, kZebra,
+                                 kDoubleLine, kSpeedLimit, kHit};
+
+}  // namespace rule
+
+// The kind checked on volumes of `tag`; none for a tag no rule uses.
+const RuleKind* rule_for_tag(std::string_view tag);
+// The kind of that id; none for an id no rule has.
+const RuleKind* rule_by_id(std::string_view id);
+
+// The fault messages: the rule, what the car did, and the limit.
+namespace fault_text {
+// "No left indicator at the turn", with what showed instead when not off.
+std::string left_turn(int indicator);
+// "Rolled over the stop line at 7 km/h: stop means below 1 km/h"; slow
+// enough but without the brake held fully, it says so.
+std::string stop_line(double slowest_kmh, double limit_kmh);
+// "Ran a red light: crossed on red, 2.4 s after it turned red"
+std::string red_light(double red_for_s);
+// "Crossed the double line: stay on your side of it"
+std::string double_line();
+// "Over the speed limit: 38 km/h in a 30 km/h zone" (", above 50 km/h" when serious)
+std::string speed(double kmh, double limit_kmh, std::optional<double> serious_kmh);
+}  // namespace fault_text
+
+}  // namespace lplate
