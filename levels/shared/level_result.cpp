@@ -20,10 +20,10 @@ int points_off(Severity s) {
   return 0;
 }
 
-// Times and measures to the millisecond and the hundredth: enough to read,
-// and a line does not grow digits of float noise.
-double rounded(double v, double unit) {
-  return std::round(v / unit) * unit;
+// Times and measures to `per` parts of their unit (1000: the millisecond),
+// enough to read, and a line does not grow digits of float noise.
+double rounded(double v, double per) {
+  return std::round(v * per) / per;
 }
 
 }  // namespace
@@ -77,11 +77,11 @@ std::string to_json_line(const LevelResult& r) {
   for (const RuleCheck& c : r.checks) {
     nlohmann::ordered_json j;
     j["rule"] = c.rule;
-    j["at"] = rounded(c.at, 0.001);
+    j["at"] = rounded(c.at, 1000);
     j["followed"] = c.followed;
     if (!c.followed) j["severity"] = severity_name(c.severity);
-    if (c.measured) j["measured"] = rounded(*c.measured, 0.01);
-    if (c.limit) j["limit"] = rounded(*c.limit, 0.01);
+    if (c.measured) j["measured"] = rounded(*c.measured, 100);
+    if (c.limit) j["limit"] = rounded(*c.limit, 100);
     if (c.measured || c.limit) j["unit"] = c.unit;
     j["coins"] = c.coins;
     j["message"] = c.message;
@@ -91,7 +91,7 @@ std::string to_json_line(const LevelResult& r) {
   j["mode"] = r.mode;
   j["level"] = r.level;
   j["outcome"] = outcome_name(r.outcome);
-  j["time"] = rounded(r.time, 0.001);
+  j["time"] = rounded(r.time, 1000);
   j["hits"] = r.hits;
   j["coins"] = r.coins;
   j["score"] = r.score;

@@ -12,6 +12,12 @@ std::string whole(double v) {
   return std::to_string(static_cast<long long>(std::lround(v)));
 }
 
+// A speed over a limit, in whole km/h rounded up: 50.4 over 50 reads 51,
+// never as if it were at the limit.
+std::string over(double kmh) {
+  return std::to_string(static_cast<long long>(std::ceil(kmh)));
+}
+
 std::string tenths(double v) {
   const long long t = std::lround(v * 10.0);
   return std::to_string(t / 10) + "." + std::to_string(std::abs(t % 10));
@@ -48,7 +54,7 @@ std::string stop_line(double slowest_kmh, double limit_kmh) {
     return "No full stop at the stop line: the brake was not held; stop means below " +
            whole(limit_kmh) + " km/h, braking fully";
   }
-  return "Rolled over the stop line at " + whole(slowest_kmh) + " km/h: stop means below " +
+  return "Rolled over the stop line at " + over(slowest_kmh) + " km/h: stop means below " +
          whole(limit_kmh) + " km/h";
 }
 
@@ -62,7 +68,7 @@ std::string double_line() {
 
 std::string speed(double kmh, double limit_kmh, std::optional<double> serious_kmh) {
   std::string text =
-      "Over the speed limit: " + whole(kmh) + " km/h in a " + whole(limit_kmh) + " km/h zone";
+      "Over the speed limit: " + over(kmh) + " km/h in a " + whole(limit_kmh) + " km/h zone";
   if (serious_kmh) text += ", above " + whole(*serious_kmh) + " km/h";
   return text;
 }
