@@ -400,7 +400,7 @@ def level_button(i, x, y, mark_inside):
     """Level i's slot: the slot carries the button (and, on the parking map,
     the unlock mark beside it and the stars of a won level below it) and the
     bob that marks the newest unlocked level, off until the lock system
-    switches it on. Only level 1 is open before any is won; the lock system
+    switches it on; on both maps the stars of a won level show below it. Only level 1 is open before any is won; the lock system
     opens the rest. The unlock mark is a play sign, not a tick: it says the
     level may be played, not that it was won."""
     mark = obj("Open", [rect((60, 45), (40, 40)), comp("Image", sprite="level_open_play",
@@ -411,7 +411,8 @@ def level_button(i, x, y, mark_inside):
     bob = comp("Tween", enabled=False, property="uiPosition", **{"from": [x, y, 0]},
                to=[x, y + 12, 0], duration=0.45, loop="yoyo", ease="inOutSine", autoPlay=True)
     if mark_inside:
-        return obj(f"Slot{i}", [rect((x, y), (180, 140)), bob], [b])
+        return obj(f"Slot{i}", [rect((x, y), (180, 140)), bob],
+                   [b, star_row("Stars", (0, -100), 40, active=False)])
     return obj(f"Slot{i}", [rect((x, y), (180, 140)), bob],
                [b, mark, star_row("Stars", (0, -92), 36, active=False)])
 
@@ -461,7 +462,8 @@ def lock_system():
         LevelButton=[f"{parking}/Slot{i}/level{i}" for i in range(1, 11)],
         PNGs=[f"{parking}/Slot{i}/Open" for i in range(1, 11)],
         level2Btn=[f"{school}/Slot{i}/level{i}" for i in range(1, 6)]),
-        comp("LevelStars", Rows=[f"{parking}/Slot{i}/Stars" for i in range(1, 11)])])
+        comp("LevelStars", Rows=[f"{parking}/Slot{i}/Stars" for i in range(1, 11)],
+             LessonRows=[f"{school}/Slot{i}/Stars" for i in range(1, 6)])])
 
 
 def menu_scene_controller():

@@ -972,13 +972,22 @@ def canvas():
     ], active=False)
     # The panels come with the 300x250 banner at the top right and the one
     # along the bottom (scene_kit.level_panel).
+    # The drive's account (LessonResult): its stars, score and faults by class, and the
+    # first three faults as the player read them.
     complete = level_panel("CompletePanel", [
-        text("Title", "Level complete!", (0, 200), (520, 80), font=56),
-        text("Reward", "+250 coins", (0, 110), (520, 50), font=34, color="#ffd166ff"),
-        button("Next", "Next", [gp("Next")], (0, -20)),
-        button("Restart", "Restart", [gp("Restart")], (-160, -140)),
-        button("Home", "Home", [gp("Home")], (160, -140)),
-    ])
+        text("Title", "Level complete!", (0, 215), (520, 70), font=52),
+        obj("Stars", [rect((0, 150), (300, 64)), comp("StarRow")], [
+            obj(f"Star{k}", [rect((-90 + 90 * k, 0), (64, 64)),
+                             comp("Image", sprite="star", color="#ffffff40")]) for k in range(3)]),
+        text("Reward", "+250 coins", (-150, 95), (260, 44), font=30, color="#ffd166ff"),
+        text("Score", "", (120, 95), (340, 44), font=28, color="#a8dadcff"),
+        text("Faults", "", (0, 20), (560, 100), font=20),
+        button("Next", "Next", [gp("Next")], (0, -70)),
+        button("Restart", "Restart", [gp("Restart")], (-160, -170)),
+        button("Home", "Home", [gp("Home")], (160, -170)),
+    ], components=[comp("LessonResult", Stars="Canvas/CompletePanel/Content/Stars",
+                        Score="Canvas/CompletePanel/Content/Score",
+                        Faults="Canvas/CompletePanel/Content/Faults")])
     fail = level_panel("FailPanel", [
         text("Title", "Level failed", (0, 200), (520, 80), font=56),
         # Says why, in one line: "Time up" or the hazard that ended the drive.
