@@ -87,6 +87,7 @@ lp::Sequence PlayerController::finish_sequence(lp::ObjectRef volume) {
     manager().hitt->Play();
     volume->set_tag(std::string(lp::kUntagged));  // each obstacle counts once
     ++HitCounter::ScoreValue;
+    manager().record_hit(HitCounter::ScoreValue);
     if (HitCounter::ScoreValue >= kHitsToFail) {
       set_frozen(true);
       manager().show_controls(false);

@@ -75,6 +75,7 @@ void leave_open_level(lp::World& /*world*/) {
   if (const auto& car = DrivingPlayerController::Instance; car && car->alive()) {
     car->end_level(Outcome::kLeft);
   }
+  if (const auto& manager = GameManager::Intance; manager && manager->alive()) manager->leave();
 }
 
 }  // namespace lplate

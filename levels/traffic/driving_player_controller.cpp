@@ -8,7 +8,6 @@
 #include "core/coins.h"
 #include "core/level_stars.h"
 #include "core/unlock_rule.h"
-#include "levels/shared/results_journal.h"
 #include "levels/shared/trigger_tags.h"
 #include "levels/traffic/coin_particles.h"
 #include "levels/traffic/game_play_controller.h"
@@ -65,41 +64,22 @@ void DrivingPlayerController::describe(lp::ClassBuilder<DrivingPlayerController>
 
 void DrivingPlayerController::start() {
   Instance = shared_self(*this);
-  registered_ = true;
-  level_start_ = time().since_start_scaled;
+  record_.begin(world());
 }
 
 void DrivingPlayerController::on_destroy() {
   // Home, Restart, Next or the app's end: a level still open is left.
-  if (registered_) end_level(Outcome::kLeft);
+  end_level(Outcome::kLeft);
 }
 
 void DrivingPlayerController::end_level(Outcome outcome) {
-  if (!registered_ || ended_) return;
-  ended_ = true;
-  LevelResult r;
-  r.mode = 2;
-  r.level = carry_over(world()).level();
-  r.outcome = outcome;
-  r.time = time().realtime();
-  r.hits = hits_;
-  r.coins = paid_;
-  r.score = score();
-  r.stars = outcome == Outcome::kCompleted ? stars_for_score(r.score) : 0;
-  r.checks = checks_;
-  if (auto* journal = world().find_service<ResultsJournal>()) journal->append(r);
+  const int stars = outcome == Outcome::kCompleted ? stars_for_score(score()) : 0;
+  record_.end(world(), carry_over(world()).level(), outcome, score(), stars);
 }
 
 RuleCheck& DrivingPlayerController::record(const RuleKind& kind, bool followed,
                                            std::string_view text, int coins) {
-  RuleCheck& c = checks_.emplace_back();
-  c.rule = std::string(kind.id);
-  c.at = lp::to_seconds(time().since_start_scaled - level_start_);
-  c.followed = followed;
-  c.severity = kind.fault;
-  c.coins = coins;
-  c.message = std::string(text);
-  return c;
+  return record_.add(world(), std::string(kind.id), followed, kind.fault, std::string(text), coins);
 }
 
 void DrivingPlayerController::on_trigger_enter(lp::ObjectRef other) {
@@ -143,8 +123,7 @@ float DrivingPlayerController::speed_kmh() const {
 }
 
 void DrivingPlayerController::fixed_update() {
-  if (!registered_) return;
-  judge_speed();
+  if (record_.begun()) judge_speed();
 }
 
 void DrivingPlayerController::judge_speed() {
@@ -190,7 +169,7 @@ void DrivingPlayerController::add_reward() {
   CoinParticles& c = coins();
   c.CoinValue = coins_after(c.CoinValue, kRuleReward);
   c.Coins->text = std::to_string(c.CoinValue);
-  paid_ = coins_after(paid_, kRuleReward);
+  record_.paid(kRuleReward);
 }
 
 lp::Sequence DrivingPlayerController::enter_check(lp::ObjectRef volume) {
@@ -201,7 +180,7 @@ lp::Sequence DrivingPlayerController::enter_check(lp::ObjectRef volume) {
       game().hold_car();
       const std::string reason = Hazard::reason_of(*volume);
       if (game().in_play()) {
-        ++hits_;
+        record_.hit();
         const RuleKind* kind = rule_by_id(Hazard::rule_of(*volume));
         RuleCheck& c = record(kind ? *kind : rule::kHit, false, reason);
         c.severity = Severity::kDangerous;
@@ -258,7 +237,7 @@ lp::Sequence DrivingPlayerController::enter_check(lp::ObjectRef volume) {
         store_best_lesson(store, level, score(), stars_for_score(score()));
         batch.commit();
       }
-      paid_ = coins_after(paid_, kFinishReward);
+      record_.paid(kFinishReward);
       end_level(Outcome::kCompleted);
       co_await lp::Wait{kFinishPanel};
       game().Finish();
@@ -274,7 +253,7 @@ lp::Sequence DrivingPlayerController::enter_check(lp::ObjectRef volume) {
     } else if (stage <= kCheckTest && tag == trigger_tag::kCheck) {
       GamePlayController& g = game();
       g.CheckSound->Play();
-      paid_ = coins_after(paid_, CoinParticles::kCheckpointCoins);
+      record_.paid(CoinParticles::kCheckpointCoins);
       volume->set_active(false);
       g.CheckParticle->set_active(true);
       co_await lp::Wait{kCheckEffect};

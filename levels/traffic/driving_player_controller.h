@@ -50,7 +50,7 @@
 #include <string_view>
 #include <vector>
 
-#include "levels/shared/level_result.h"
+#include "levels/shared/level_record.h"
 #include "levels/traffic/rule_kind.h"
 #include "platform/engine/component.h"
 
@@ -80,8 +80,8 @@ class DrivingPlayerController : public lp::Component {
   static constexpr double kFaultShown = 2.5;  // s a fault's message stays
 
   // The checks met so far, in order.
-  const std::vector<RuleCheck>& checks() const { return checks_; }
-  int score() const { return score_of(checks_); }
+  const std::vector<RuleCheck>& checks() const { return record_.checks(); }
+  int score() const { return score_of(record_.checks()); }
   // The level ends: its result goes to results.jsonl, once; later calls do
   // nothing. `outcome` kCompleted only from the finish.
   void end_level(Outcome outcome);
@@ -111,12 +111,7 @@ class DrivingPlayerController : public lp::Component {
   RuleCheck& record(const RuleKind& kind, bool followed, std::string_view text, int coins = 0);
   void judge_speed();
 
-  bool registered_ = false;  // this car's checks run (the garage's car)
-  bool ended_ = false;
-  lp::Ticks level_start_ = 0;
-  std::vector<RuleCheck> checks_;
-  int paid_ = 0;  // coins the level paid: rewards, checkpoints, the finish
-  int hits_ = 0;
+  LevelRecord record_{2};                  // mode two; begun by the garage's car, whose checks run
   std::map<lp::ObjectId, float> slowest_;  // km/h, per stop line the car is on
   // Speed: how long the car has been over the limit, and what of it counted.
   double over_for_ = 0.0;
