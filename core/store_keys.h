@@ -38,6 +38,9 @@ inline constexpr std::string_view kPlayerKey = "Player";
 // int: "LessonScore1" to "LessonScore5" and "LessonStars1" to "LessonStars5",
 // the best score (0 to 100) and stars (1 to 3) of a traffic-school lesson,
 // absent until it is passed; stored with the lesson's completion.
+// int: "Faults-<rule>" ("Faults-stop-line"), how many faults against that rule
+// in all traffic lessons driven; "LessonClean1" to "LessonClean5", 1 once the
+// lesson was passed without a serious or dangerous fault (licence_record.h).
 // int: 1 when ads are removed. Read only when present (with default 0);
 // nothing in the game writes it.
 inline constexpr std::string_view kAdsRemovedKey = "AdsRemoved";

@@ -3,6 +3,7 @@
 #include "frontend/carry_over_probe.h"
 #include "frontend/characterselection.h"
 #include "frontend/level_stars.h"
+#include "frontend/licence_card.h"
 #include "frontend/loading_panel.h"
 #include "frontend/lock_system.h"
 #include "frontend/main_menu_controller.h"
@@ -27,6 +28,7 @@ void register_frontend(lp::Registry& registry) {
   registry.add<MenuSceneController>();
   registry.add<StarRow>();
   registry.add<LevelStars>();
+  registry.add<LicenceCard>();
 }
 
 }  // namespace lplate

@@ -7,6 +7,7 @@
 #include "core/class_ref.h"
 #include "core/coins.h"
 #include "core/level_stars.h"
+#include "core/licence_record.h"
 #include "core/unlock_rule.h"
 #include "levels/shared/trigger_tags.h"
 #include "levels/traffic/coin_particles.h"
@@ -73,8 +74,20 @@ void DrivingPlayerController::on_destroy() {
 }
 
 void DrivingPlayerController::end_level(Outcome outcome) {
+  if (!record_.begun() || record_.ended()) return;
+  const int level = carry_over(world()).level();
+  // The licence card's counts: every fault of the drive, and a pass without
+  // a serious or dangerous one.
+  std::vector<std::string> faults;
+  bool clean = outcome == Outcome::kCompleted;
+  for (const RuleCheck& c : record_.checks()) {
+    if (c.followed) continue;
+    faults.push_back(c.rule);
+    clean = clean && c.severity == Severity::kMinor;
+  }
+  record_lesson_faults(world().service<lp::Store>(), level, faults, clean);
   const int stars = outcome == Outcome::kCompleted ? stars_for_score(score()) : 0;
-  record_.end(world(), carry_over(world()).level(), outcome, score(), stars);
+  record_.end(world(), level, outcome, score(), stars);
 }
 
 RuleCheck& DrivingPlayerController::record(const RuleKind& kind, bool followed,

@@ -10,6 +10,7 @@ Run it after changing the menu and commit both files: the game loads the
 JSON, never this script.
 """
 
+from mode_two import LEVELS as LESSONS, RULE_NAMES
 from scene_kit import (PANEL_X, audio, button, comp, full_rect, mesh, obj, panel, rect, slider,
                        text, write_scene)
 
@@ -74,6 +75,8 @@ def main_menu():
             [text("Subtitle", "Driving School", (0, 0), (320, 44), font=36, color="#ffd166ff")]),
         button("Play", "Play", [menu_op("Play")], (0, 50), (320, 84), font=40),
         button("Setting", "Settings", [menu_op("Setting")], (0, -40), (320, 68)),
+        button("Licence", "Licence", [show("Canvas/MenuPanel", False),
+                                      show("Canvas/LicencePanel", True)], (350, -40), (260, 68)),
         button("Exit", "Exit", [menu_op("Exit")], (0, -122), (320, 68)),
         *[button(op, label, [menu_op(op)], (-450 + 300 * i, -205), (260, 52), font=26,
                  color="#1d3557ff")
@@ -92,6 +95,39 @@ def settings():
         slider("SFX", (PANEL_X, -48), (460, 40)),
         button("Save", "Save", [menu_op("save")], (PANEL_X, -190), (280, 72)),
     ])
+
+
+def licence_card():
+    """The driving licence: each lesson's best score and stars, the rule broken most, and
+    the stamp once every lesson is passed with no serious fault (LicenceCard). It keeps to
+    the room left of the 300x250 banner, as the settings do."""
+    rows = []
+    for i, lesson in enumerate(LESSONS, 1):
+        y = 150 - 52 * (i - 1)
+        rows += [text(f"Lesson{i}", f"{i}  {lesson['title']}", (PANEL_X - 120, y), (300, 44),
+                      font=28, align="left"),
+                 text(f"Score{i}", "-", (PANEL_X + 90, y), (80, 44), font=28, color="#ffd166ff"),
+                 obj(f"Stars{i}", [rect((PANEL_X + 215, y), (130, 36)), comp("StarRow")],
+                     [obj(f"Star{k}", [rect((-45 + 45 * k, 0), (36, 36)),
+                                       comp("Image", sprite="star", color="#ffffff40")])
+                      for k in range(3)])]
+    count = len(LESSONS)
+    card = "Canvas/LicencePanel"
+    return panel("LicencePanel", [
+        text("Title", "Driving licence", (PANEL_X, 215), (520, 64), font=48),
+        *rows,
+        text("MostFaults", "", (PANEL_X, -115), (600, 40), font=26, color="#a8dadcff"),
+        text("Progress", "", (PANEL_X, -158), (600, 40), font=24),
+        obj("Earned", [rect((PANEL_X, -158), (360, 52)),
+                       comp("Image", sprite="panel", color="#2a9d8fff")],
+            [text("Label", "Licence earned", (0, 0), (340, 48), font=32)], active=False),
+        button("Back", "Back", [show(card, False), show("Canvas/MenuPanel", True)],
+               (PANEL_X, -218), (260, 60)),
+    ], components=[comp(
+        "LicenceCard", Scores=[f"{card}/Score{i}" for i in range(1, count + 1)],
+        Stars=[f"{card}/Stars{i}" for i in range(1, count + 1)],
+        MostFaults=f"{card}/MostFaults", Earned=f"{card}/Earned", Progress=f"{card}/Progress",
+        FaultRules=[r for r, _ in RULE_NAMES], FaultNames=[n for _, n in RULE_NAMES])])
 
 
 def quit_confirmation():
@@ -539,7 +575,8 @@ def controller():
 
 def main():
     canvas = obj("Canvas", [full_rect()], [
-        intro(), main_menu(), settings(), quit_confirmation(), car_garage(), driver_garage(),
+        intro(), main_menu(), settings(), licence_card(), quit_confirmation(), car_garage(),
+        driver_garage(),
         mode_choice(), parking_map(), traffic_school_map(), loading(), *fades(),
     ])
     sounds = obj("Audio", children=[

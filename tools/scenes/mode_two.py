@@ -51,6 +51,12 @@ SIGN_SPRITES = ["sign_turn", "sign_stop", "sign_lights", "sign_zebra", "sign_dou
 # The rule card's signs, one per rule kind the checks judge (levels/traffic/rule_kind.h):
 # the card shows the sign of the rule its message speaks of.
 CARD_SIGNS = list(zip(SIGN_SPRITES, SIGN_COLORS)) + [("sign_speed", "#f1faeeff")]
+# The rules' ids, as the checks record them (levels/traffic/rule_kind.h), and their names on
+# the licence card, which tells the player the rule they break most.
+RULE_NAMES = [("left-turn-indicator", "Indicating left"), ("stop-line", "Stopping at the line"),
+              ("red-light", "The red light"), ("zebra", "The zebra crossing"),
+              ("double-line", "The double line"), ("speed-limit", "The speed limit"),
+              ("hit", "Hazards")]
 # The town's speed limit, km/h, signed on the streets of the lessons that judge it:
 # above it for more than GRACE s is a minor fault, above SERIOUS a serious one.
 SPEED_LIMIT = dict(limit=30.0, serious=50.0, grace=1.0)
@@ -953,11 +959,13 @@ def typewriter():
 
 
 def canvas():
+    # The rule card: the message (a fault's names what the car did and the limit, so it may
+    # take two lines) with the sign of its rule to its left, outside the text.
     warning = obj("RuleWarning", [
-        rect((0, 150), (900, 120)),
+        rect((50, 150), (820, 120)),
         comp("Image", sprite="panel", color="#1d3557e6"),
-        comp("Text", text="", fontSize=30, color="#f1faeeff", align="center"),
-    ], [obj(f"Sign{i}", [rect((-400, 0), (90, 90)), comp("Image", sprite=sprite, color=color)],
+        comp("Text", text="", fontSize=28, color="#f1faeeff", align="center"),
+    ], [obj(f"Sign{i}", [rect((-465, 0), (90, 90)), comp("Image", sprite=sprite, color=color)],
             active=False) for i, (sprite, color) in enumerate(CARD_SIGNS, 1)], active=False)
     # The statement: a band along the top, under the HUD's row (y 210 to 260),
     # so that the demonstration stays in sight below it.
