@@ -41,6 +41,9 @@ inline constexpr std::string_view kPlayerKey = "Player";
 // int: "Faults-<rule>" ("Faults-stop-line"), how many faults against that rule
 // in all traffic lessons driven; "LessonClean1" to "LessonClean5", 1 once the
 // lesson was passed without a serious or dangerous fault (licence_record.h).
+// int: 1 when the instructor's hints are switched off in the settings;
+// absent (0) they are on.
+inline constexpr std::string_view kHintsOffKey = "HintsOff";
 // int: 1 when ads are removed. Read only when present (with default 0);
 // nothing in the game writes it.
 inline constexpr std::string_view kAdsRemovedKey = "AdsRemoved";

@@ -2,6 +2,7 @@
 
 #include "frontend/carry_over_probe.h"
 #include "frontend/characterselection.h"
+#include "frontend/hint_switch.h"
 #include "frontend/level_stars.h"
 #include "frontend/licence_card.h"
 #include "frontend/loading_panel.h"
@@ -29,6 +30,7 @@ void register_frontend(lp::Registry& registry) {
   registry.add<StarRow>();
   registry.add<LevelStars>();
   registry.add<LicenceCard>();
+  registry.add<HintSwitch>();
 }
 
 }  // namespace lplate

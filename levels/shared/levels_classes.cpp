@@ -24,6 +24,7 @@
 #include "levels/traffic/editor_path.h"
 #include "levels/traffic/game_play_controller.h"
 #include "levels/traffic/hazard.h"
+#include "levels/traffic/instructor.h"
 #include "levels/traffic/lesson_result.h"
 #include "levels/traffic/level_load.h"
 #include "levels/traffic/move_path_script.h"
@@ -68,6 +69,7 @@ void register_levels(lp::Registry& registry) {
   registry.add<SignalApproach>();
   registry.add<SpeedLimit>();
   registry.add<LessonResult>();
+  registry.add<Instructor>();
   registry.add_tags(trigger_tag::kAll);
 }
 

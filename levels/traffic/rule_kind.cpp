@@ -75,4 +75,10 @@ std::string speed(double kmh, double limit_kmh, std::optional<double> serious_km
 
 }  // namespace fault_text
 
+std::string speed_hint(double limit_kmh, double grace_s, bool with_limit) {
+  std::string text = "The town is " + whole(limit_kmh) + " km/h";
+  if (with_limit) text += ": over it for more than " + whole(grace_s) + " s is a fault";
+  return text;
+}
+
 }  // namespace lplate

@@ -19,17 +19,47 @@ struct RuleKind {
   std::string_view tag;   // of its volumes; empty for a rule judged all along (speed)
   std::string_view sign;  // sprite of its sign on the rule card; empty: none
   Severity fault;         // the class of a fault against it
+  // The instructor's line before the car reaches the rule, and the one for a
+  // player who has broken it twice, which names the limit.
+  std::string_view hint = {};
+  std::string_view hint_with_limit = {};
 };
 
 namespace rule {
 
-inline constexpr RuleKind kLeftTurn{"left-turn-indicator", "Turn", "sign_turn", Severity::kMinor};
-inline constexpr RuleKind kStopLine{"stop-line", "Break", "sign_stop", Severity::kSerious};
-inline constexpr RuleKind kRedLight{"red-light", "Signal", "sign_lights", Severity::kSerious};
-inline constexpr RuleKind kZebra{"zebra", "Zebra", "sign_zebra", Severity::kDangerous};
-inline constexpr RuleKind kDoubleLine{"double-line", "Line", "sign_double_line",
-                                      Severity::kSerious};
-// Above the limit for more than kSpeedGrace is minor; above kSpeedSerious serious.
+inline constexpr RuleKind kLeftTurn{
+    "left-turn-indicator",
+    "Turn",
+    "sign_turn",
+    Severity::kMinor,
+    "Indicate left before the junction",
+    "Indicate left now: the indicator must be on as you reach the turn"};
+inline constexpr RuleKind kStopLine{"stop-line",
+                                    "Break",
+                                    "sign_stop",
+                                    Severity::kSerious,
+                                    "Stop fully at the line",
+                                    "Stop fully at the line: below 1 km/h, the brake held"};
+inline constexpr RuleKind kRedLight{"red-light",
+                                    "Signal",
+                                    "sign_lights",
+                                    Severity::kSerious,
+                                    "Lights ahead: wait for green",
+                                    "Lights ahead: cross the stop line only on green or amber"};
+inline constexpr RuleKind kZebra{"zebra",
+                                 "Zebra",
+                                 "sign_zebra",
+                                 Severity::kDangerous,
+                                 "Zebra crossing ahead: stop for people crossing",
+                                 "Zebra crossing ahead: stand still until they are over"};
+inline constexpr RuleKind kDoubleLine{"double-line",
+                                      "Line",
+                                      "sign_double_line",
+                                      Severity::kSerious,
+                                      "Keep to your side of the double line",
+                                      "Double line ahead: do not cross it, not even a wheel"};
+// Above the limit for more than its grace is minor; above its serious limit
+// serious (speed_limit.h). Its hint, from the level's limit, comes as the drive starts.
 inline constexpr RuleKind kSpeedLimit{"speed-limit", "", "sign_speed", Severity::kMinor};
 // A hazard met ("Death" volumes): the level fails; its Hazard may name the rule.
 inline constexpr RuleKind kHit{"hit", "Death", "", Severity::kDangerous};
@@ -58,5 +88,9 @@ std::string double_line();
 // "Over the speed limit: 38 km/h in a 30 km/h zone" (", above 50 km/h" when serious)
 std::string speed(double kmh, double limit_kmh, std::optional<double> serious_kmh);
 }  // namespace fault_text
+
+// The instructor's line for the speed limit: "The town is 30 km/h", and
+// with the limit named, "...: over it for more than 1 s is a fault".
+std::string speed_hint(double limit_kmh, double grace_s, bool with_limit);
 
 }  // namespace lplate

@@ -93,6 +93,11 @@ def settings():
         slider("Music", (PANEL_X, 72), (460, 40)),
         text("SfxLabel", "Effects", (PANEL_X, 0), (400, 44)),
         slider("SFX", (PANEL_X, -48), (460, 40)),
+        # The traffic school's instructor hints, on or off (HintSwitch writes its label).
+        button("Hints", "Instructor hints: on",
+               [["Canvas/SettingPanel/Hints", "HintSwitch.Toggle"]], (PANEL_X, -115), (420, 56),
+               font=26,
+               components=[comp("HintSwitch", Label="Canvas/SettingPanel/Hints/Label")]),
         button("Save", "Save", [menu_op("save")], (PANEL_X, -190), (280, 72)),
     ])
 

@@ -1026,13 +1026,20 @@ def canvas():
     burst = obj("CoinBurst", [rect((0, 150), (200, 200)),
                               comp("ParticleBurst", effect="coins", duration=1.0,
                                    flyTo="Canvas/HUD/LevelCoins")])
+    # The instructor's hint: one line on a pill under the rule card, above the road ahead,
+    # clear of the HUD's rows and of the driving controls (Instructor).
+    hint = obj("Hint", [rect((50, 62), (760, 44)), comp("Image", sprite="panel",
+                                                         color="#0b132bcc"),
+                        comp("Text", text="", fontSize=24, color="#ffd166ff")], active=False)
     return obj("Canvas", [full_rect()], [
         obj("TimerRoot", [full_rect()], [obj("Clock", [
             rect((-300, 320), (200, 50)), comp("TimeCounter", levelTime="Canvas/HUD/Timer")])]),
         # The typed instruction and the rule messages lie under the panels.
-        hud(), controls(), burst, check, warning, statement, typewriter(), engine, seat_belt,
+        hud(), controls(), burst, check, warning, hint, statement, typewriter(), engine,
+        seat_belt,
         complete, fail, pause,
         obj("CoinHud", [comp("coinCounter", CoinText="Canvas/HUD/Balance")]),
+        obj("Instructor", [comp("Instructor", Hint="Canvas/Hint", lead=3.0, earlyLead=6.0)]),
     ])
 
 
