@@ -79,6 +79,20 @@ class ClassBuilder {
     return *this;
   }
 
+  // A field that, once read from a scene, is checked against the component
+  // it belongs to - when every component of the scene exists, so its
+  // object's others too. `check(const T&, const FieldSource&)` refuses the
+  // scene through the source's fail(), as a read does.
+  template <class M, class Check>
+  ClassBuilder& field(std::string name, M T::*member, Check check) {
+    field(std::move(name), member);
+    info_.fields.back().read = [member, check](Component& c, const FieldSource& src) {
+      FieldCodec<M>::read(static_cast<T&>(c).*member, src);
+      check(static_cast<const T&>(c), src);
+    };
+    return *this;
+  }
+
   ClassBuilder& op(std::string name, void (T::*fn)()) {
     info_.ops.push_back({std::move(name), ArgKind::kNone,
                          [fn](Component& c, const OpArg&) { (static_cast<T&>(c).*fn)(); }});

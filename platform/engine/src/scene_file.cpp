@@ -6,7 +6,6 @@
 #include <climits>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <sstream>
 #include <unordered_map>
 
@@ -239,9 +238,6 @@ class Builder {
 
   // Objects created so far, for clean-up after a failure.
   const std::vector<ObjectRef>& roots() const { return roots_; }
-  // What a scene that loads may still be told: a tag no code knows, once
-  // per tag with its first object.
-  const std::vector<SceneError>& warnings() const { return warnings_; }
 
   ObjectRef object_field(const json& j, const JsonSource& src) const {
     if (auto it = proto_.object_of.find(&j); it != proto_.object_of.end()) {
@@ -328,9 +324,8 @@ class Builder {
         if (!v.is_string()) fail_at(p, "a string", v);
         o.set_tag(v.get<std::string>());
         step(Kind::kTag, self).text = o.tag();
-        if (!world_.registry().knows_tag(o.tag()) && unknown_tags_.insert(o.tag()).second) {
-          warnings_.push_back({p, "tag \"" + o.tag() + "\" of " + o.path() +
-                                      " is a tag no code knows (a rule that never fires?)"});
+        if (world_.registry().declares_tags() && !world_.registry().knows_tag(o.tag())) {
+          fail_at(p, "a tag the game knows (a misspelt rule never fires)", v);
         }
       } else if (key == "active") {
         if (!v.is_boolean()) fail_at(p, "true or false", v);
@@ -417,8 +412,6 @@ class Builder {
   std::unordered_map<std::uint32_t, int> creation_index_;  // object slot -> creation index
   std::vector<json*> pending_;                             // components' JSON, while recording
   std::vector<Component*> added_;                          // in the order added
-  std::vector<SceneError> warnings_;
-  std::set<std::string> unknown_tags_;
 };
 
 ObjectRef JsonSource::as_object() const {
@@ -478,9 +471,6 @@ bool build_from_text(World& world, std::string_view text, const std::string& nam
       return false;
     }
     builder.build(doc);
-    for (const SceneError& w : builder.warnings()) {
-      world.log().warning(name + ": " + w.pointer + ": " + w.message);
-    }
     return true;
   } catch (const json::parse_error& e) {
     // e.byte is the offset of the fault; show it as a line number.
