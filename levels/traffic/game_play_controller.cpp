@@ -7,6 +7,7 @@
 #include "core/scene_index.h"
 #include "core/unlock_rule.h"
 #include "levels/traffic/driving_player_controller.h"
+#include "levels/traffic/rule_kind.h"
 #include "platform/engine/world.h"
 #include "platform/media/tween.h"
 #include "platform/store/store.h"
@@ -38,7 +39,10 @@ void GamePlayController::describe(lp::ClassBuilder<GamePlayController>& c) {
   c.field("RccCamera", &GamePlayController::RccCamera);
   c.field("TrafficLights", &GamePlayController::TrafficLights);
   c.field("stamentWaning", &GamePlayController::stamentWaning);
-  c.field("Signals", &GamePlayController::Signals);
+  c.field("Signals", &GamePlayController::Signals,
+          [](const GamePlayController& g, const lp::FieldSource& src) {
+            check_rule_signs(g.Signals, src);
+          });
   c.field("GPMusic", &GamePlayController::GPMusic);
   c.field("FinishMusic", &GamePlayController::FinishMusic);
   c.field("controlNumb", &GamePlayController::controlNumb);

@@ -9,8 +9,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "levels/shared/level_result.h"
+#include "platform/engine/object_ref.h"
+
+namespace lp {
+class FieldSource;
+}
 
 namespace lplate {
 
@@ -73,6 +79,11 @@ inline constexpr std::array kAll{kLeftTurn,   kStopLine,   kRedLight, kZebra,
 const RuleKind* rule_for_tag(std::string_view tag);
 // The kind of that id; none for an id no rule has.
 const RuleKind* rule_by_id(std::string_view id);
+
+// The rule card's signs as a scene binds them (GamePlayController.Signals):
+// each an Image showing the sign of a rule kind, and every kind's sign among
+// them. Anything else refuses the scene at load, through `src`, naming it.
+void check_rule_signs(const std::vector<lp::ObjectRef>& signs, const lp::FieldSource& src);
 
 // The fault messages: the rule, what the car did, and the limit.
 namespace fault_text {

@@ -182,6 +182,8 @@ class Builder {
       create(objs[i], "/objects/" + std::to_string(i), -1, 1);
     }
     for (std::size_t k = 0; k < pending_.size(); ++k) bind_from_file(k);
+    // With everything bound, the fields that check what they refer to.
+    for (std::size_t k = 0; k < pending_.size(); ++k) check_fields(k);
     // The scene stands: keep each component's JSON and let the rest of the document go.
     // Moving a JSON object keeps its members where they are, and so the fields' pointers.
     for (std::size_t k = 0; k < pending_.size(); ++k) {
@@ -393,6 +395,19 @@ class Builder {
       // The key and the value live in the component's JSON, which the prototype keeps.
       pc.fields.push_back({f, it.key(), &it.value()});
       read_field(c, *f, JsonSource(*this, it.value(), pc.pointer, it.key()));
+    }
+  }
+
+  void check_fields(std::size_t k) const {
+    const ScenePrototype::ProtoComponent& pc = proto_.components[k];
+    for (const auto& bound : pc.fields) {
+      if (!bound.field->check) continue;
+      const JsonSource src(*this, *bound.value, pc.pointer, bound.key);
+      try {
+        bound.field->check(*added_[k], src);
+      } catch (const Fault& e) {
+        throw SceneError{src.pointer(), e.what()};
+      }
     }
   }
 

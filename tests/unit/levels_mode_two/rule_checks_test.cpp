@@ -2,6 +2,7 @@
 // its coins and their timing, and what stays armed.
 #include <gtest/gtest.h>
 
+#include "platform/engine/scene_file.h"
 #include "tests/unit/levels_mode_two/traffic_fixture.h"
 
 namespace lplate::test {
@@ -305,6 +306,58 @@ TEST(RuleChecks, WithoutACoinCounterTheRewardEndsAtTheBurstAndTheLevelGoesOn) {
   EXPECT_EQ(f.log.count("DrivingPlayerController.LeaveCheck: no CoinParticles.Instance"), 1);
   f.enter("Course/Line");
   EXPECT_EQ(f.message(), "Crossed the double line: stay on your side of it");
+}
+
+}  // namespace
+}  // namespace lplate::test
+
+namespace lplate::test {
+namespace {
+
+// The rule card's signs are checked when the scene loads: each an Image
+// showing a rule's sign, and every rule's sign there; anything else refuses
+// the scene in one line naming it.
+TEST(RuleCard, ASceneWithAnUnknownOrAMissingSignIsRefused) {
+  struct Case {
+    std::string signs;  // sprites of the card's signs
+    std::string line;
+  };
+  const std::string all = R"("sign_turn", "sign_stop", "sign_lights", "sign_zebra",
+                             "sign_double_line", "sign_speed")";
+  const std::vector<Case> cases = {
+      {all, ""},
+      {R"("sign_turn", "sign_parking")",
+       "card.json: /objects/1/components/0/Signals/1: expected an Image showing a rule's sign, "
+       "got \"Card/Sign1\""},
+      {R"("sign_turn", "sign_stop", "sign_lights", "sign_zebra", "sign_double_line")",
+       "card.json: /objects/1/components/0/Signals: expected a sign for every rule, sign_speed "
+       "for speed-limit too, got an array"},
+  };
+  for (const Case& c : cases) {
+    TrafficFixture f;
+    std::string signs, paths;
+    int k = 0;
+    for (std::size_t at = 0; (at = c.signs.find('"', at)) != std::string::npos;) {
+      const std::size_t end = c.signs.find('"', at + 1);
+      const std::string name = "Sign" + std::to_string(k++);
+      signs += (signs.empty() ? "" : ",") + std::string(R"({"name": ")") + name +
+               R"(", "components": [{"type": "Image", "sprite": ")" +
+               c.signs.substr(at + 1, end - at - 1) + "\"}]}";
+      paths += (paths.empty() ? "\"" : ", \"") + std::string("Card/") + name + "\"";
+      at = end + 1;
+    }
+    const std::string scene = R"({"objects": [{"name": "Card", "children": [)" + signs +
+                              R"(]}, {"name": "GC", "components": [{"type": "GamePlayController",
+                                  "Signals": [)" +
+                              paths + "]}]}]}";
+    f.world->set_scene_builder(
+        [&](lp::World& w, int) { return lp::load_scene_text(w, scene, "card.json"); });
+    const bool loaded = f.world->load_scene_now(3);
+    EXPECT_EQ(loaded, c.line.empty()) << c.signs;
+    if (!c.line.empty()) {
+      EXPECT_EQ(f.log.count(c.line), 1) << c.signs;
+    }
+  }
 }
 
 }  // namespace
