@@ -122,10 +122,21 @@ void DrivingPlayerController::rule_notice(const RuleKind* kind) {
   }
 }
 
-lp::Sequence DrivingPlayerController::show_fault(const RuleKind* kind, std::string text) {
-  rule_notice(kind);
+RuleCheck& DrivingPlayerController::tell_fault(const RuleKind& kind, std::string_view text,
+                                               std::optional<Measure> measure) {
+  rule_notice(&kind);
   message(text);
-  co_await lp::Wait{kFaultShown};
+  RuleCheck& c = record(kind, false, text);
+  if (measure) {
+    c.measured = measure->measured;
+    c.limit = measure->limit;
+    c.unit = std::string(measure->unit);
+  }
+  return c;
+}
+
+lp::Sequence DrivingPlayerController::hide_notice_after(double seconds) {
+  co_await lp::Wait{seconds};
   game().stamentWaning->set_active(false);
 }
 
@@ -162,12 +173,10 @@ void DrivingPlayerController::judge_speed() {
   serious_counted_ = serious_counted_ || serious;
   const std::string text = fault_text::speed(
       kmh, limit->limit, serious ? std::optional<double>(limit->serious) : std::nullopt);
-  RuleCheck& c = record(rule::kSpeedLimit, false, text);
+  RuleCheck& c = tell_fault(rule::kSpeedLimit, text,
+                            Measure{kmh, serious ? limit->serious : limit->limit, "km/h"});
   if (serious) c.severity = Severity::kSerious;
-  c.measured = kmh;
-  c.limit = serious ? limit->serious : limit->limit;
-  c.unit = "km/h";
-  start_sequence(show_fault(&rule::kSpeedLimit, text), "SpeedFault");
+  start_sequence(hide_notice_after(kFaultShown), "SpeedFault");
 }
 
 void DrivingPlayerController::message(std::string_view text) {
@@ -203,9 +212,9 @@ lp::Sequence DrivingPlayerController::enter_check(lp::ObjectRef volume) {
       game().fail_because(reason);
       stage = kTurnTest;
     } else if (stage <= kTurnTest && tag == trigger_tag::kTurn) {
-      rule_notice(&rule::kLeftTurn);
       const lp::Indicator indicator = world().service<lp::Driving>().indicator();
       if (indicator == lp::Indicator::kLeft) {
+        rule_notice(&rule::kLeftTurn);
         world().service<lp::Device>().vibrate();
         message(kTurnFollowed);
         record(rule::kLeftTurn, true, kTurnFollowed, kRuleReward);
@@ -215,9 +224,7 @@ lp::Sequence DrivingPlayerController::enter_check(lp::ObjectRef volume) {
         co_await lp::Wait{kBurstToCoins};
         add_reward();
       } else {
-        const std::string text = fault_text::left_turn(static_cast<int>(indicator));
-        message(text);
-        record(rule::kLeftTurn, false, text);
+        tell_fault(rule::kLeftTurn, fault_text::left_turn(static_cast<int>(indicator)));
         co_await lp::Wait{kMessageTime};
         game().stamentWaning->set_active(false);
       }
@@ -256,10 +263,7 @@ lp::Sequence DrivingPlayerController::enter_check(lp::ObjectRef volume) {
       game().Finish();
       stage = kLineTest;
     } else if (stage <= kLineTest && tag == trigger_tag::kLine) {
-      rule_notice(&rule::kDoubleLine);
-      const std::string text = fault_text::double_line();
-      message(text);
-      record(rule::kDoubleLine, false, text);
+      tell_fault(rule::kDoubleLine, fault_text::double_line());
       co_await lp::Wait{kMessageTime};
       game().stamentWaning->set_active(false);
       stage = kCheckTest;
@@ -316,13 +320,8 @@ lp::Sequence DrivingPlayerController::leave_check(lp::ObjectRef volume) {
     const auto seen = slowest_.find(volume.id());
     const float slowest = seen != slowest_.end() ? seen->second : speed_kmh();
     if (seen != slowest_.end()) slowest_.erase(seen);
-    const std::string text = fault_text::stop_line(slowest, kStoppedKmh);
-    rule_notice(&rule::kStopLine);
-    message(text);
-    RuleCheck& c = record(rule::kStopLine, false, text);
-    c.measured = slowest;
-    c.limit = kStoppedKmh;
-    c.unit = "km/h";
+    tell_fault(rule::kStopLine, fault_text::stop_line(slowest, kStoppedKmh),
+               Measure{slowest, kStoppedKmh, "km/h"});
     co_await lp::Wait{kStopHold};
     game().stamentWaning->set_active(false);
   }
@@ -337,13 +336,8 @@ lp::Sequence DrivingPlayerController::leave_check(lp::ObjectRef volume) {
     approach->arrive();
     if (!crossing) co_return;
     if (crossing->lamp == TrafficLightCycle::Lamp::kRed) {
-      const std::string text = fault_text::red_light(crossing->lamp_on_for);
-      rule_notice(&rule::kRedLight);
-      message(text);
-      RuleCheck& c = record(rule::kRedLight, false, text);
-      c.measured = crossing->lamp_on_for;
-      c.limit = 0.0;
-      c.unit = "s";
+      tell_fault(rule::kRedLight, fault_text::red_light(crossing->lamp_on_for),
+                 Measure{crossing->lamp_on_for, 0.0, "s"});
       co_await lp::Wait{kFaultShown};
       game().stamentWaning->set_active(false);
       co_return;

@@ -98,7 +98,16 @@ class DrivingPlayerController : public lp::Component {
   lp::Sequence stay_check(lp::ObjectRef volume);
   lp::Sequence leave_check(lp::ObjectRef volume);
 
-  lp::Sequence show_fault(const RuleKind* kind, std::string text);
+  // What a fault measured, for its record: the car's value against the rule's.
+  struct Measure {
+    double measured;
+    double limit;
+    std::string_view unit;  // "km/h", "s"
+  };
+  // A fault now: the rule card with its message and sign, and its record.
+  RuleCheck& tell_fault(const RuleKind& kind, std::string_view text,
+                        std::optional<Measure> measure = std::nullopt);
+  lp::Sequence hide_notice_after(double seconds);
 
   GamePlayController& game() const;
   float speed_kmh() const;
