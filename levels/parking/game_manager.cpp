@@ -252,7 +252,8 @@ void GameManager::leave() {
 void GameManager::record_hit(int nth) {
   record_.hit();
   record_.add(world(), "hit", false, Severity::kSerious,
-              "Hit an obstacle: " + std::to_string(nth) + " of 3 fails the level");
+              "Hit an obstacle: " + std::to_string(nth) + " of " +
+                  std::to_string(PlayerController::kHitsToFail) + " fails the level");
 }
 
 void GameManager::end_level(Outcome outcome) {
