@@ -253,7 +253,8 @@ lp::Sequence DrivingPlayerController::enter_check(lp::ObjectRef volume) {
         lp::Store& store = world().service<lp::Store>();
         const int level = carry_over(world()).level();
         lp::Store::Batch batch(store);
-        complete_level(store, kModeTwoUnlock, level, kFinishReward);
+        complete_level(store, class_ref(LevelLoad::Instance, "LevelLoad.Instance").unlock(), level,
+                       kFinishReward);
         store_best_lesson(store, level, score(), stars_for_score(score()));
         batch.commit();
       }

@@ -7,6 +7,7 @@
 #include "core/scene_index.h"
 #include "core/unlock_rule.h"
 #include "levels/traffic/driving_player_controller.h"
+#include "levels/traffic/level_load.h"
 #include "levels/traffic/rule_kind.h"
 #include "platform/engine/world.h"
 #include "platform/media/tween.h"
@@ -19,10 +20,12 @@ std::shared_ptr<GamePlayController> GamePlayController::Instance;
 
 namespace {
 
-constexpr int kLastLevel = 5;
-
 void set_active(const lp::ObjectRef& o, bool active) {
   o->set_active(active);
+}
+
+const LevelLoad& lessons() {
+  return class_ref(LevelLoad::Instance, "LevelLoad.Instance");
 }
 
 }  // namespace
@@ -132,7 +135,7 @@ void GamePlayController::Home() {
 
 void GamePlayController::Next() {
   CarryOver& carry = carry_over(world());
-  if (carry.level() >= kLastLevel) {
+  if (carry.level() >= lessons().lesson_count()) {
     Home();
     return;
   }
@@ -149,7 +152,7 @@ void GamePlayController::Finish() {
   hold_.hold_car(true);
   apply_hold();
   set_active(CompletePanel, true);
-  unlock_next_level(world().service<lp::Store>(), kModeTwoUnlock, carry_over(world()).level());
+  unlock_next_level(world().service<lp::Store>(), lessons().unlock(), carry_over(world()).level());
   finishes_ = true;
   ads().ShowBannerAd_Admob(kBottomBanner);
   ads().ShowBannerAd_Admob(kMrecBanner);

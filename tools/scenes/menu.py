@@ -469,7 +469,8 @@ def parking_map():
 
 
 def traffic_school_map():
-    slots = [level_button(i + 1, -440 + 220 * i, 0, True) for i in range(5)]
+    # One button a lesson, as the lesson table (mode_two.LEVELS) has them.
+    slots = [level_button(i + 1, -440 + 220 * i, 0, True) for i in range(len(LESSONS))]
     return panel("LevelPanel2", [
         text("Title", "Traffic school", (0, 225), (480, 64), font=52),
         obj("Levels", [full_rect()], slots),
@@ -502,9 +503,9 @@ def lock_system():
         "LockSystem",
         LevelButton=[f"{parking}/Slot{i}/level{i}" for i in range(1, 11)],
         PNGs=[f"{parking}/Slot{i}/Open" for i in range(1, 11)],
-        level2Btn=[f"{school}/Slot{i}/level{i}" for i in range(1, 6)]),
+        level2Btn=[f"{school}/Slot{i}/level{i}" for i in range(1, len(LESSONS) + 1)]),
         comp("LevelStars", Rows=[f"{parking}/Slot{i}/Stars" for i in range(1, 11)],
-             LessonRows=[f"{school}/Slot{i}/Stars" for i in range(1, 6)])])
+             LessonRows=[f"{school}/Slot{i}/Stars" for i in range(1, len(LESSONS) + 1)])])
 
 
 def menu_scene_controller():

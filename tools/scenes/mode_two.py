@@ -36,21 +36,6 @@ from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, comp, ful
 
 GC = "GameController"
 
-# Each fits the typed line (900 px at 28 px type) in one line.
-STATEMENTS = [
-    "Switch on the left indicator before you turn left.",
-    "At the stop line, brake until the car stands still.",
-    "Lights, stop line, left turn: one rule at a time.",
-    "Stop at the zebra: people crossing go first.",
-    "Never cross the double line: cars come the other way.",
-]
-RULES = ["Left turn", "Stop line", "Traffic lights", "Zebra crossing", "Double line"]
-SIGN_COLORS = ["#f4a261ff", "#e63946ff", "#2a9d8fff", "#f1faeeff", "#ffd166ff"]
-# The sign of each level's rule, as the shell draws it.
-SIGN_SPRITES = ["sign_turn", "sign_stop", "sign_lights", "sign_zebra", "sign_double_line"]
-# The rule card's signs, one per rule kind the checks judge (levels/traffic/rule_kind.h):
-# the card shows the sign of the rule its message speaks of.
-CARD_SIGNS = list(zip(SIGN_SPRITES, SIGN_COLORS)) + [("sign_speed", "#f1faeeff")]
 # The rules' ids, as the checks record them (levels/traffic/rule_kind.h), and their names on
 # the licence card, which tells the player the rule they break most.
 RULE_NAMES = [("left-turn-indicator", "Indicating left"), ("stop-line", "Stopping at the line"),
@@ -97,23 +82,62 @@ N, E, S, W = (0, 1), (1, 0), (0, -1), (-1, 0)
 #   turn: node (a left turn there)     stop: node (the stop line before it)
 #   signal: node (the lights)          zebra: crossing   line: the double line
 # pits: (x, z) of a roadworks pit, in the lane of the oncoming traffic.
+# statement: the typed instruction (it fits the typed line, 900 px at 28 px type, in one
+# line); rule and sign: the rule's name and its sign (sprite, colour) on the statement;
+# cutscene: the lesson's demonstration (see CUTSCENES below).
 LEVELS = [
     dict(title="Left turn", start=((0, -14), N), nodes=[(0, 40)], end=(-46, 40),
-         turn=[(0, 40)]),
+         turn=[(0, 40)],
+         statement="Switch on the left indicator before you turn left.", rule="Left turn",
+         sign=("sign_turn", "#f4a261ff"),
+         cutscene=dict(heading=N, tween=((2, 12), (2, 24), 2.0), lamps="indicator",
+                       path=[(2, 30), (2, 37), (0, 41), (-6, 42), (-14, 42), (-20, 42)],
+                       spot=[[-4, 0, 40]], cam1=(-40, 34), cam2=(-50, 36),
+                       events=[[1.0, "LoadScene"], [3.0, "Indicator"]])),
     dict(title="Stop line", start=((-70, 52), N), nodes=[(-70, 100), (-70, 160), (0, 160)],
-         end=(0, 206), stop=[(-70, 100)], turn=[(0, 160)], pits=[(-72, 132)]),
+         end=(0, 206), stop=[(-70, 100)], turn=[(0, 160)], pits=[(-72, 132)],
+         statement="At the stop line, brake until the car stands still.", rule="Stop line",
+         sign=("sign_stop", "#e63946ff"),
+         cutscene=dict(heading=N, tween=((-68, 76), (-68, 90.5), 3.0), lamps="brake",
+                       spot=[[-63, 2.5, 93]], cam1=(-35, 28), cam2=(-30, 30),
+                       events=[[1.0, "LoadScene2"], [4.2, "Brake"]])),
     dict(title="Traffic lights", start=((0, -14), N), nodes=[(0, 40), (0, 100), (0, 160),
                                                             (70, 160)],
          end=(70, 206), signal=[(0, 100)], stop=[(0, 160)], turn=[(70, 160)],
-         pits=[(35, 162)]),
+         pits=[(35, 162)],
+         statement="Lights, stop line, left turn: one rule at a time.", rule="Traffic lights",
+         sign=("sign_lights", "#2a9d8fff"),
+         cutscene=dict(heading=N, tween=((2, 76), (2, 90.3), 3.0), lamps="indicator",
+                       spot=[[5, 4.2, 105], [4.8, 2.0, 93]], cam1=(30, 22), cam2=(25, 24),
+                       events=[[1.0, "LoadScene"], [4.2, "Signal"]])),
     dict(title="Zebra crossing", start=((70, 52), N),
          nodes=[(70, 100), (0, 100), (-70, 100), (-70, 160), (-70, 220)], end=(-28, 220),
-         turn=[(70, 100)], signal=[(0, 100)], zebra=[(-70, 130)], stop=[(-70, 160)]),
+         turn=[(70, 100)], signal=[(0, 100)], zebra=[(-70, 130)], stop=[(-70, 160)],
+         statement="Stop at the zebra: people crossing go first.", rule="Zebra crossing",
+         sign=("sign_zebra", "#f1faeeff"),
+         cutscene=dict(heading=N, tween=((-68, 110), (-68, 124.5), 3.0), lamps="indicator",
+                       spot=[[-75, 0, 130], [-65, 1.7, 130]], cam1=(40, 30), cam2=(35, 30),
+                       events=[[1.0, "LoadScene4"], [3.6, "WalkCitizen"]])),
     dict(title="Double line", start=((70, 208), S),
          nodes=[(70, 160), (70, 100), (70, 40), (0, 40), (0, 100), (-70, 100)], end=(-70, 56),
          line=[DOUBLE_LINE], stop=[(70, 100)], zebra=[(0, 70)], signal=[(0, 100)],
-         turn=[(0, 100), (-70, 100)], pits=[(-35, 98)], oncoming=True),
+         turn=[(0, 100), (-70, 100)], pits=[(-35, 98)], oncoming=True,
+         statement="Never cross the double line: cars come the other way.", rule="Double line",
+         sign=("sign_double_line", "#ffd166ff"),
+         cutscene=dict(heading=S, tween=((68, 136), (68, 109.5), 4.0), lamps="brake",
+                       spot=[[72, 0, 112]], cam1=(160, 30), cam2=(165, 30),
+                       events=[[1.0, "LoadScene5"], [5.2, "Brake"]], oncoming=((72, 96), (72, 150), 5.0))),
 ]
+
+# Each lesson's lists, in lesson order, as the scene's components hold them.
+STATEMENTS = [lesson["statement"] for lesson in LEVELS]
+RULES = [lesson["rule"] for lesson in LEVELS]
+SIGN_SPRITES = [lesson["sign"][0] for lesson in LEVELS]
+SIGN_COLORS = [lesson["sign"][1] for lesson in LEVELS]
+LESSONS = range(1, len(LEVELS) + 1)
+# The rule card's signs, one per rule kind the checks judge (levels/traffic/rule_kind.h):
+# the card shows the sign of the rule its message speaks of.
+CARD_SIGNS = list(zip(SIGN_SPRITES, SIGN_COLORS)) + [("sign_speed", "#f1faeeff")]
 
 
 # --- Plane geometry (x, z); yaw 0 faces +Z, 90 faces +X -------------------
@@ -674,24 +698,7 @@ def town():
 # each stands as near as it can with all of it in the picture) and the keyframe events,
 # [time, operation]; the rule event ends the cutscene, and the statement shows for 10 s
 # (level 1) or 5.5 s after it.
-CUTSCENES = [
-    dict(heading=N, tween=((2, 12), (2, 24), 2.0), lamps="indicator",
-         path=[(2, 30), (2, 37), (0, 41), (-6, 42), (-14, 42), (-20, 42)],
-         spot=[[-4, 0, 40]], cam1=(-40, 34), cam2=(-50, 36),
-         events=[[1.0, "LoadScene"], [3.0, "Indicator"]]),
-    dict(heading=N, tween=((-68, 76), (-68, 90.5), 3.0), lamps="brake",
-         spot=[[-63, 2.5, 93]], cam1=(-35, 28), cam2=(-30, 30),
-         events=[[1.0, "LoadScene2"], [4.2, "Brake"]]),
-    dict(heading=N, tween=((2, 76), (2, 90.3), 3.0), lamps="indicator",
-         spot=[[5, 4.2, 105], [4.8, 2.0, 93]], cam1=(30, 22), cam2=(25, 24),
-         events=[[1.0, "LoadScene"], [4.2, "Signal"]]),
-    dict(heading=N, tween=((-68, 110), (-68, 124.5), 3.0), lamps="indicator",
-         spot=[[-75, 0, 130], [-65, 1.7, 130]], cam1=(40, 30), cam2=(35, 30),
-         events=[[1.0, "LoadScene4"], [3.6, "WalkCitizen"]]),
-    dict(heading=S, tween=((68, 136), (68, 109.5), 4.0), lamps="brake",
-         spot=[[72, 0, 112]], cam1=(160, 30), cam2=(165, 30),
-         events=[[1.0, "LoadScene5"], [5.2, "Brake"]], oncoming=((72, 96), (72, 150), 5.0)),
-]
+CUTSCENES = [lesson["cutscene"] for lesson in LEVELS]
 CAMERA_FOV = 55.0
 DEMO = CARS[1]  # the school's own car, a saloon
 
@@ -976,7 +983,7 @@ def canvas():
                            comp("Image", sprite=SIGN_SPRITES[i - 1], color=SIGN_COLORS[i - 1])],
               [text("Name", RULES[i - 1], (440, -24), (700, 40), font=28,
                     color="#ffd166ff")], active=False)
-          for i in range(1, 6)],
+          for i in LESSONS],
     ], active=False)
     # The panels come with the 300x250 banner at the top right and the one
     # along the bottom (scene_kit.level_panel).
@@ -1106,21 +1113,21 @@ def main():
         # What the scene received from the menu, for the automation.
         obj("CarryOverProbe", [comp("CarryOverProbe")]),
         game_controller(),
-        obj("LevelLoad", [comp("LevelLoad", levels=[f"Levels/Level{i}" for i in range(1, 6)],
+        obj("LevelLoad", [comp("LevelLoad", levels=[f"Levels/Level{i}" for i in LESSONS],
                                LevelNum="Canvas/HUD/LevelNum",
-                               CarPosition=[f"Levels/Level{i}/Start" for i in range(1, 6)])]),
+                               CarPosition=[f"Levels/Level{i}/Start" for i in LESSONS])]),
         # The garage's choice, switched on here; it registers as the rule checks' car.
         obj("CarLoader", [comp("LoadCAr", Players=[f"Cars/{c['name']}" for c in CARS])]),
         obj("CutSceneController", [comp(
-            "CutSceneController", Scenes=[f"CutScenes/CutScene{i}" for i in range(1, 6)],
+            "CutSceneController", Scenes=[f"CutScenes/CutScene{i}" for i in LESSONS],
             Statement="Canvas/Statement",
-            Signals=[f"Canvas/Statement/Sign{i}" for i in range(1, 6)])]),
+            Signals=[f"Canvas/Statement/Sign{i}" for i in LESSONS])]),
         obj("RccCamera", [comp("Camera", fov=60.0, background="#8ecae6ff"),
                           comp("DrivingCamera", distance=7.0, height=3.2)],
             position=[2, 3.2, -21]),
         town(),
         obj("Levels", children=[root for root, _ in built]),
-        obj("CutScenes", children=[cutscene(i) for i in range(1, 6)]),
+        obj("CutScenes", children=[cutscene(i) for i in LESSONS]),
         obj("Cars", children=[player_car(c) for c in CARS]),
         sounds(),
         canvas(),
