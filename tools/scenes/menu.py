@@ -10,7 +10,8 @@ Run it after changing the menu and commit both files: the game loads the
 JSON, never this script.
 """
 
-from mode_two import LEVELS as LESSONS, RULE_NAMES
+from lessons import LEVELS as LESSONS
+from mode_two import RULE_NAMES
 from scene_kit import (PANEL_X, audio, button, comp, full_rect, mesh, obj, panel, rect, slider,
                        text, write_scene)
 
@@ -574,6 +575,7 @@ def controller():
         "GreenBtn": "start_button_green",
         "Meeter": "Canvas/Meeter",
         "MeterText": "Canvas/Meeter/MeterText",
+        "lessonCount": len(LESSONS),
         **LINKS,
     }
     return obj(CTRL, [comp("MainMenuController", **fields)])
