@@ -12,7 +12,7 @@ namespace lplate {
 inline constexpr std::string_view kCoinKey = "Coin";
 // int: the highest unlocked mode-one level, 0 (none completed yet) to 10.
 inline constexpr std::string_view kLevelsKey = "levels";
-// int: the highest unlocked mode-two level, 0 to 5.
+// int: the highest unlocked mode-two level, 0 to the lesson count (5).
 inline constexpr std::string_view kLevels2Key = "levels2";
 // float: the music volume saved from the settings panel, 0.0 to 1.0.
 inline constexpr std::string_view kMusicVolumeKey = "voluemvalue";

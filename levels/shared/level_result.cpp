@@ -66,12 +66,6 @@ int stars_for_score(int score) {
   return 1;
 }
 
-int LevelResult::faults(Severity s) const {
-  return static_cast<int>(std::count_if(checks.begin(), checks.end(), [s](const RuleCheck& c) {
-    return !c.followed && c.severity == s;
-  }));
-}
-
 std::string to_json_line(const LevelResult& r) {
   nlohmann::ordered_json checks = nlohmann::ordered_json::array();
   for (const RuleCheck& c : r.checks) {

@@ -51,8 +51,6 @@ struct LevelResult {
   int score = 0;
   int stars = 0;
   std::vector<RuleCheck> checks;
-
-  int faults(Severity s) const;
 };
 
 // One JSON object on one line, the fields in the order docs/results.md gives.

@@ -362,3 +362,27 @@ TEST(RuleCard, ASceneWithAnUnknownOrAMissingSignIsRefused) {
 
 }  // namespace
 }  // namespace lplate::test
+
+namespace lplate::test {
+namespace {
+
+// A hazard names the rule it breaks by its id; an id no rule has is refused
+// with the scene.
+TEST(RuleCard, AHazardOfAnUnknownRuleIsRefused) {
+  for (const std::string rule : {"zebra", "zebraa"}) {
+    TrafficFixture f;
+    const std::string scene = R"({"objects": [{"name": "Walker", "components": [
+        {"type": "Hazard", "reason": "Hit a pedestrian", "rule": ")" +
+                              rule + "\"}]}]}";
+    f.world->set_scene_builder(
+        [&](lp::World& w, int) { return lp::load_scene_text(w, scene, "walker.json"); });
+    const bool known = rule == "zebra";
+    EXPECT_EQ(f.world->load_scene_now(3), known) << rule;
+    EXPECT_EQ(f.log.count("walker.json: /objects/0/components/0/rule: expected the id of a rule "
+                          "(rule_kind.h), got \"zebraa\""),
+              known ? 0 : 1);
+  }
+}
+
+}  // namespace
+}  // namespace lplate::test
