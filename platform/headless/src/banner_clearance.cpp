@@ -21,11 +21,6 @@ constexpr ScreenModel kScreens[] = {
     {"19.5:9", kPhoneScreen, kReferenceHeight / static_cast<float>(kPhoneScreen.height)},
 };
 
-struct Element {
-  std::string path;
-  ScreenRect rect;
-};
-
 template <class T>
 bool has_live(const Object& o) {
   for (const auto& c : o.components()) {
@@ -53,7 +48,7 @@ bool is_backdrop(const Object& o, const ScreenRect& r, const ScreenRect& screen)
          r.y + r.h >= screen.y + screen.h;
 }
 
-void collect(const ObjectRef& ref, const ScreenRect& screen, std::vector<Element>& out) {
+void collect(const ObjectRef& ref, const ScreenRect& screen, std::vector<UiElement>& out) {
   const Object* o = ref.get();
   if (!o || !o->active_in_hierarchy()) return;
   if (const Rect* rect = o->get_component<Rect>(); rect && rect->enabled()) {
@@ -74,18 +69,23 @@ bool overlap(const ScreenRect& a, const ScreenRect& b) {
 
 }  // namespace
 
+std::vector<UiElement> ui_elements(const World& world, const ScreenRect& screen) {
+  std::vector<UiElement> elements;
+  for (const ObjectRef& r : world.roots()) collect(r, screen, elements);
+  return elements;
+}
+
 std::vector<BannerOverlap> banner_overlaps(const World& world, const AdsScreen& ads) {
   std::vector<BannerOverlap> found;
   for (const ScreenModel& model : kScreens) {
     const float k = model.reference_per_dp;
     const ScreenRect screen{0, 0, static_cast<float>(model.dp.width) * k,
                             static_cast<float>(model.dp.height) * k};
-    std::vector<Element> elements;
-    for (const ObjectRef& r : world.roots()) collect(r, screen, elements);
+    const std::vector<UiElement> elements = ui_elements(world, screen);
     for (const BannerOnScreen& banner : ads.banners) {
       const DpRect f = banner_frame(banner, model.dp);
       const ScreenRect b{f.x * k, f.y * k, f.w * k, f.h * k};
-      for (const Element& e : elements) {
+      for (const UiElement& e : elements) {
         if (overlap(b, e.rect)) found.push_back({banner.slot, e.path, model.name});
       }
     }

@@ -15,10 +15,20 @@
 #include <vector>
 
 #include "platform/sdk/ads/ads_screen.h"
+#include "platform/ui/rect.h"
 
 namespace lp {
 
 class World;
+
+struct UiElement {
+  std::string path;
+  ScreenRect rect;
+};
+
+// The controls and shown texts a player sees on a screen of that size (reference pixels),
+// as counted above: what lies under a panel's backdrop is left out.
+std::vector<UiElement> ui_elements(const World& world, const ScreenRect& screen);
 
 struct BannerOverlap {
   int slot = 0;
