@@ -19,4 +19,12 @@ void store_best_stars(lp::Store& store, int level, int stars) {
   if (stars > store.get_int(key)) store.set_int(key, stars);
 }
 
+int total_stars(lp::Store& store, int levels) {
+  int total = 0;
+  for (int level = 1; level <= levels; ++level) {
+    total += std::clamp(store.get_int(stars_key(level)), 0, kMostStars);
+  }
+  return total;
+}
+
 }  // namespace lplate

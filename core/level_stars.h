@@ -19,5 +19,7 @@ int stars_for_hits(int hits);
 std::string stars_key(int level);
 // Raises the stored best of `level` to `stars` if that is more; never lowers it.
 void store_best_stars(lp::Store& store, int level, int stars);
+// The stored bests of levels 1 to `levels` added up (kMostStars each at the most).
+int total_stars(lp::Store& store, int levels);
 
 }  // namespace lplate

@@ -35,6 +35,8 @@ void GameManager::describe(lp::ClassBuilder<GameManager>& c) {
   c.field("PausePanel", &GameManager::PausePanel);
   c.field("failPanel", &GameManager::failPanel);
   c.field("FailReason", &GameManager::FailReason);
+  c.field("EndPanel", &GameManager::EndPanel);
+  c.field("EndStars", &GameManager::EndStars);
   c.field("RccControls", &GameManager::RccControls);
   c.field("RccCamere", &GameManager::RccCamere);
   c.field("GameMusic", &GameManager::GameMusic);
@@ -205,6 +207,14 @@ void GameManager::Next() {
     ads().HideBannerAd_Admob(kBottomBanner);
     ads().HideBannerAd_Admob(kMrecBanner);
     ads().ShowBannerAd_Admob(kTopBanner);
+  } else if (EndPanel && !EndPanel->active_self()) {
+    CompletePanel->set_active(false);
+    EndPanel->set_active(true);
+    if (EndStars) {
+      const int stars = total_stars(world().service<lp::Store>(), kLastLevel);
+      EndStars->text =
+          std::to_string(stars) + " of " + std::to_string(kLastLevel * kMostStars) + " stars";
+    }
   } else {
     world().load_scene(kMenuScene);
     ads().HideBannerAd_Admob(kMrecBanner);

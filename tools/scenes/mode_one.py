@@ -802,7 +802,18 @@ def panels():
         button("Restart", "Restart", [gm("Restart")], (-170, -160), (300, 70)),
         button("Home", "Home", [gm("Home")], (170, -160), (300, 70), color="#1d3557ff"),
     ], color="#0b3d2ee6")
-    return [pause, fail, complete]
+    # After the last level's Next: the end of the game, with every level's best stars added
+    # up; its button is Next again, which goes to the menu.
+    end = level_panel("EndPanel", [
+        text("Title", "Parking school passed!", (0, 190), (800, 90), font=64, color="#ffd166ff"),
+        text("Line", "All ten parking levels passed", (0, 110), (700, 50), font=36),
+        obj("Stars", [rect((0, 30), (360, 80))], [
+            obj(f"Star{k}", [rect((-110 + 110 * k, 0), (80, 80)),
+                             comp("Image", sprite="star", color="#ffd166ff")]) for k in range(3)]),
+        text("Total", "", (0, -45), (520, 50), font=38, color="#ffd166ff"),
+        button("Menu", "Main menu", [gm("Next")], (0, -140), (300, 76), color="#2a9d8fff"),
+    ], color="#0b3d2ef2")
+    return [pause, fail, complete, end]
 
 
 def game_manager():
@@ -837,6 +848,8 @@ def game_manager():
         "HealightBtn": "Canvas/AllUI/Headlights",
         "Png": ["headlight_low", "headlight_high", "headlight_off"],
         "FailReason": "Canvas/FailPanel/Content/Reason",
+        "EndPanel": "Canvas/EndPanel",
+        "EndStars": "Canvas/EndPanel/Content/Total",
     }
     return obj(GM, [comp("GameManager", **fields)])
 
