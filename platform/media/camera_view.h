@@ -6,8 +6,8 @@
 // Picture coordinates are shares of the picture, (0,0) top-left to (1,1)
 // bottom-right; the game's picture is the 1280x720 reference screen
 // (kReferenceAspect). A 3D text is drawn centred on its object's point, its
-// line `size` world units high, grown no taller than kNearTextMax of the
-// picture and faded out as it would grow on to kNearTextGone.
+// line `size` world units high, grown no taller than kTextNearMax of the
+// picture and faded out as it would grow on to kTextNearGone.
 #pragma once
 
 #include <glm/gtc/quaternion.hpp>
@@ -21,8 +21,8 @@ namespace lp {
 class Camera;
 
 inline constexpr float kReferenceAspect = 16.0f / 9.0f;
-inline constexpr float kNearTextMax = 0.09f;   // share of the picture's height
-inline constexpr float kNearTextGone = 0.16f;  // share of the picture's height
+inline constexpr float kTextNearMax = 0.09f;   // share of the picture's height
+inline constexpr float kTextNearGone = 0.16f;  // share of the picture's height
 // A line of the UI font is about 1.2 of its size high; its letters average
 // under 0.7 of it wide (capitals and digits; a blank less).
 inline constexpr float kTextLineHeight = 1.2f;

@@ -45,11 +45,11 @@ std::optional<PictureBox> CameraView::text_box(std::string_view text, float size
   const float natural = size * sy_ * (orthographic_ ? 1.0f : 1.0f / p->z);
   PictureBox box;
   box.alpha =
-      natural <= kNearTextMax
+      natural <= kTextNearMax
           ? 1.0f
-          : std::clamp((kNearTextGone - natural) / (kNearTextGone - kNearTextMax), 0.0f, 1.0f);
+          : std::clamp((kTextNearGone - natural) / (kTextNearGone - kTextNearMax), 0.0f, 1.0f);
   if (box.alpha <= 0.0f) return std::nullopt;
-  const float line = std::min(natural, kNearTextMax);
+  const float line = std::min(natural, kTextNearMax);
   const float half_h = 0.5f * line * kTextLineHeight;
   // A share of the picture's height is sx_/sy_ of that share of its width.
   const float half_w =
