@@ -32,7 +32,7 @@ class DrivingCamera : public Component {
   float topHeight = 24.0f;  // m above the car in the top view, at the least
   // The share of the picture's half height (and half width) from its centre that the car
   // and the route's end are kept within, and the margin round each of them.
-  static constexpr float kFrameShare = 0.6f;
+  static constexpr float kFrameShare = 0.5f;
   static constexpr float kFrameMargin = 5.0f;   // m
   static constexpr float kJumpDistance = 3.0f;  // m in one frame
 

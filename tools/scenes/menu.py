@@ -172,8 +172,9 @@ def thumbnails(path, cls, items):
     return obj("Thumbnails", [full_rect()], thumbs)
 
 
-def indicators(count):
-    """Page dots under the title: a grey dot per item, the current one lit (S1, S2, ...)."""
+def indicators(count, y=178):
+    """Page dots, under the title unless `y` says otherwise: a grey dot per item, the current
+    one lit (S1, S2, ...)."""
     xs = [(i - (count - 1) / 2) * 30 for i in range(count)]
     dots = [obj(f"Dot{i}", [rect((x, 0), (16, 16)), comp("Image", sprite="dot",
                                                          color="#f1faee55")])
@@ -181,7 +182,7 @@ def indicators(count):
     lit = [obj(f"S{i + 1}", [rect((x, 0), (18, 18)), comp("Image", sprite="dot",
                                                           color="#ffd166ff")], active=(i == 0))
            for i, x in enumerate(xs)]
-    return obj("Indicators", [rect((0, 178), (200, 24))], dots + lit)
+    return obj("Indicators", [rect((0, y), (200, 24))], dots + lit)
 
 
 def pop_up(name, title, line):
@@ -356,8 +357,10 @@ def driver_stage():
 def driver_garage():
     cls = "Characterselection"
     return panel("CharacterPanel", [
-        text("Title", "Driver garage", (0, 225), (440, 64), font=52),
-        indicators(3),
+        text("Title", "Driver garage", (0, 234), (440, 56), font=52),
+        # Below the driver and the price, above the thumbnails: under the title they would
+        # sit on the driver's face.
+        indicators(3, y=-152),
         # Back to the car garage, with its scenery.
         button("Back", "Back", [garage_op(DRIVER_STAGE, cls, "ClickSound"),
                                 garage_op(DRIVER_STAGE, cls, "Back"), show(DRIVER_GARAGE, False),

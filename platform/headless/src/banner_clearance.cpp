@@ -39,16 +39,19 @@ bool shows_text(const Object& o) {
   return t && t->alive() && t->enabled() && t->text.find_first_not_of(" \t\n") != std::string::npos;
 }
 
-bool is_backdrop(const Object& o, const ScreenRect& r, const ScreenRect& screen) {
+bool shows_image(const Object& o) {
   const Image* image = o.get_component<Image>();
-  if (!image || !image->alive() || !image->enabled() || !image->shown || image->color.a < 0.5f) {
-    return false;
-  }
+  return image && image->alive() && image->enabled() && image->shown && image->color.a >= 0.5f;
+}
+
+bool is_backdrop(const Object& o, const ScreenRect& r, const ScreenRect& screen) {
+  if (!shows_image(o)) return false;
   return r.x <= screen.x && r.y <= screen.y && r.x + r.w >= screen.x + screen.w &&
          r.y + r.h >= screen.y + screen.h;
 }
 
-void collect(const ObjectRef& ref, const ScreenRect& screen, std::vector<UiElement>& out) {
+void collect(const ObjectRef& ref, const ScreenRect& screen, bool images,
+             std::vector<UiElement>& out) {
   const Object* o = ref.get();
   if (!o || !o->active_in_hierarchy()) return;
   if (const Rect* rect = o->get_component<Rect>(); rect && rect->enabled()) {
@@ -58,9 +61,9 @@ void collect(const ObjectRef& ref, const ScreenRect& screen, std::vector<UiEleme
       out.push_back({o->path(), r});
       return;  // its label is inside it
     }
-    if (shows_text(*o)) out.push_back({o->path(), r});
+    if (shows_text(*o) || (images && shows_image(*o))) out.push_back({o->path(), r});
   }
-  for (const ObjectRef& c : o->children()) collect(c, screen, out);
+  for (const ObjectRef& c : o->children()) collect(c, screen, images, out);
 }
 
 bool overlap(const ScreenRect& a, const ScreenRect& b) {
@@ -69,9 +72,9 @@ bool overlap(const ScreenRect& a, const ScreenRect& b) {
 
 }  // namespace
 
-std::vector<UiElement> ui_elements(const World& world, const ScreenRect& screen) {
+std::vector<UiElement> ui_elements(const World& world, const ScreenRect& screen, bool images) {
   std::vector<UiElement> elements;
-  for (const ObjectRef& r : world.roots()) collect(r, screen, elements);
+  for (const ObjectRef& r : world.roots()) collect(r, screen, images, elements);
   return elements;
 }
 

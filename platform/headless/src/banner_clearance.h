@@ -27,8 +27,11 @@ struct UiElement {
 };
 
 // The controls and shown texts a player sees on a screen of that size (reference pixels),
-// as counted above: what lies under a panel's backdrop is left out.
-std::vector<UiElement> ui_elements(const World& world, const ScreenRect& screen);
+// as counted above: what lies under a panel's backdrop is left out. With `images`, every
+// shown image at least half opaque counts too (a backdrop among them), for what they hide
+// of the 3D scene.
+std::vector<UiElement> ui_elements(const World& world, const ScreenRect& screen,
+                                   bool images = false);
 
 struct BannerOverlap {
   int slot = 0;

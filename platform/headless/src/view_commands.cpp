@@ -1,9 +1,11 @@
 // expect inview REF true|false, expect textclear: what the player sees of the
 // 3D scene through the drawn camera on the 1280x720 reference screen, with
 // the UI over it.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "platform/engine/world.h"
 #include "platform/headless/src/banner_clearance.h"
@@ -11,6 +13,7 @@
 #include "platform/headless/src/command_support.h"
 #include "platform/media/camera.h"
 #include "platform/media/camera_view.h"
+#include "platform/media/mesh.h"
 #include "platform/ui/widgets.h"
 
 namespace lp {
@@ -19,26 +22,51 @@ namespace {
 
 constexpr ScreenRect kScreen{0, 0, kReferenceWidth, kReferenceHeight};
 
+PictureBox picture_box(const ScreenRect& r) {
+  return {r.x / kScreen.w, r.y / kScreen.h, (r.x + r.w) / kScreen.w, (r.y + r.h) / kScreen.h};
+}
+
 std::string percent(float share) {
   return std::to_string(static_cast<int>(share * 100.0f));
 }
 
-// Shown on the picture, and no control or shown text of the UI over that point.
+// Shown on the picture, and nothing of the UI over it: no control, shown text or shown image
+// at least half opaque. An object with a mesh is its mesh's box (every corner on the
+// picture, nothing over the rectangle round them); any other its point.
 Check check_inview(RunContext& ctx, const Command& cmd) {
   std::string got;
   const Object* o = find_object(ctx, *cmd.arg(0).ref, got);
   if (!o) return Check::fail(got);
   const Camera* camera = drawn_camera(ctx.world());
   if (!camera) return Check::fail("no camera is drawn");
-  const auto p = CameraView(*camera).to_picture(o->position());
-  if (!p) {
-    got = "behind the camera or beyond its range";
-  } else if (p->x < 0.0f || p->x > 1.0f || p->y < 0.0f || p->y > 1.0f) {
-    got = "off the picture at " + percent(p->x) + "% " + percent(p->y) + "%";
-  } else {
-    const float x = p->x * kScreen.w, y = p->y * kScreen.h;
-    for (const UiElement& e : ui_elements(ctx.world(), kScreen)) {
-      if (e.rect.contains(x, y)) got = "under " + e.path;
+  std::vector<glm::vec3> corners{o->position()};
+  if (const Mesh* mesh = o->get_component<Mesh>()) {
+    corners.clear();
+    const glm::vec3 half = o->lossy_scale() * mesh->size * 0.5f;
+    for (int k = 0; k < 8; ++k) {
+      const glm::vec3 sign(k & 1 ? 1 : -1, k & 2 ? 1 : -1, k & 4 ? 1 : -1);
+      corners.push_back(o->position() + o->rotation() * (half * sign));
+    }
+  }
+  const CameraView view(*camera);
+  PictureBox box{1, 1, 0, 0};
+  for (const glm::vec3& corner : corners) {
+    const auto p = view.to_picture(corner);
+    if (!p) {
+      got = "behind the camera or beyond its range";
+    } else if (p->x < 0.0f || p->x > 1.0f || p->y < 0.0f || p->y > 1.0f) {
+      got = "off the picture at " + percent(p->x) + "% " + percent(p->y) + "%";
+    } else {
+      box = {std::min(box.x0, p->x), std::min(box.y0, p->y), std::max(box.x1, p->x),
+             std::max(box.y1, p->y)};
+    }
+  }
+  // A point is a box of a pixel.
+  box.x1 = std::max(box.x1, box.x0 + 1.0f / kScreen.w);
+  box.y1 = std::max(box.y1, box.y0 + 1.0f / kScreen.h);
+  if (got.empty()) {
+    for (const UiElement& e : ui_elements(ctx.world(), kScreen, true)) {
+      if (box.meets(picture_box(e.rect))) got = "under " + e.path;
     }
   }
   const bool seen = got.empty();
@@ -60,9 +88,7 @@ Check check_textclear(RunContext& ctx, const Command&) {
     const auto box = view.text_box(text.text, text.size, c->owner().position());
     if (!box || text.color.a <= 0.0f) continue;
     for (const UiElement& e : ui) {
-      const PictureBox r{e.rect.x / kScreen.w, e.rect.y / kScreen.h,
-                         (e.rect.x + e.rect.w) / kScreen.w, (e.rect.y + e.rect.h) / kScreen.h};
-      if (!box->meets(r)) continue;
+      if (!box->meets(picture_box(e.rect))) continue;
       if (!got.empty()) got += ", ";
       got += c->owner().path() + " meets " + e.path;
     }
