@@ -211,9 +211,8 @@ void GameManager::Next() {
     CompletePanel->set_active(false);
     EndPanel->set_active(true);
     if (EndStars) {
-      const int stars = total_stars(world().service<lp::Store>(), kLastLevel);
       EndStars->text =
-          std::to_string(stars) + " of " + std::to_string(kLastLevel * kMostStars) + " stars";
+          stars_out_of(total_stars(world().service<lp::Store>(), "Stars", kLastLevel), kLastLevel);
     }
   } else {
     world().load_scene(kMenuScene);

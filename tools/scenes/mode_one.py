@@ -22,9 +22,9 @@ JSON, never this script.
 
 import math
 
-from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, comp, full_rect,
-                       indicator_glow, indicator_lamps, length, level_panel, mesh, mul, obj, rect,
-                       right_of, sub, text, unit, write_scene)
+from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, comp, end_panel,
+                       full_rect, indicator_glow, indicator_lamps, length, level_panel, mesh, mul,
+                       obj, rect, right_of, sub, text, unit, write_scene)
 
 GM = "GameManager"
 
@@ -802,17 +802,7 @@ def panels():
         button("Restart", "Restart", [gm("Restart")], (-170, -160), (300, 70)),
         button("Home", "Home", [gm("Home")], (170, -160), (300, 70), color="#1d3557ff"),
     ], color="#0b3d2ee6")
-    # After the last level's Next: the end of the game, with every level's best stars added
-    # up; its button is Next again, which goes to the menu.
-    end = level_panel("EndPanel", [
-        text("Title", "Parking school passed!", (0, 190), (800, 90), font=64, color="#ffd166ff"),
-        text("Line", "All ten parking levels passed", (0, 110), (700, 50), font=36),
-        obj("Stars", [rect((0, 30), (360, 80))], [
-            obj(f"Star{k}", [rect((-110 + 110 * k, 0), (80, 80)),
-                             comp("Image", sprite="star", color="#ffd166ff")]) for k in range(3)]),
-        text("Total", "", (0, -45), (520, 50), font=38, color="#ffd166ff"),
-        button("Menu", "Main menu", [gm("Next")], (0, -140), (300, 76), color="#2a9d8fff"),
-    ], color="#0b3d2ef2")
+    end = end_panel("Parking school passed!", "All ten parking levels passed", gm("Next"))
     return [pause, fail, complete, end]
 
 

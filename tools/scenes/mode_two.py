@@ -30,9 +30,9 @@ Run it after changing the scene and commit both files.
 import math
 import sys
 
-from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, comp, full_rect,
-                       indicator_glow, indicator_lamps, length, level_panel, mesh, mul, obj,
-                       readable_on, rect, right_of, sub, text, unit, write_scene)
+from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, comp, end_panel,
+                       full_rect, indicator_glow, indicator_lamps, length, level_panel, mesh, mul,
+                       obj, readable_on, rect, right_of, sub, text, unit, write_scene)
 
 GC = "GameController"
 
@@ -996,6 +996,7 @@ def canvas():
         # The typed instruction and the rule messages lie under the panels.
         hud(), controls(), burst, check, warning, statement, typewriter(), engine, seat_belt,
         complete, fail, pause,
+        end_panel("Traffic school passed!", "All five traffic lessons passed", gp("Next")),
         obj("CoinHud", [comp("coinCounter", CoinText="Canvas/HUD/Balance")]),
     ])
 
@@ -1005,6 +1006,7 @@ def game_controller():
     return obj(GC, [comp(
         "GamePlayController",
         CompletePanel="Canvas/CompletePanel", FailPanel="Canvas/FailPanel",
+        EndPanel="Canvas/EndPanel", EndStars="Canvas/EndPanel/Content/Total",
         PausePanel="Canvas/PausePanel", StatmentPanel="Canvas/Statement", ENV="ENV",
         Instructiontxt=warning, levelStatment="Canvas/HUD/Instruction", RccCamera="RccCamera",
         TrafficLights="ENV/TrafficLights", stamentWaning=warning,
