@@ -594,10 +594,9 @@ def floors():
 
 
 def hud_fade():
-    """A 3D text shows only in the middle of the picture that the HUD leaves free (the
-    counters above, the side buttons, the indicators below) and fades out on its way to
-    the HUD's edge, in either view."""
-    return comp("Text3DFade", topLeft=[0.26, 0.24], bottomRight=[0.76, 0.85], band=0.05)
+    """A 3D text fades out on its way to the HUD (the counters above, the side buttons, the
+    pedals and indicators below), in either view, instead of sliding under it."""
+    return comp("Text3DFade", band=0.05)
 
 
 def environment():
