@@ -35,6 +35,9 @@ void GameManager::describe(lp::ClassBuilder<GameManager>& c) {
   c.field("PausePanel", &GameManager::PausePanel);
   c.field("failPanel", &GameManager::failPanel);
   c.field("FailReason", &GameManager::FailReason);
+  c.field("BeltButton", &GameManager::BeltButton);
+  c.field("BeltOpen", &GameManager::BeltOpen);
+  c.field("BeltOn", &GameManager::BeltOn);
   c.field("EndPanel", &GameManager::EndPanel);
   c.field("EndStars", &GameManager::EndStars);
   c.field("RccControls", &GameManager::RccControls);
@@ -278,6 +281,7 @@ void GameManager::SeatBalt() {
     seatarrow->set_active(false);
     log().info("Seat Bilt on");
   }
+  if (BeltButton) BeltButton->sprite = Seat != 0 ? BeltOn : BeltOpen;
 }
 
 void GameManager::engineOnCall() {

@@ -74,8 +74,11 @@ class GameManager : public lp::Component {
   lp::Ref<lp::Image> HealightBtn;
   std::vector<lp::SpriteName> Png;  // headlight sprites, at least three
   lp::Ref<lp::Text> FailReason;     // the fail panel's line saying why
-  lp::ObjectRef EndPanel;           // all levels passed
-  lp::Ref<lp::Text> EndStars;       // on it: the stars of every level added up
+  lp::Ref<lp::Image> BeltButton;    // shows BeltOn while the belt is fastened, else BeltOpen
+  lp::SpriteName BeltOpen;
+  lp::SpriteName BeltOn;
+  lp::ObjectRef EndPanel;      // all levels passed
+  lp::Ref<lp::Text> EndStars;  // on it: the stars of every level added up
 
   static constexpr std::string_view kTimeUp = "Time up";
   static constexpr std::string_view kThreeHits = "Three hits";

@@ -24,7 +24,7 @@ import math
 
 from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, comp, end_panel,
                        full_rect, indicator_glow, indicator_lamps, length, level_panel, mesh, mul,
-                       obj, rect, right_of, sub, text, unit, write_scene)
+                       obj, rect, right_of, speed_readout, sub, text, unit, write_scene)
 
 GM = "GameManager"
 
@@ -732,7 +732,7 @@ def hud():
         text("Caption", "LEVEL", (-40, 0), (100, 50), font=24, color="#a8dadcff"),
         text("Number", "1", (50, 0), (60, 50), font=34),
     ])
-    return obj("HUD", [full_rect()], [level, timer, hits, coins])
+    return obj("HUD", [full_rect()], [level, timer, hits, coins, speed_readout()])
 
 
 def all_ui():
@@ -765,8 +765,9 @@ def start_ui():
 
 def seat_belt():
     return obj("Belt", [full_rect()], [
+        # Red while the belt is open, green once it is fastened (GameManager.BeltButton).
         button("SeatBelt", "BELT", [gm("SeatBalt")], (455, 250), (130, 56), font=24,
-               color="#e76f51ff"),
+               sprite="seatbelt_red", color="#ffffffff"),
         obj("SeatArrow", [rect((350, 250), (70, 50)), comp("Image", sprite="arrow_right_yellow",
                                                          color="#ffffffff"),
                           comp("Tween", property="uiPosition", **{"from": [340, 250, 0]},
@@ -837,6 +838,9 @@ def game_manager():
         "HealightBtn": "Canvas/AllUI/Headlights",
         "Png": ["headlight_low", "headlight_high", "headlight_off"],
         "FailReason": "Canvas/FailPanel/Content/Reason",
+        "BeltButton": "Canvas/Belt/SeatBelt",
+        "BeltOpen": "seatbelt_red",
+        "BeltOn": "seatbelt_green",
         "EndPanel": "Canvas/EndPanel",
         "EndStars": "Canvas/EndPanel/Content/Total",
     }

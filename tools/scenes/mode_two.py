@@ -32,7 +32,8 @@ import sys
 
 from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, comp, end_panel,
                        full_rect, indicator_glow, indicator_lamps, length, level_panel, mesh, mul,
-                       obj, readable_on, rect, right_of, sub, text, unit, write_scene)
+                       obj, readable_on, rect, right_of, speed_readout, sub, text, unit,
+                       write_scene)
 
 GC = "GameController"
 
@@ -912,6 +913,7 @@ def hud():
         text("Balance", " 0", (475, 320), (130, 50), font=30),
         text("LevelCoins", "0", (300, 320), (100, 50), font=30, color="#ffd166ff"),
         text("Instruction", "", (0, 180), (1000, 50), font=28),
+        speed_readout(),
         button("PauseBtn", "II", [gp("Pause")], (-580, 160), (80, 70)),
         button("ControlBtn", "Wheel", [gp("ChangeControl")], (-580, 70), (80, 70), font=20),
         obj("SeatBeltBtn", [

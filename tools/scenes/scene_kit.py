@@ -72,6 +72,15 @@ def level_panel(name, children, color="#1d3557e6"):
     return panel(name, [content], color=color)
 
 
+def speed_readout():
+    """The car's speed, in km/h, at the bottom of the screen between the pedals and the
+    steering arrows, above the indicator buttons: below the car in the chase view."""
+    return obj("Speed", [rect((0, -232), (170, 48)), comp("Image", sprite="bar",
+                                                          color="#1d3557cc")], [
+        obj("Value", [full_rect(), comp("Text", text="0 km/h", fontSize=28, color="#f1faeeff"),
+                      comp("SpeedReadout")])])
+
+
 def end_panel(title, line, next_op):
     """The end of a mode, after its last level's Next: its title, what was passed, three gold
     stars and the mode's stars added up (`Content/Total`, the controller's EndStars); its
