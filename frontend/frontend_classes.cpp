@@ -6,6 +6,7 @@
 #include "frontend/loading_panel.h"
 #include "frontend/lock_system.h"
 #include "frontend/main_menu_controller.h"
+#include "frontend/map_locks.h"
 #include "frontend/menu_scene_controller.h"
 #include "frontend/player_selection.h"
 #include "frontend/scene_load.h"
@@ -25,6 +26,7 @@ void register_frontend(lp::Registry& registry) {
   registry.add<LoadingPanel>();
   registry.add<MenuSceneController>();
   registry.add<LevelStars>();
+  registry.add<MapLocks>();
 }
 
 }  // namespace lplate

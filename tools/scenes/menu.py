@@ -399,13 +399,15 @@ def star_row(name, position, size, active=True):
                 for k in range(3)], active=active)
 
 
-def level_button(i, x, y, mark_inside):
+def level_button(i, x, y, mark_inside, panel_path):
     """Level i's slot: the slot carries the button (and, on the parking map,
     the unlock mark beside it and the stars of a won level below it) and the
     bob that marks the newest unlocked level, off until the lock system
     switches it on. Only level 1 is open before any is won; the lock system
     opens the rest. The unlock mark is a play sign, not a tick: it says the
-    level may be played, not that it was won."""
+    level may be played, not that it was won. While the button is locked its
+    padlock shows where the mark would, and a tap over it asks the map's
+    MapLocks to say what unlocks it."""
     mark = obj("Open", [rect((60, 45), (40, 40)), comp("Image", sprite="level_open_play",
                                                        color="#06d6a0ff")], active=False)
     b = button(f"level{i}", str(i), [menu_op("LevelSelection", f"level{i}")], (0, 0),
@@ -413,39 +415,74 @@ def level_button(i, x, y, mark_inside):
                font=48, extra_children=[mark] if mark_inside else ())
     bob = comp("Tween", enabled=False, property="uiPosition", **{"from": [x, y, 0]},
                to=[x, y + 12, 0], duration=0.45, loop="yoyo", ease="inOutSine", autoPlay=True)
+    padlock = obj("Padlock", [rect((60, 45), (44, 44)), comp("Image", sprite="lock",
+                                                            color="#ffd166ff")], active=(i > 1))
+    tap = {**button("Tap", "", [[panel_path, "MapLocks.Locked", i]], (0, 0), (180, 140),
+                    image_shown=False), "active": i > 1}
+    locks = [padlock, tap]
     if mark_inside:
-        return obj(f"Slot{i}", [rect((x, y), (180, 140)), bob], [b])
+        return obj(f"Slot{i}", [rect((x, y), (180, 140)), bob], [b, *locks])
     return obj(f"Slot{i}", [rect((x, y), (180, 140)), bob],
-               [b, mark, star_row("Stars", (0, -92), 36, active=False)])
+               [b, mark, star_row("Stars", (0, -92), 36, active=False), *locks])
+
+
+def map_locks(panel_path, count, unit):
+    """The map's padlocks and the line that says what unlocks a locked level, over the
+    middle of the map for a moment."""
+    return comp("MapLocks", Buttons=[f"{panel_path}/Levels/Slot{i}/level{i}"
+                                     for i in range(1, count + 1)],
+                Padlocks=[f"{panel_path}/Levels/Slot{i}/Padlock" for i in range(1, count + 1)],
+                Taps=[f"{panel_path}/Levels/Slot{i}/Tap" for i in range(1, count + 1)],
+                Message=f"{panel_path}/Locked", MessageText=f"{panel_path}/Locked/Line",
+                Unit=unit)
+
+
+def locked_message():
+    return obj("Locked", [rect((0, 0), (620, 96)), comp("Image", sprite="popup",
+                                                         color="#0b132bf0")],
+               [obj("Icon", [rect((-260, 0), (56, 56)), comp("Image", sprite="lock",
+                                                             color="#ffd166ff")]),
+                text("Line", "", (30, 0), (520, 60), font=34, color="#ffd166ff")],
+               active=False)
 
 
 def parking_map():
-    slots = [level_button(i + 1, -440 + 220 * (i % 5), 90 if i < 5 else -90, False)
+    path = "Canvas/LevelPanel"
+    slots = [level_button(i + 1, -440 + 220 * (i % 5), 90 if i < 5 else -90, False, path)
              for i in range(10)]
     return panel("LevelPanel", [
         text("Title", "Parking levels", (0, 225), (480, 64), font=52),
         obj("Levels", [full_rect()], slots),
         button("LevelBack", "Back", [menu_op("LevelBack")], (0, -205), (260, 64)),
-    ])
+        locked_message(),
+    ], components=[map_locks(path, 10, "level")])
 
 
 def traffic_school_map():
-    slots = [level_button(i + 1, -440 + 220 * i, 0, True) for i in range(5)]
+    path = "Canvas/LevelPanel2"
+    slots = [level_button(i + 1, -440 + 220 * i, 0, True, path) for i in range(5)]
     return panel("LevelPanel2", [
         text("Title", "Traffic school", (0, 225), (480, 64), font=52),
         obj("Levels", [full_rect()], slots),
         button("Back", "Back", [menu_op("LevelBack"), show("Canvas/LevelPanel2", False)],
                (0, -205), (260, 64)),
-    ])
+        locked_message(),
+    ], components=[map_locks(path, 5, "lesson")])
 
 
 def loading():
     # The count starts when the menu shows the panel.
-    counter = comp("LoadingPanel", LoadText="Canvas/LoadingPanel/LoadText", Value=0)
+    # The bar's fill grows from its left edge (pivot at the left) to its full 600 px.
+    counter = comp("LoadingPanel", LoadText="Canvas/LoadingPanel/LoadText", Value=0,
+                   Fill="Canvas/LoadingPanel/Bar/Fill", FillWidth=592.0)
+    bar = obj("Bar", [rect((0, -120), (600, 34)), comp("Image", sprite="bar", color="#1d3557ff")],
+              [obj("Fill", [rect((-296, 0), (0, 26), pivot=(0, 0.5)),
+                            comp("Image", sprite="bar", color="#ffd166ff")])])
     return panel("LoadingPanel", [
         text("Title", "Loading", (0, 60), (900, 80), font=56),
         text("LoadText", "0", (0, -30), (300, 80), font=56, color="#ffd166ff"),
         text("Percent", "%", (95, -30), (60, 80), font=40, color="#ffd166ff"),
+        bar,
     ], color="#0b132bff", components=[counter])
 
 

@@ -1,7 +1,8 @@
 // expect inview REF true|false, expect textclear: what the player sees of the
 // 3D scene through the drawn camera on the 1280x720 reference screen, with
-// the UI over it.
+// the UI over it; expect rect REF X Y W H: where a UI element lies on it.
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <typeindex>
@@ -11,9 +12,11 @@
 #include "platform/headless/src/banner_clearance.h"
 #include "platform/headless/src/command_groups.h"
 #include "platform/headless/src/command_support.h"
+#include "platform/headless/src/literal.h"
 #include "platform/media/camera.h"
 #include "platform/media/camera_view.h"
 #include "platform/media/mesh.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/widgets.h"
 
 namespace lp {
@@ -96,10 +99,27 @@ Check check_textclear(RunContext& ctx, const Command&) {
   return Check::is(got.empty(), got.empty() ? std::string("clear") : got);
 }
 
+// A UI element's place on the reference screen, each within half a pixel.
+Check check_rect(RunContext& ctx, const Command& cmd) {
+  std::string got;
+  const Rect* rect = find_on_object<Rect>(ctx, *cmd.arg(0).ref, got);
+  if (!rect) return Check::fail(got);
+  const ScreenRect r = rect->screen_rect();
+  const float want[] = {
+      static_cast<float>(cmd.arg(1).number), static_cast<float>(cmd.arg(2).number),
+      static_cast<float>(cmd.arg(3).number), static_cast<float>(cmd.arg(4).number)};
+  const float have[] = {r.x, r.y, r.w, r.h};
+  bool held = true;
+  for (int i = 0; i < 4; ++i) held = held && std::abs(have[i] - want[i]) <= 0.5f;
+  return Check::is(held, number_text(r.x) + " " + number_text(r.y) + " " + number_text(r.w) + " " +
+                             number_text(r.h));
+}
+
 }  // namespace
 
 std::vector<CommandSpec> view_commands() {
   return {
+      expectation("rect", "REF V V V V", check_rect),
       expectation("inview", "REF true|false", check_inview),
       expectation("textclear", "", check_textclear),
   };
