@@ -2,6 +2,7 @@
 
 #include "frontend/carry_over_probe.h"
 #include "frontend/characterselection.h"
+#include "frontend/chosen_car.h"
 #include "frontend/level_stars.h"
 #include "frontend/loading_panel.h"
 #include "frontend/lock_system.h"
@@ -27,6 +28,7 @@ void register_frontend(lp::Registry& registry) {
   registry.add<MenuSceneController>();
   registry.add<LevelStars>();
   registry.add<MapLocks>();
+  registry.add<ChosenCar>();
 }
 
 }  // namespace lplate

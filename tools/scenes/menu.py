@@ -10,8 +10,8 @@ Run it after changing the menu and commit both files: the game loads the
 JSON, never this script.
 """
 
-from scene_kit import (PANEL_X, audio, button, comp, full_rect, mesh, obj, panel, rect, slider,
-                       text, write_scene)
+from scene_kit import (PANEL_X, audio, button, comp, full_rect, mesh, obj, panel, readable_on,
+                       rect, slider, text, write_scene)
 
 CTRL = "MenuController"
 CLICK = ["Audio/ClickSound", "AudioSource.Play"]
@@ -78,7 +78,27 @@ def main_menu():
         *[button(op, label, [menu_op(op)], (-450 + 300 * i, -205), (260, 52), font=26,
                  color="#1d3557ff")
           for i, (op, label) in enumerate(links)],
+        chosen_car(),
+        {**balance("Balance"), "components": [
+            *balance("Balance")["components"],
+            comp("coinCounter", CoinText="Canvas/MenuPanel/Coins/Balance")]},
     ], color="#00000000", active=False)
+
+
+def chosen_car():
+    """The car the player drives (the one last confirmed in the car garage), on a card
+    left of the menu's buttons, in its own paint."""
+    card = "Canvas/MenuPanel/YourCar"
+    return obj("YourCar", [rect((-420, 40), (280, 250)), comp("Image", sprite="panel",
+                                                              color="#0b132bcc"),
+                           comp("ChosenCar", Names=[name for name, _ in CARS],
+                                Colors=[color for _, color in CARS], Label=f"{card}/Name",
+                                Picture=f"{card}/Picture")], [
+        text("Caption", "YOUR CAR", (0, 95), (260, 36), font=26, color="#a8dadcff"),
+        obj("Picture", [rect((0, 5), (130, 130)), comp("Image", sprite="vehicle_top",
+                                                       color="#ffffffff")]),
+        text("Name", "", (0, -90), (260, 44), font=34),
+    ])
 
 
 # Settings and the quit confirmation come with the 300x250 banner in the top
@@ -382,11 +402,21 @@ def driver_garage():
     ], color="#00000000")
 
 
+def mode_tile(op, caption, x, picture):
+    """A mode's tile: its picture (drawn by the shell: a car in a bay, a car at a junction)
+    over its name."""
+    return button(op, "", [menu_op(op)], (x, 20), (380, 260), extra_children=[
+        obj("Picture", [rect((0, 25), (190, 190)), comp("Image", sprite=picture,
+                                                        color="#ffffffff")]),
+        text("Caption", caption, (0, -100), (360, 50), font=38,
+             color=readable_on("#3d6f8fff", "button"))])
+
+
 def mode_choice():
     return panel("ModePanel", [
         text("Title", "Choose a mode", (0, 225), (480, 70), font=56),
-        button("Mode1", "Parking", [menu_op("Mode1")], (-220, 20), (380, 200), font=40),
-        button("Mode2", "Traffic school", [menu_op("Mode2")], (220, 20), (380, 200), font=40),
+        mode_tile("Mode1", "Parking", -220, "picture_bay"),
+        mode_tile("Mode2", "Traffic school", 220, "picture_junction"),
         button("ModeBack", "Back", [menu_op("ModeBack")], (0, -205), (260, 64)),
     ])
 
