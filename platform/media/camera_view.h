@@ -30,7 +30,6 @@ inline constexpr float kTextLetterWidth = 0.7f;
 
 struct PictureBox {
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // shares of the picture, top-left to bottom-right
-  float alpha = 1.0f;                    // how much the near fade leaves of it
   bool meets(const PictureBox& b) const { return x0 < b.x1 && b.x0 < x1 && y0 < b.y1 && b.y0 < y1; }
 };
 
@@ -43,8 +42,6 @@ class CameraView {
   // before the near plane or beyond the far one. A point off the picture's sides gives
   // coordinates outside 0..1.
   std::optional<glm::vec3> to_picture(const glm::vec3& world) const;
-  // Whether the point shows on the picture.
-  bool shows(const glm::vec3& world) const;
   // The box a line of 3D text `size` world units high takes on the picture, centred on
   // `at`; nothing when it is not drawn (empty, out of the depth range, wholly faded by
   // nearness).

@@ -79,9 +79,7 @@ def main_menu():
                  color="#1d3557ff")
           for i, (op, label) in enumerate(links)],
         chosen_car(),
-        {**balance("Balance"), "components": [
-            *balance("Balance")["components"],
-            comp("coinCounter", CoinText="Canvas/MenuPanel/Coins/Balance")]},
+        balance("Balance", [comp("coinCounter", CoinText="Canvas/MenuPanel/Coins/Balance")]),
     ], color="#00000000", active=False)
 
 
@@ -148,10 +146,11 @@ def garage_op(path, cls, op, *arg):
     return [path, f"{cls}.{op}", *arg]
 
 
-def balance(name):
-    """The coin balance in the top right corner; the garage writes the text."""
+def balance(name, components=()):
+    """The coin balance in the top right corner; the garage (or `components`) writes the
+    text."""
     return obj("Coins", [rect((480, 300), (240, 60)), comp("Image", sprite="coin_bar",
-                                                           color="#0b132bcc")], [
+                                                           color="#0b132bcc"), *components], [
         obj("CoinIcon", [rect((-85, 0), (40, 40)), comp("Image", sprite="coin",
                                                         color="#ffd166ff")]),
         text(name, " 0", (25, 0), (170, 50), font=34, color="#ffd166ff", align="left"),

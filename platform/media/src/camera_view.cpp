@@ -32,33 +32,20 @@ std::optional<glm::vec3> CameraView::to_picture(const glm::vec3& world) const {
   return glm::vec3(v.x * sx_ / w * 0.5f + 0.5f, 0.5f - v.y * sy_ / w * 0.5f, v.z);
 }
 
-bool CameraView::shows(const glm::vec3& world) const {
-  const auto p = to_picture(world);
-  return p && p->x >= 0.0f && p->x <= 1.0f && p->y >= 0.0f && p->y <= 1.0f;
-}
-
 std::optional<PictureBox> CameraView::text_box(std::string_view text, float size,
                                                const glm::vec3& at) const {
   const auto p = to_picture(at);
   if (!p || text.empty()) return std::nullopt;
   // The line's height as a share of the picture's.
   const float natural = size * sy_ * (orthographic_ ? 1.0f : 1.0f / p->z);
-  PictureBox box;
-  box.alpha =
-      natural <= kTextNearMax
-          ? 1.0f
-          : std::clamp((kTextNearGone - natural) / (kTextNearGone - kTextNearMax), 0.0f, 1.0f);
-  if (box.alpha <= 0.0f) return std::nullopt;
+  // Grown on to kTextNearGone it has faded out (partly faded, it is still drawn).
+  if (natural >= kTextNearGone) return std::nullopt;
   const float line = std::min(natural, kTextNearMax);
   const float half_h = 0.5f * line * kTextLineHeight;
   // A share of the picture's height is sx_/sy_ of that share of its width.
   const float half_w =
       0.5f * line * kTextLetterWidth * static_cast<float>(text.size()) * (sx_ / sy_);
-  box.x0 = p->x - half_w;
-  box.x1 = p->x + half_w;
-  box.y0 = p->y - half_h;
-  box.y1 = p->y + half_h;
-  return box;
+  return PictureBox{p->x - half_w, p->y - half_h, p->x + half_w, p->y + half_h};
 }
 
 }  // namespace lp
