@@ -20,11 +20,14 @@ const T* live(const Object& o) {
 }
 
 // What of the picture the UI covers, as shares of it: the Rects of the shown texts and of
-// the shown images at least half opaque.
-void covered(const ObjectRef& ref, std::vector<PictureBox>& out) {
+// the shown images at least half opaque. The UI is the trees of Rects below the roots; the
+// 3D scene's objects (a level of thousands) have none and are not walked.
+void covered(const ObjectRef& ref, bool root, std::vector<PictureBox>& out) {
   const Object* o = ref.get();
   if (!o || !o->active_in_hierarchy()) return;
-  if (const Rect* rect = live<Rect>(*o)) {
+  const Rect* rect = live<Rect>(*o);
+  if (!rect && !root) return;
+  if (rect) {
     const Image* image = live<Image>(*o);
     const Text* text = live<Text>(*o);
     if ((image && image->shown && image->color.a >= 0.5f) ||
@@ -35,7 +38,7 @@ void covered(const ObjectRef& ref, std::vector<PictureBox>& out) {
                      (r.y + r.h) / kReferenceHeight});
     }
   }
-  for (const ObjectRef& c : o->children()) covered(c, out);
+  for (const ObjectRef& c : o->children()) covered(c, false, out);
 }
 
 // How far apart two boxes lie, in picture heights (0 when they meet).
@@ -63,7 +66,7 @@ void Text3DFade::late_update() {
   float share = 0.0f;
   if (box) {
     std::vector<PictureBox> ui;
-    for (const ObjectRef& root : world().roots()) covered(root, ui);
+    for (const ObjectRef& root : world().roots()) covered(root, true, ui);
     // The picture's edges cut a text as the UI would.
     float nearest = std::min({(box->x0) * kReferenceAspect, (1.0f - box->x1) * kReferenceAspect,
                               box->y0, 1.0f - box->y1});
