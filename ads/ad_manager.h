@@ -68,6 +68,16 @@ class AdManager : public lp::Component {
   virtual bool holder_filled(AdFormat format, int index) const = 0;
   // Holder `index` holds an ad and the ads SDK says it can be shown now.
   virtual bool holder_can_show(AdFormat format, int index) const = 0;
+  // An ad of the format (kInterstitial or kRewarded) asked for now would not
+  // be shown whatever its holder holds: interstitials are paced (too soon
+  // after the last full-screen ad), and no ad is shown without the player's
+  // consent. The facade then shows no countdown.
+  virtual bool held_back(AdFormat /*format*/) const { return false; }
+
+  // --- consent
+  // Opens the consent SDK's privacy options form, where the player may take
+  // their consent back.
+  virtual void ShowPrivacyOptionsForm() {}
 
   // --- notifications, raised on the main thread
   Event<> FullScreenAd_Shown;   // a full-screen ad (app open included) went up

@@ -3,7 +3,10 @@
 // is shown when the app returns to the foreground (and, optionally, once
 // while the start-up window is open) and is replaced after every show. A
 // return from the page of an ad the player tapped shows none, nor one within
-// 30 s of a full-screen ad closing or of the last app-open ad.
+// 30 s of a full-screen ad closing or of the last app-open ad, nor within the
+// pace of full-screen ads (SecondsBetweenFullScreenAds, usually 60 s) after
+// the last close.
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -63,6 +66,11 @@ void AdmobManager::OnAppOpenLoaded(std::shared_ptr<lp::FullScreenAd> ad, const l
                 false);
     return;
   }
+  if (!MayRequestAds()) {
+    // Consent was taken back while the load was under way.
+    ad->destroy();
+    return;
+  }
   PrintStatus("App open ad loaded ", false);
   Replace(_appOpenAd, ad, isShowingAppopen);
   _expireTime = local_now() + TIMEOUT;
@@ -84,6 +92,14 @@ void AdmobManager::ShowAppOpenAdIfAvailable() {
   }
   if (AnyFullScreenAdShowing_Admob()) {
     PrintStatus("AnyFullScreenAdShowing == true", false);
+    return;
+  }
+  if (!MayRequestAds()) return;
+  // The pace of full-screen ads holds for the start-up show too.
+  if (FullScreenAdResting()) {
+    PrintStatus("A full-screen ad closed less than " +
+                    std::to_string(SecondsBetweenFullScreenAds()) + " s ago: no app open ad.",
+                false);
     return;
   }
   const LocalDateTime now = local_now();
@@ -125,6 +141,16 @@ lp::Sequence AdmobManager::AppOpenAdShow_Co() {
   _appOpenAd->show();
 }
 
+void AdmobManager::CancelAppOpenShow() {
+  if (!sequence_running("AppOpenAdShow_Co")) return;
+  // Decided, but the app left within the 0.3 s: the next return decides
+  // afresh. The banners and the backdrop go back as after a failed show.
+  stop_sequence("AppOpenAdShow_Co");
+  isShowingAppopen = false;
+  FullScreenAd_Closed.raise();
+  PrintStatus("The app left before the app open ad came up: not shown.", false);
+}
+
 void AdmobManager::DestroyAppOpenAd() {
   if (lowRam) {
     PrintStatus("LowRAM", false);
@@ -147,6 +173,7 @@ void AdmobManager::OnAppStateChanged(lp::AppState state) {
     constexpr lp::Ticks kToAdPage = 5 * lp::kTicksPerSecond;
     away_on_ad_page_ = last_click_ && real_now() - *last_click_ <= kToAdPage;
     if (away_on_ad_page_) last_click_.reset();  // one tap, one trip to its page
+    CancelAppOpenShow();
     return;
   }
   if (AppOpenWelcome()) ShowAppOpenAdIfAvailable();
@@ -191,12 +218,18 @@ void AdmobManager::RegisterEventHandlers(const std::shared_ptr<lp::FullScreenAd>
     m.OnAdClicked();
     m.PrintStatus("App open ad was clicked.", false);
   });
-  ad->on_opened = later("AppOpenAdOpened", [](AdmobManager& m) {
-    m.isShowingAppopen = true;
-    show_backdrop();
+  // The SDK's events may come in any order: an "opened" that arrives once
+  // the ad has closed or failed to show raises nothing again.
+  auto over = std::make_shared<bool>(false);
+  ad->on_opened = later("AppOpenAdOpened", [over](AdmobManager& m) {
+    if (!*over) {
+      m.isShowingAppopen = true;
+      show_backdrop();
+    }
     m.PrintStatus("App open ad full screen content opened.", false);
   });
-  ad->on_closed = later("AppOpenAdClosed", [](AdmobManager& m) {
+  ad->on_closed = later("AppOpenAdClosed", [over](AdmobManager& m) {
+    *over = true;
     m.OnFullScreenClosed();
     m.isShowingAppopen = false;
     m.FullScreenAd_Closed.raise();
@@ -204,7 +237,8 @@ void AdmobManager::RegisterEventHandlers(const std::shared_ptr<lp::FullScreenAd>
     m.PrintStatus("App open ad full screen content closed.", false);
   });
   ad->on_failed_to_show =
-      later("AppOpenAdFailedToShow", [](AdmobManager& m, const lp::AdError& error) {
+      later("AppOpenAdFailedToShow", [over](AdmobManager& m, const lp::AdError& error) {
+        *over = true;
         m.isShowingAppopen = false;
         m.FullScreenAd_Closed.raise();
         m.LoadAppOpenAd();

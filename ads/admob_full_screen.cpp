@@ -9,6 +9,7 @@
 // order of the steps in the close and failure callbacks, analytics - is
 // spelt out per format below.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "ads/admob_manager.h"
@@ -19,7 +20,9 @@ namespace lplate {
 
 namespace {
 
-enum FullScreenEvent : int { kOpened, kClosed, kFailedToShow, kClicked };
+// kOpenedLate: the SDK's queued "opened" arrives after the ad has closed or
+// failed to show already; it raises no flag, as nothing is on screen.
+enum FullScreenEvent : int { kOpened, kOpenedLate, kClosed, kFailedToShow, kClicked };
 
 std::string text_of(const lp::AdError* error) {
   return error ? error->description() : std::string();
@@ -169,6 +172,11 @@ void AdmobManager::OnFullScreenLoaded(lp::AdKind kind, int index,
     }
     return;
   }
+  if (!MayRequestAds()) {
+    // Consent was taken back while the load was under way.
+    ad->destroy();
+    return;
+  }
   Replace(lp::at(holders(kind), index), ad, showing_flag(kind));
   ad->on_paid = later("FullScreenAdPaid", [kind, index](AdmobManager& m, const lp::AdValue& v) {
     m.OnFullScreenPaid(kind, index, v);
@@ -176,14 +184,19 @@ void AdmobManager::OnFullScreenLoaded(lp::AdKind kind, int index,
   ad->on_clicked = later("FullScreenAdClicked", [kind, index](AdmobManager& m) {
     m.OnFullScreenEvent(kind, index, kClicked, nullptr);
   });
-  ad->on_opened = later("FullScreenAdOpened", [kind, index](AdmobManager& m) {
-    m.OnFullScreenEvent(kind, index, kOpened, nullptr);
+  // The SDK's events of one ad may come in any order: once it has closed or
+  // failed to show, its "opened" is news of the past.
+  auto over = std::make_shared<bool>(false);
+  ad->on_opened = later("FullScreenAdOpened", [kind, index, over](AdmobManager& m) {
+    m.OnFullScreenEvent(kind, index, *over ? kOpenedLate : kOpened, nullptr);
   });
-  ad->on_closed = later("FullScreenAdClosed", [kind, index](AdmobManager& m) {
+  ad->on_closed = later("FullScreenAdClosed", [kind, index, over](AdmobManager& m) {
+    *over = true;
     m.OnFullScreenEvent(kind, index, kClosed, nullptr);
   });
   ad->on_failed_to_show =
-      later("FullScreenAdFailedToShow", [kind, index](AdmobManager& m, const lp::AdError& e) {
+      later("FullScreenAdFailedToShow", [kind, index, over](AdmobManager& m, const lp::AdError& e) {
+        *over = true;
         m.OnFullScreenEvent(kind, index, kFailedToShow, &e);
       });
 }
@@ -220,6 +233,19 @@ void AdmobManager::Show(lp::AdKind kind, int index, const AdCallback& _reward,
   }
   if (AnyFullScreenAdShowing()) {
     PrintStatus("AnyFullScreenAdShowing == true", false);
+    return;
+  }
+  if (!MayRequestAds()) {
+    // Consent taken back after the load: what was loaded is not shown.
+    if (_failed) _failed();
+    return;
+  }
+  // Interstitials keep their pace; a rewarded ad is the player's own choice
+  // and never waits. The ad stays in its holder for later.
+  if (kind == lp::AdKind::kInterstitial && FullScreenAdResting()) {
+    PrintStatus("A full-screen ad closed less than " +
+                    std::to_string(SecondsBetweenFullScreenAds()) + " s ago: no interstitial.",
+                false);
     return;
   }
   const std::string i = std::to_string(index);
@@ -311,6 +337,9 @@ void AdmobManager::OnFullScreenEvent(lp::AdKind kind, int index, int event,
           showing = true;
           AdEvent(lp::AdAction::kShow, lp::AdType::kInterstitial, "Admob", "<InterStitial>");
           break;
+        case kOpenedLate:
+          AdEvent(lp::AdAction::kShow, lp::AdType::kInterstitial, "Admob", "<InterStitial>");
+          break;
         case kClosed:
           OnFullScreenClosed();
           // The next one is asked for before the flag goes down.
@@ -340,7 +369,8 @@ void AdmobManager::OnFullScreenEvent(lp::AdKind kind, int index, int event,
       const std::string placement = rewarded ? "<RewardedAd>" : "<Rewarded_InterstitialAd>";
       switch (event) {
         case kOpened:
-          showing = true;
+        case kOpenedLate:
+          if (event == kOpened) showing = true;
           PrintStatus(name + " full screen content opened.", false);
           AdEvent(lp::AdAction::kShow, lp::AdType::kRewardedVideo, "Admob", placement);
           break;

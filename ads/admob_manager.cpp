@@ -3,6 +3,7 @@
 #include "ads/admob_manager.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "ads/admob_manager_inl.h"
 #include "ads/ads_controller.h"
@@ -192,6 +193,7 @@ void AdmobManager::Start_Banner() {
   _bannerLoaded.assign(n, false);
   _bannerShowing.assign(n, false);
   _bannerShowingForAllADs.assign(n, false);
+  banner_loading_.assign(n, false);
   banner_failed_.assign(n, false);
   banner_failures_.assign(n, 0);
   banner_retry_at_.assign(n, 0);
@@ -267,6 +269,54 @@ bool AdmobManager::MayRequestAds() {
 
 lp::Ticks AdmobManager::real_now() const {
   return world().time().since_start_real;
+}
+
+int AdmobManager::SecondsBetweenFullScreenAds() const {
+  constexpr int kUsual = 60;
+  const FirebaseRemoteConfigHandler* config = _fireBaseRemoteConfigHandler.get();
+  return config ? config->SecondsBetweenFullScreenAds : kUsual;
+}
+
+bool AdmobManager::FullScreenAdResting() const {
+  return last_full_screen_closed_ &&
+         real_now() - *last_full_screen_closed_ <
+             lp::kTicksPerSecond * static_cast<lp::Ticks>(SecondsBetweenFullScreenAds());
+}
+
+bool AdmobManager::held_back(AdFormat format) const {
+  if (lowRam || !_consentController->CanRequestAds()) return true;
+  return format == AdFormat::kInterstitial && FullScreenAdResting();
+}
+
+void AdmobManager::ShowPrivacyOptionsForm() {
+  _consentController->ShowPrivacyOptionsForm(
+      later("ShowPrivacyOptionsForm", [](AdmobManager& m, const std::optional<std::string>& error) {
+        m.PrintStatus("Privacy options form failed with error: " + error.value_or(""), false);
+      }));
+}
+
+// The player may take their consent back at any time: from that frame on,
+// nothing loaded before is shown and nothing more is loaded (the loads and
+// shows ask the consent SDK too, for the frame in between).
+void AdmobManager::update() {
+  if (!lists_built() || lowRam) return;
+  const bool consent = _consentController->CanRequestAds();
+  if (std::exchange(had_consent_, consent) && !consent) OnConsentWithdrawn();
+}
+
+void AdmobManager::OnConsentWithdrawn() {
+  PrintStatus("Consent withdrawn: every loaded ad is dropped.", false);
+  CancelAppOpenShow();
+  DestroyAppOpenAd();
+  for (auto* held : {&_interstitialAd, &_rewardedAd, &_rewardedInterstitialAd}) {
+    for (auto& ad : *held) {
+      if (ad) ad->destroy();
+      ad.reset();
+    }
+  }
+  for (std::size_t i = 0; i < _bannerViews.size(); ++i) {
+    if (_bannerViews[i]) Destroy_BannerAd(static_cast<int>(i));
+  }
 }
 
 void AdmobManager::InitializeGoogleMobileAds() {

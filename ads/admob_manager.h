@@ -57,7 +57,7 @@ class AdmobManager : public AdManager {
   ~AdmobManager() override;
 
   // --- configuration and start-up state, in the design's order
-  lp::Ref<FirebaseRemoteConfigHandler> _fireBaseRemoteConfigHandler;  // nothing reads it
+  lp::Ref<FirebaseRemoteConfigHandler> _fireBaseRemoteConfigHandler;  // paces full-screen ads
   lp::Ref<GoogleMobileAdsConsentController> _consentController;       // must be set
   // FullScreenAd_Shown, FullScreenAd_Closed: AdManager
   bool _UseMediation = true;      // nothing reads it
@@ -110,6 +110,7 @@ class AdmobManager : public AdManager {
   lp::Ref<_appOpen> _AppOpenAdUnit;
 
   void start() override;
+  void update() override;
   void on_destroy() override;
 
   // --- start-up (admob_manager.cpp)
@@ -164,6 +165,8 @@ class AdmobManager : public AdManager {
   int holder_count(AdFormat format) const override;
   bool holder_filled(AdFormat format, int index) const override;
   bool holder_can_show(AdFormat format, int index) const override;
+  bool held_back(AdFormat format) const override;
+  void ShowPrivacyOptionsForm() override;
 
   // Writes the line when the facade is there with DebugMode on. `errorLog`
   // changes nothing.
@@ -204,10 +207,12 @@ class AdmobManager : public AdManager {
   // and the ads SDK is not started then.
   bool MayRequestAds();
 
-  // A slot's banner that failed to load is tried again on its next show, but
-  // not before its back-off has run out (BannerBackoff), so that a network
-  // without fill is not asked again at every panel.
-  lp::Sequence RetryBanner(int index, lp::Ticks due);
+  // A slot's banner that failed to load is tried again once its back-off has
+  // run out (BannerBackoff): by itself while the slot is wanted, else on its
+  // next show; so that a network without fill is not asked again at every
+  // panel, and a wanted slot does not stay empty for a whole level.
+  lp::Sequence RetryBanner(int index);
+  void RetryBannerLater(int index);
   void OnBannerLoadFailed(int index, const lp::AdError& error);
 
   // One load in flight per full-screen holder: what a load completion takes.
@@ -224,6 +229,13 @@ class AdmobManager : public AdManager {
   void OnFullScreenClosed();
   // Whether a return to the foreground may show an app-open ad now.
   bool AppOpenWelcome();
+  // Drops an app-open show that waits its 0.3 s, if any.
+  void CancelAppOpenShow();
+  // The pace of interstitial and app-open ads: seconds of real time after
+  // the last full-screen close (the remote-config value, else 60), and
+  // whether that rest is still on.
+  int SecondsBetweenFullScreenAds() const;
+  bool FullScreenAdResting() const;
   lp::Ticks real_now() const;
 
   bool AnyFullScreenAdShowing() const;
@@ -235,15 +247,21 @@ class AdmobManager : public AdManager {
   template <class Fn>
   auto later(const char* what, Fn fn);
 
+  // Consent taken back (the privacy options form): every loaded ad goes, the
+  // banners with them, and an app-open show on its way is cancelled.
+  void OnConsentWithdrawn();
+
   // Managers alive in this process. When the last one goes (the app
   // ends), _isInitialized goes back to no value with it, so that a
   // restarted app starts the SDK afresh.
   static int live_managers_;
 
   bool lists_built_ = false;  // _BannerAdId exists: the start built the banner lists
+  bool had_consent_ = false;  // the consent SDK let ads be requested at the last frame
 
-  // Per banner slot: its view's last load failed; failed loads in a row; the
-  // real time its next load may start.
+  // Per banner slot: its view's load is under way; its view's last load
+  // failed; failed loads in a row; the real time its next load may start.
+  std::vector<bool> banner_loading_;
   std::vector<bool> banner_failed_;
   std::vector<int> banner_failures_;
   std::vector<lp::Ticks> banner_retry_at_;

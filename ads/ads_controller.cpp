@@ -95,6 +95,7 @@ void AdsController::describe(lp::ClassBuilder<AdsController>& c) {
   c.op("Test_ShowRewardedAd_Loading_Max", &AdsController::Test_ShowRewardedAd_Loading_Max);
   c.op("Test_ShowRewardedInsterstitialAd_Max",
        &AdsController::Test_ShowRewardedInsterstitialAd_Max);
+  c.op("ShowPrivacyOptionsForm", &AdsController::ShowPrivacyOptionsForm);
   c.op("scenechange", &AdsController::scenechange);
 }
 
@@ -273,6 +274,10 @@ void AdsController::ShowRewardedInterstitialAd_Admob(AdCallback _reward, AdCallb
   RewardedInterstitialRequest(0, _reward, _failed);
 }
 
+void AdsController::ShowPrivacyOptionsForm() {
+  if (AdManager* m = manager()) m->ShowPrivacyOptionsForm();
+}
+
 void AdsController::ShowInterstitialAd_All() {
   AdManager* m = manager();
   if (!m) return;
@@ -314,6 +319,11 @@ void AdsController::ShowInterstitial_Loading_Admob(int index) {
   }
   if (_adsRemoved) return;
   if (!HolderIndexValid(*m, AdFormat::kInterstitial, index)) return;
+  if (m->held_back(AdFormat::kInterstitial)) {
+    // No countdown for an ad that would not come up at its end.
+    PrintStatus("Interstitial ad " + std::to_string(index) + " is held back: no countdown.", false);
+    return;
+  }
   start_sequence(LoadingCountdown(AdFormat::kInterstitial, index, {}, {}),
                  "ShowInterstitial_Loading_Admob");
 }
@@ -326,6 +336,11 @@ void AdsController::ShowRewarded_Loading_Admob(int index, AdCallback _reward, Ad
     return;
   }
   if (!HolderIndexValid(*m, AdFormat::kRewarded, index)) return;
+  if (m->held_back(AdFormat::kRewarded)) {
+    // Nothing will come: the request answers at once (with _failed).
+    RewardedRequest(index, _reward, _failed);
+    return;
+  }
   start_sequence(
       LoadingCountdown(AdFormat::kRewarded, index, std::move(_reward), std::move(_failed)),
       "ShowRewarded_Loading_Admob");

@@ -106,6 +106,10 @@ class AdsController : public lp::Component {
 
   void scenechange();  // loads the menu
 
+  // The consent SDK's privacy options form, from the settings: ads removed
+  // or not, the player may take their consent back there.
+  void ShowPrivacyOptionsForm();
+
   // Writes `_string` as an ordinary log line when DebugMode is on, else
   // nothing. `errorLog` changes nothing: every caller passes false.
   void PrintStatus(const std::string& _string, bool errorLog);

@@ -47,7 +47,8 @@ std::filesystem::path assets_dir() {
 }
 
 LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log,
-                             std::shared_ptr<lp::Store> store)
+                             std::shared_ptr<lp::Store> store,
+                             const std::function<void(lp::Registry&)>& more_classes)
     : log_(log), store_(std::move(store)) {
   lp::register_ui(registry_);
   lp::register_media(registry_);
@@ -59,6 +60,7 @@ LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log,
   register_levels(registry_);
   register_ads(registry_);
   register_analytics(registry_);
+  if (more_classes) more_classes(registry_);
 
   if (!store_) store_ = lp::Store::open(config.data_dir, log_);
   world_ = std::make_unique<lp::World>(registry_, log_);
@@ -137,6 +139,12 @@ lp::ObjectRef LplateSession::alias(const std::string& name) {
 
 bool LplateSession::back() {
   return press_back(*world_);
+}
+
+void LplateSession::app_event(lp::AppEvent event) {
+  if (event == lp::AppEvent::kBackground || event == lp::AppEvent::kFocusLost) {
+    pause_on_leave(*world_);
+  }
 }
 
 lp::SessionFactory lplate_session_factory(std::shared_ptr<lp::Store> store) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "platform/engine/game_session.h"
@@ -24,8 +25,11 @@ std::filesystem::path assets_dir();
 class LplateSession final : public lp::GameSession {
  public:
   // Opens the store in config.data_dir, unless `store` is one already open.
+  // `more_classes` adds classes of a test's own to the game's, before the
+  // first scene loads.
   LplateSession(const lp::SessionConfig& config, lp::Log& log,
-                std::shared_ptr<lp::Store> store = nullptr);
+                std::shared_ptr<lp::Store> store = nullptr,
+                const std::function<void(lp::Registry&)>& more_classes = {});
   ~LplateSession() override;
 
   lp::World& world() override { return *world_; }
@@ -35,6 +39,9 @@ class LplateSession final : public lp::GameSession {
   void apply_setting(const std::string& key, const std::string& value) override;
   lp::ObjectRef alias(const std::string& name) override;
   bool back() override;
+  // Leaving (the background, or the window's focus lost) pauses a running
+  // level; coming back leaves it paused, for the player to resume.
+  void app_event(lp::AppEvent event) override;
 
  private:
   lp::Log& log_;

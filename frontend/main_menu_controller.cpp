@@ -11,6 +11,7 @@
 #include "core/data_processor.h"
 #include "core/scene_index.h"
 #include "core/store_keys.h"
+#include "core/volume_settings.h"
 #include "platform/device/external_links.h"
 #include "platform/device/quit_request.h"
 #include "platform/engine/world.h"
@@ -95,6 +96,7 @@ void MainMenuController::describe(lp::ClassBuilder<MainMenuController>& c) {
   c.op("RateUs", &MainMenuController::RateUs);
   c.op("MoreGames", &MainMenuController::MoreGames);
   c.op("Privacy", &MainMenuController::Privacy);
+  c.op("PrivacyOptions", &MainMenuController::PrivacyOptions);
   c.op("MmAD1", &MainMenuController::MmAD1);
   c.op("Setting", &MainMenuController::Setting);
   c.op("No", &MainMenuController::No);
@@ -225,9 +227,7 @@ void MainMenuController::save() {
   SettingPanel->set_active(false);
   MenuPanel->set_active(true);
   click();
-  lp::Store& store = world().service<lp::Store>();
-  store.set_float(kMusicVolumeKey, Music->value);
-  store.set_float(kSfxVolumeKey, SFX->value);
+  save_volumes(world().service<lp::Store>(), Music->value, SFX->value);
   ads().HideBannerAd_Admob(kMrecBanner);
 }
 
@@ -285,6 +285,11 @@ void MainMenuController::MoreGames() {
 void MainMenuController::Privacy() {
   click();
   open_link(privacyUrl);
+}
+
+void MainMenuController::PrivacyOptions() {
+  click();
+  ads().ShowPrivacyOptionsForm();
 }
 
 void MainMenuController::MmAD1() {

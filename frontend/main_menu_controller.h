@@ -81,6 +81,8 @@ class MainMenuController : public lp::Component {
   void RateUs();
   void MoreGames();
   void Privacy();
+  // Settings: the consent SDK's privacy options form.
+  void PrivacyOptions();
   void MmAD1();
   void Setting();
   void No();

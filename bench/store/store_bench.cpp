@@ -1,11 +1,13 @@
-// Cost of one progress write (its own committed transaction) and one read,
-// as the game pays them on the main thread. Besides the library's mean per
-// iteration, each benchmark reports the median and the 99th percentile of the
-// single calls, in microseconds.
+// Cost of one progress write (its own committed transaction), of two saved
+// together, of one read and of opening the file, as the game pays them on the
+// main thread. Besides the library's mean per iteration, each benchmark
+// reports the median and the 99th percentile of the single calls, in
+// microseconds.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,38 @@ void BM_GetInt(benchmark::State& state) {
   if (!store->persistent() || !log.lines().empty()) state.SkipWithError("store not on disk");
 }
 BENCHMARK(BM_GetInt)->Unit(benchmark::kMicrosecond);
+
+// Two values saved together, as the settings panel saves both volumes: in one
+// batch (one commit) and, for comparison, as two writes (two commits).
+void BM_SetTwoFloats(benchmark::State& state) {
+  const bool batched = state.range(0) == 1;
+  ScratchDir dir("lp_store_bench");
+  Log log;
+  auto store = Store::open(dir.path(), log);
+  fill(*store, level_keys());
+  int i = 0;
+  time_each(state, [&] {
+    const float v = static_cast<float>(i++ % 100) / 100.0f;
+    std::optional<Store::Batch> batch;
+    if (batched) batch.emplace(*store);
+    store->set_float("voluemvalue", v);
+    store->set_float("Sfxvalue", 1.0f - v);
+    if (batch) batch->commit();
+  });
+  if (!store->persistent() || !log.lines().empty()) state.SkipWithError("store not on disk");
+}
+BENCHMARK(BM_SetTwoFloats)->ArgName("batched")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Opening the file at start-up, checks of what it holds included, and
+// closing it again.
+void BM_OpenAndClose(benchmark::State& state) {
+  ScratchDir dir("lp_store_bench");
+  Log log;
+  fill(*Store::open(dir.path(), log), level_keys());
+  time_each(state, [&] { benchmark::DoNotOptimize(Store::open(dir.path(), log)); });
+  if (!log.lines().empty()) state.SkipWithError(log.lines()[0].text.c_str());
+}
+BENCHMARK(BM_OpenAndClose)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lp

@@ -165,12 +165,16 @@ lp::Ticks GameManager::course_time() const {
 
 void GameManager::PauseButton() {
   click->Play();
+  pause_for_leave();
+  ads().ShowInterstitialAd_Admob();
+}
+
+void GameManager::pause_for_leave() {
   PausePanel->set_active(true);
   hold_.set_paused(true, time().since_start_scaled);
   apply_hold();
   ads().ShowBannerAd_Admob(kBottomBanner);
   ads().ShowBannerAd_Admob(kMrecBanner);
-  ads().ShowInterstitialAd_Admob();
 }
 
 void GameManager::Resume() {

@@ -88,6 +88,10 @@ class GameManager : public lp::Component {
   void update() override;
 
   void PauseButton();
+  // The pause the app opens when the player turns away from it (background, another window
+  // focused): the panel, the hold and the banners of PauseButton, without its click and its
+  // interstitial, as nobody is there to hear or see them.
+  void pause_for_leave();
   void Resume();
   void Restart();
   void Home();

@@ -15,4 +15,12 @@ namespace lplate {
 // pause or resume is logged as that operation's ("GameManager.PauseButton: ...").
 bool press_back(lp::World& world);
 
+// The player turned away from the game (the app went to the background, or
+// its window lost the focus): a running level opens its pause panel as the
+// back key would, though without the interstitial the key asks for, and
+// the level waits there. A level paused already stays
+// paused (it is never resumed), and a finished or failed one, or the menus,
+// are left as they are. True when a level was paused.
+bool pause_on_leave(lp::World& world);
+
 }  // namespace lplate

@@ -107,13 +107,17 @@ lp::Ticks GamePlayController::course_time() const {
 }
 
 void GamePlayController::Pause() {
+  pause_for_leave();
+  ads().ShowInterstitialAd_Admob();
+}
+
+void GamePlayController::pause_for_leave() {
   set_active(PausePanel, true);
   hold_.set_paused(true, time().since_start_scaled);
   apply_hold();
   set_active(GPMusic, false);
   ads().ShowBannerAd_Admob(kBottomBanner);
   ads().ShowBannerAd_Admob(kMrecBanner);
-  ads().ShowInterstitialAd_Admob();
 }
 
 void GamePlayController::Resume() {

@@ -74,6 +74,9 @@ class GamePlayController : public lp::Component {
   static constexpr double kEngineStart = 3.0;  // s of engine sound before the music
 
   void Pause();
+  // The pause the app opens when the player turns away from it (background, another window
+  // focused): Pause without its interstitial, as nobody is there to see it.
+  void pause_for_leave();
   void Resume();
   void Restart();
   void Next();

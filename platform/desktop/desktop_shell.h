@@ -6,7 +6,9 @@
 // game, draws it - the 3D view from the active camera, then the UI scaled
 // from the 1280x720 reference screen and letterboxed to 16:9, then the
 // simulated SDKs' banners, full-screen ads and consent form - and presents
-// it. Losing focus or being minimised sends the app to the background.
+// it. Being minimised or hidden sends the app to the background; losing the
+// focus to another window does not, and the game hears of each
+// (GameSession::app_event).
 // The automation runner drives such a session with frames of exactly
 // 1/60 s; play_windowed drives it on the real clock.
 #pragma once
@@ -29,7 +31,8 @@ inline constexpr const char* kWindowPlaceFile = "window.txt";
 struct WindowOptions {
   int width = 1280;  // window size in screen points
   int height = 720;
-  // Where its top-left corner goes on the desktop; centred when unset or off every display.
+  // Where its top-left corner goes on the desktop; centred when unset. When set, the place is
+  // fitted to the display it opens on (src/window_place.h: fit_window_place).
   std::optional<std::pair<int, int>> position;
   std::string title = "lplate";
   bool fullscreen = false;

@@ -24,6 +24,16 @@ struct SessionConfig {
   std::map<std::string, std::string> settings;
 };
 
+// What the platform tells of the app's place before the player, beside the
+// keys. A phone knows only the background; a desktop window also loses the
+// keyboard focus to another window while it stays on screen.
+enum class AppEvent {
+  kBackground,   // the app left the screen: a phone's home button; the window minimised or hidden
+  kForeground,   // and came back
+  kFocusLost,    // another window took the focus; the app stays in the foreground
+  kFocusGained,  // the window has the focus again
+};
+
 class GameSession {
  public:
   virtual ~GameSession() = default;
@@ -44,6 +54,10 @@ class GameSession {
   // button) was pressed; what it means is the game's. True when the game
   // took it.
   virtual bool back() { return false; }
+  // The app moved (AppEvent); what it means is the game's, as for back().
+  // The SDKs have heard of a background or foreground already, as a phone's
+  // tell them before the game; a change of focus they never hear of.
+  virtual void app_event(AppEvent) {}
   // Draws the game as it stands now and saves the picture as a PNG file.
   // False when the session has no window, or the file cannot be written
   // (one error line in the log).

@@ -35,8 +35,12 @@ class Store {
   // that is wrong (a value out of range, a read-only file or folder, no
   // permission, an I/O error, a lock held by another process, a newer
   // version's file) leaves the file where it is, reads what can be read and
-  // goes on in memory where it cannot write. Each case says in one line what
-  // is wrong, what is kept and whether this run's progress will be saved.
+  // goes on in memory where it cannot write. Triggers, views and indexes
+  // that the game did not make are dropped before its first write (a trigger
+  // or an index runs on the game's writes, and could delete or refuse them;
+  // none holds data); a table it did not make holds data and is kept. Where
+  // they cannot be dropped, the file is only read. Each case says in one line
+  // what is wrong, what is kept and whether this run's progress will be saved.
   // Never null; the game always starts. `log` must outlive the store.
   static std::unique_ptr<Store> open(const std::filesystem::path& dir, Log& log);
 

@@ -1,15 +1,17 @@
 // progress_kill_test KILLS: plays the game's progress operations on the real
-// store (completions of both modes: unlock and reward; garage purchases,
-// with the car 3 record moving when car 2 is bought; single coin pays) in a
-// child process, kills it with SIGKILL at a random moment, and checks the
-// store at the next start:
+// store (completions of both modes: unlock and reward; settings saves of
+// both volumes; garage purchases, with the car 3 record moving when car 2 is
+// bought; single coin pays) in a child process, kills it with SIGKILL at a
+// random moment, and checks the store at the next start:
 //   - it opens without a line and sets nothing aside, also after kills
 //     during the very first start;
 //   - it holds the state after the last operation the child acknowledged
 //     (reported once the store had it all in the file), or after the one in
 //     flight at the kill; an older state is a lost operation, any other a
 //     torn one (coins paid and the car not owned, a reward without its
-//     unlock).
+//     unlock, the music volume saved without the effects volume).
+// Every completion unlocks a level: once a mode's levels are all unlocked,
+// the test locks them again, so that there is always an unlock to tear.
 // Prints the counts; exit status 0 when nothing was lost or torn.
 #include <signal.h>
 #include <sys/wait.h>
@@ -31,6 +33,7 @@
 #include "core/ownership_rule.h"
 #include "core/store_keys.h"
 #include "core/unlock_rule.h"
+#include "core/volume_settings.h"
 #include "platform/engine/log.h"
 #include "platform/store/store.h"
 #include "tests/support/scratch_dir.h"
@@ -42,28 +45,54 @@ namespace {
 
 constexpr std::array<std::string_view, 8> kKeys = {kCoinKey, kLevelsKey, kLevels2Key, kCar1Key,
                                                    kCar2Key, kCar3Key,   kPlayer1Key, kPlayer2Key};
-using State = std::array<int, kKeys.size()>;
+constexpr std::array<std::string_view, 2> kFloatKeys = {kMusicVolumeKey, kSfxVolumeKey};
+
+struct State {
+  std::array<int, kKeys.size()> ints{};
+  std::array<float, kFloatKeys.size()> floats{};
+  bool operator==(const State&) const = default;
+};
 
 State read_state(const lp::Store& store) {
-  State s{};
-  for (std::size_t i = 0; i < kKeys.size(); ++i) s[i] = store.get_int(kKeys[i]);
+  State s;
+  for (std::size_t i = 0; i < kKeys.size(); ++i) s.ints[i] = store.get_int(kKeys[i]);
+  for (std::size_t i = 0; i < kFloatKeys.size(); ++i) s.floats[i] = store.get_float(kFloatKeys[i]);
   return s;
 }
 
-enum Kind : int { kCompletion, kPurchase, kResale, kPay, kKinds };
-constexpr std::array<const char*, kKinds> kKindNames = {"completions", "purchases", "resales",
-                                                        "single coin pays"};
+void write_state(lp::Store& store, const State& s) {
+  for (std::size_t i = 0; i < kKeys.size(); ++i) store.set_int(kKeys[i], s.ints[i]);
+  for (std::size_t i = 0; i < kFloatKeys.size(); ++i) store.set_float(kFloatKeys[i], s.floats[i]);
+}
+
+enum Kind : int { kCompletion, kRelock, kSettingsSave, kPurchase, kResale, kPay, kKinds };
+constexpr std::array<const char*, kKinds> kKindNames = {
+    "completions", "relocks", "settings saves", "purchases", "resales", "single coin pays"};
+
+// Completes the highest unlocked level of a mode, which unlocks the next.
+Kind complete_or_relock(lp::Store& store, const LevelUnlock& mode, int coins) {
+  const int unlocked = store.get_int(mode.key);
+  if (unlocked < mode.level_count()) {
+    complete_level(store, mode, std::max(1, unlocked), coins);
+    return kCompletion;
+  }
+  // Not a game operation: every level is unlocked, so the test locks them
+  // again for the completions to come.
+  store.set_int(mode.key, 0);
+  return kRelock;
+}
 
 // Operation number k on the store as it stands: the same state and k always
 // give the same operation.
 Kind play(lp::Store& store, long k) {
-  if (k % 3 == 0) {
-    complete_level(store, kModeOneUnlock, std::max(1, store.get_int(kLevelsKey)), 1000);
-    return kCompletion;
-  }
-  if (k % 3 == 1) {
-    complete_level(store, kModeTwoUnlock, std::max(1, store.get_int(kLevels2Key)), 250);
-    return kCompletion;
+  if (k % 4 == 0) return complete_or_relock(store, kModeOneUnlock, 1000);
+  if (k % 4 == 1) return complete_or_relock(store, kModeTwoUnlock, 250);
+  if (k % 4 == 2) {
+    // Both volumes differ from those of the save before, in 1/100 steps.
+    const long step = k / 4 % 100;
+    save_volumes(store, static_cast<float>(step) / 100.0f,
+                 static_cast<float>((step + 50) % 100) / 100.0f);
+    return kSettingsSave;
   }
   bool unowned = false;
   for (Garage garage : {Garage::kCarGarage, Garage::kDriverGarage}) {
@@ -110,7 +139,7 @@ State after(const State& from, long k, const fs::path& scratch) {
   fs::remove_all(scratch);
   lp::Log log;
   auto store = lp::Store::open(scratch, log);
-  for (std::size_t i = 0; i < kKeys.size(); ++i) store->set_int(kKeys[i], from[i]);
+  write_state(*store, from);
   play(*store, k);
   return read_state(*store);
 }
@@ -118,7 +147,12 @@ State after(const State& from, long k, const fs::path& scratch) {
 std::string text(const State& s) {
   std::string out;
   for (std::size_t i = 0; i < kKeys.size(); ++i) {
-    out += std::string(i == 0 ? "" : " ") + std::string(kKeys[i]) + "=" + std::to_string(s[i]);
+    out += std::string(i == 0 ? "" : " ") + std::string(kKeys[i]) + "=" + std::to_string(s.ints[i]);
+  }
+  for (std::size_t i = 0; i < kFloatKeys.size(); ++i) {
+    char value[32];
+    std::snprintf(value, sizeof value, "%g", static_cast<double>(s.floats[i]));
+    out += " " + std::string(kFloatKeys[i]) + "=" + value;
   }
   return out;
 }

@@ -32,7 +32,7 @@ done
 rm -rf "$out"
 mkdir -p "$out"
 
-xvfb_pid=
+. "$(dirname "$0")/xvfb.sh"
 game_pid=
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
@@ -40,26 +40,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a display number no other X server holds (-displayfd) and
-# writes it once it accepts connections, so tests may run side by side.
-# -noreset: by default the server resets itself each time its last client
-# leaves (here: the check below, then the game's own display check), and a
-# client connecting meanwhile is refused; the game then has no display.
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"$out/display" 2>"$out/xvfb.log" &
-xvfb_pid=$!
-display=
-for _ in $(seq 200); do
-  if [ -s "$out/display" ]; then display=":$(head -n 1 "$out/display")"; break; fi
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.05
-done
-if [ -z "$display" ] || ! DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1; then
-  echo "window test: the X server did not start"
-  cat "$out/xvfb.log"
-  exit 1
-fi
+start_xvfb "$out" || exit 1
 
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
+export SDL_AUDIODRIVER=dummy
 # In a sanitized build the game keeps every AddressSanitizer check but the
 # leak report at exit: the system's software GL (Mesa) and D-Bus leave
 # allocations there, now and then from libraries already unloaded, which

@@ -108,6 +108,8 @@ def settings():
         slider("Music", (PANEL_X, 72), (460, 40)),
         text("SfxLabel", "Effects", (PANEL_X, 0), (400, 44)),
         slider("SFX", (PANEL_X, -48), (460, 40)),
+        button("PrivacyOptions", "Privacy options", [menu_op("PrivacyOptions")],
+               (PANEL_X, -112), (280, 56), font=26, color="#1d3557ff"),
         button("Save", "Save", [menu_op("save")], (PANEL_X, -190), (280, 72)),
     ])
 

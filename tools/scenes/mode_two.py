@@ -886,7 +886,9 @@ def controls():
 def hud():
     """The top row in the parking levels' style: dark bars, each with an icon or a caption
     and its value; its left end (level, timer, pause) a row lower, under the top-left banner
-    slot (scene_kit.py). The texts the game writes stay where the level binds them
+    slot (scene_kit.py); the two coin counters in the middle of the top row, clear of the
+    300x250 slot at the top right, since they show through the panels that come with it.
+    The texts the game writes stay where the level binds them
     (HUD/LevelNum, Timer, Balance, LevelCoins)."""
     bar = "#1d3557cc"
 
@@ -905,13 +907,13 @@ def hud():
     return obj("HUD", [full_rect()], [
         backing("LevelBar", (-520, 235)),
         backing("TimerBar", (-310, 235), icon="clock_dial"),
-        backing("EarnedBar", (262, 320), caption="EARNED"),
-        backing("BalanceBar", (455, 320), icon="coin"),
+        backing("EarnedBar", (-90, 320), caption="EARNED"),
+        backing("BalanceBar", (125, 320), icon="coin"),
         text("LevelTitle", "LEVEL", (-560, 235), (100, 50), font=24, color="#a8dadcff"),
         text("LevelNum", "1", (-470, 235), (60, 50), font=34),
         text("Timer", "180", (-290, 235), (130, 50), font=30),
-        text("Balance", " 0", (475, 320), (130, 50), font=30),
-        text("LevelCoins", "0", (300, 320), (100, 50), font=30, color="#ffd166ff"),
+        text("Balance", " 0", (145, 320), (130, 50), font=30),
+        text("LevelCoins", "0", (-52, 320), (100, 50), font=30, color="#ffd166ff"),
         text("Instruction", "", (0, 180), (1000, 50), font=28),
         speed_readout(),
         button("PauseBtn", "II", [gp("Pause")], (-580, 160), (80, 70)),

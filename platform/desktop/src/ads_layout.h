@@ -48,7 +48,7 @@ enum class AdsClick {
   kFullScreen,  // the full-screen ad is tapped
   kClose,       // the full-screen ad's close control
   kAccept,      // the consent form: consent
-  kDismiss,     // the consent form: do not consent
+  kDismiss,     // the consent form: do not consent (the privacy form: withdraw)
 };
 AdsClick ads_click_at(const AdsLayout& layout, glm::vec2 point);
 

@@ -80,7 +80,11 @@ bool AdsOverlay::press(World& world, glm::vec2 point) {
       if (consent) consent->answer_form(FormAnswer::kAccept);
       return true;
     case AdsClick::kDismiss:
-      if (consent) consent->answer_form(FormAnswer::kDismiss);
+      // On the privacy options form the player takes back what they gave.
+      if (consent) {
+        consent->answer_form(l.form == ConsentForm::kPrivacyOptions ? FormAnswer::kWithdraw
+                                                                    : FormAnswer::kDismiss);
+      }
       return true;
   }
   return false;

@@ -1,28 +1,26 @@
 #include "platform/desktop/src/window.h"
 
 #include <cstring>
+#include <vector>
 
 #include "platform/desktop/src/sprite_art.h"
 #include "platform/desktop/src/video_start.h"
+#include "platform/desktop/src/window_place.h"
 
 namespace lp {
 
 namespace {
 constexpr int kIconSize = 64;  // window managers scale it; 64 px is what most ask for
-// Enough of a window to take hold of, in points, for it to count as on a display.
-constexpr int kGrip = 64;
-
-// Whether a window there shows enough of itself on some display to be moved back.
-bool on_a_display(int x, int y, int w, int h) {
-  const SDL_Rect window{x, y, w, h};
+// The displays as SDL has them; a display without a usable area of its own is usable whole.
+std::vector<DisplayArea> display_areas() {
+  std::vector<DisplayArea> out;
   for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
-    SDL_Rect bounds, overlap;
-    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_IntersectRect(&window, &bounds, &overlap) &&
-        overlap.w >= kGrip && overlap.h >= kGrip) {
-      return true;
-    }
+    SDL_Rect b, u;
+    if (SDL_GetDisplayBounds(i, &b) != 0) continue;
+    if (SDL_GetDisplayUsableBounds(i, &u) != 0) u = b;
+    out.push_back({{b.x, b.y, b.w, b.h}, {u.x, u.y, u.w, u.h}});
   }
-  return false;
+  return out;
 }
 
 // A software GL driver compiles a shader for each kind of draw the first
@@ -84,14 +82,15 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
-  if (options.position && on_a_display(options.position->first, options.position->second,
-                                       options.width, options.height)) {
-    x = options.position->first;
-    y = options.position->second;
+  WindowPlace place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+  if (const auto displays = display_areas(); options.position && !displays.empty()) {
+    place = fit_window_place(
+        {options.position->first, options.position->second, options.width, options.height},
+        displays);
   }
   w->window_.reset(
-      SDL_CreateWindow(options.title.c_str(), x, y, options.width, options.height, flags));
+      SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height, flags));
+  w->windowed_ = place;
   if (!w->window_) {
     error = std::string("the window does not open: ") + SDL_GetError();
     return nullptr;
@@ -147,8 +146,16 @@ void Window::place(int& x, int& y, int& w, int& h) const {
 }
 
 void Window::toggle_fullscreen() {
-  const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (!fullscreen()) {
+    place(windowed_.x, windowed_.y, windowed_.width, windowed_.height);
+    SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  // A window manager puts the window back where it was; without one (a bare X server) it would
+  // stay at the display's size, so its place is set again here.
+  SDL_SetWindowFullscreen(window_.get(), 0);
+  SDL_SetWindowSize(window_.get(), windowed_.width, windowed_.height);
+  SDL_SetWindowPosition(window_.get(), windowed_.x, windowed_.y);
 }
 
 void Window::output_size(int& w, int& h) const {

@@ -14,6 +14,7 @@
 
 #include "platform/desktop/desktop_shell.h"
 #include "platform/desktop/src/sdl_handles.h"
+#include "platform/desktop/src/window_place.h"
 
 namespace lp {
 
@@ -34,6 +35,8 @@ class Window {
 
   SDL_Window* sdl() const { return window_.get(); }
   SDL_Renderer* renderer() const { return renderer_.get(); }
+  // Full screen at the desktop's own resolution, or back at the size and place the window had
+  // before (its opening place, when it opened full screen).
   void toggle_fullscreen();
   bool fullscreen() const;
   // Its top-left corner on the desktop and its size, screen points.
@@ -50,6 +53,7 @@ class Window {
   WindowHandle window_;
   RendererHandle renderer_;
   bool vsync_ = false;
+  WindowPlace windowed_;  // where leaving full screen puts it
 };
 
 }  // namespace lp

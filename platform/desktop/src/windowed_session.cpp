@@ -75,16 +75,36 @@ bool WindowedSession::back() {
   return inner_->back();
 }
 
-void WindowedSession::set_background(bool background) {
-  log_.info(background ? "window: the app goes to the background (focus lost or minimised)"
-                       : "window: the app is back in the foreground");
-  if (background) {
+void WindowedSession::app_event(AppEvent event) {
+  if (event == AppEvent::kBackground || event == AppEvent::kFocusLost) {
     pointer_.cancel();
     if (Driving* driving = inner_->world().find_service<Driving>()) player_.release_all(*driving);
   }
-  if (MobileAds* ads = inner_->world().find_service<MobileAds>()) {
-    ads->set_app_state(background ? AppState::kBackground : AppState::kForeground);
+  inner_->app_event(event);
+}
+
+void WindowedSession::tell(AppEvent event) {
+  switch (event) {
+    case AppEvent::kBackground:
+      log_.info("window: the app goes to the background (minimised or hidden)");
+      break;
+    case AppEvent::kForeground:
+      log_.info("window: the app is back in the foreground");
+      break;
+    case AppEvent::kFocusLost:
+      log_.info("window: another window has the focus");
+      break;
+    case AppEvent::kFocusGained:
+      log_.info("window: the window has the focus again");
+      break;
   }
+  if (event == AppEvent::kBackground || event == AppEvent::kForeground) {
+    if (MobileAds* ads = inner_->world().find_service<MobileAds>()) {
+      ads->set_app_state(event == AppEvent::kBackground ? AppState::kBackground
+                                                        : AppState::kForeground);
+    }
+  }
+  app_event(event);
 }
 
 void WindowedSession::open_controller(int device_index) {
@@ -180,42 +200,16 @@ void WindowedSession::pump_events() {
       case SDL_MOUSEMOTION:
         pointer_.move(w, to_reference(e.motion.x, e.motion.y));
         break;
-      case SDL_WINDOWEVENT: {
+      case SDL_WINDOWEVENT:
         // The window shown again, uncovered or resized may have lost its picture.
         force_present_ = true;
-        // Losing focus or being minimised is the app going to the background
-        // on a phone; it comes back when the window is focused and shown again.
-        switch (e.window.event) {
-          case SDL_WINDOWEVENT_FOCUS_LOST:
-            focused_ = false;
-            break;
-          case SDL_WINDOWEVENT_FOCUS_GAINED:
-            focused_ = true;
-            break;
-          case SDL_WINDOWEVENT_MINIMIZED:
-            minimised_ = true;
-            break;
-          case SDL_WINDOWEVENT_RESTORED:
-          case SDL_WINDOWEVENT_MAXIMIZED:
-          case SDL_WINDOWEVENT_SHOWN:
-            minimised_ = false;
-            break;
-          default:
-            break;
-        }
+        presence_.on_window_event(e.window.event);
         break;
-      }
       default:
         break;
     }
   }
-  // Taken once all of the frame's events are in: focus that leaves and comes
-  // back at once (the window manager passing it round) is no trip.
-  const bool background = !focused_ || minimised_;
-  if (background != in_background_) {
-    in_background_ = background;
-    set_background(background);
-  }
+  for (const AppEvent event : presence_.settle()) tell(event);
 }
 
 std::uint64_t WindowedSession::compose() {

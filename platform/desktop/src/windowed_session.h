@@ -17,6 +17,7 @@
 #include "platform/desktop/src/text_renderer.h"
 #include "platform/desktop/src/ui_drawer.h"
 #include "platform/desktop/src/window.h"
+#include "platform/desktop/src/window_presence.h"
 #include "platform/engine/game_session.h"
 
 namespace lp {
@@ -44,6 +45,8 @@ class WindowedSession final : public GameSession {
   // Over a full-screen ad the back key is its close control, as on a
   // phone; otherwise it is the game's.
   bool back() override;
+  // Leaving lets go of every key, button and touch held, then the game hears of it.
+  void app_event(AppEvent event) override;
   bool save_screenshot(const std::filesystem::path& file) override;
   bool pointer_reaches(const Object& element, std::string& why) override;
 
@@ -63,7 +66,8 @@ class WindowedSession final : public GameSession {
   void draw_layers(const Camera* camera, FrameFingerprint* dry);
   glm::vec2 to_reference(int x, int y) const;
   void drive(DriveAction action, bool down);
-  void set_background(bool background);
+  // The window's move as the SDKs and the game hear of it.
+  void tell(AppEvent event);
   void open_controller(int device_index);
   void rumble_on_vibration();
 
@@ -93,9 +97,7 @@ class WindowedSession final : public GameSession {
   std::vector<GameControllerHandle> controllers_;
   int vibrations_seen_ = 0;  // the device's vibration count at the last rumble check
   int shakes_seen_ = 0;      // shaking bursts started, at the last rumble check
-  bool focused_ = true;
-  bool minimised_ = false;
-  bool in_background_ = false;  // as last told to the SDKs
+  WindowPresence presence_;
 };
 
 }  // namespace lp

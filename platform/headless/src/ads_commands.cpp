@@ -4,8 +4,8 @@
 //   consent status STATUS, consent update ok|error, consent form ANSWER,
 //   consent latency S                                          (settings)
 //   ad close, ad reward, ad paid MICROS CURRENCY, ad click      (the player)
-//   consent answer accept|dismiss|error                         (the player)
-//   app background, app foreground
+//   consent answer accept|dismiss|error|withdraw                (the player)
+//   app background, app foreground, app focus lost|gained
 //   expect banner SLOT shown|hidden|none, expect bannerrequest SLOT TEXT,
 //   expect fullscreen KIND|none,
 //   expect adloads FORMAT COUNT, expect adconfig TEXT, expect consent STATUS,
@@ -173,11 +173,21 @@ Outcome run_consent_answer(RunContext& ctx, const Command& cmd) {
   return Outcome::done();
 }
 
+// The SDKs hear of the move first, then the game, as on a phone.
 template <AppState kState>
 Outcome run_app(RunContext& ctx, const Command&) {
   MobileAds* ads = ads_of(ctx);
   if (!ads) return no_ads();
   ads->set_app_state(kState);
+  ctx.session().app_event(kState == AppState::kBackground ? AppEvent::kBackground
+                                                          : AppEvent::kForeground);
+  return Outcome::done();
+}
+
+// Only the game hears of a change of focus: the app stays in the foreground.
+Outcome run_focus(RunContext& ctx, const Command& cmd) {
+  ctx.session().app_event(cmd.arg(0).text() == "lost" ? AppEvent::kFocusLost
+                                                      : AppEvent::kFocusGained);
   return Outcome::done();
 }
 
@@ -298,16 +308,19 @@ std::vector<CommandSpec> ads_commands() {
        .run = run_consent_update,
        .starts_game = kSetting},
       {.name = "consent form",
-       .shape = "accept|dismiss|error|ask",
+       .shape = "accept|dismiss|error|withdraw|ask",
        .run = run_consent_form,
        .starts_game = kSetting},
       {.name = "consent latency",
        .shape = "S",
        .run = run_consent_latency,
        .starts_game = kSetting},
-      {.name = "consent answer", .shape = "accept|dismiss|error", .run = run_consent_answer},
+      {.name = "consent answer",
+       .shape = "accept|dismiss|error|withdraw",
+       .run = run_consent_answer},
       {.name = "app background", .shape = "", .run = run_app<AppState::kBackground>},
       {.name = "app foreground", .shape = "", .run = run_app<AppState::kForeground>},
+      {.name = "app focus", .shape = "lost|gained", .run = run_focus},
       expectation("banner", "SLOT shown|hidden|none", check_banner),
       expectation("bannerrequest", "SLOT TEXT", check_bannerrequest),
       expectation("fullscreen", "none|interstitial|rewarded|rewardedinterstitial|appopen",

@@ -9,8 +9,9 @@
 //                    game runs, the status the player holds from now on
 //                    (notrequired)
 //   consent.update   ok or error: how information updates end (ok)
-//   consent.form     accept, dismiss, error or ask: what the player does with
-//                    the next form; ask leaves it on screen for the player (accept)
+//   consent.form     accept, dismiss, error, withdraw or ask: what the player
+//                    does with the next form; ask leaves it on screen for the
+//                    player (accept)
 //   consent.latency  seconds of real time an answer takes (0.5)
 #pragma once
 

@@ -41,8 +41,10 @@ struct FormError {
 };
 
 // What the player does with a form. Words: "accept", "dismiss", "error"
-// (the form fails), "ask" (the player answers by hand, in a window).
-enum class FormAnswer { kAccept, kDismiss, kError, kAsk };
+// (the form fails), "ask" (the player answers by hand, in a window),
+// "withdraw" (the player says no: consent given before is taken back, and the
+// status is required again).
+enum class FormAnswer { kAccept, kDismiss, kError, kAsk, kWithdraw };
 std::string_view form_answer_name(FormAnswer answer);
 std::optional<FormAnswer> parse_form_answer(std::string_view word);
 

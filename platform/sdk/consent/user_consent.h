@@ -8,9 +8,10 @@
 // geography says otherwise. The consent form is shown only while consent is
 // required; the privacy options form only in a consent region (status
 // required or obtained). A form stays on screen until the player answers:
-// accepting gives consent, dismissing leaves the status as it was. The
-// simulation answers for the player after the latency unless it is told to
-// leave the form to the player (FormAnswer::kAsk).
+// accepting gives consent, withdrawing takes it back (required), dismissing
+// leaves the status as it was. The simulation answers for the player after
+// the latency unless it is told to leave the form to the player
+// (FormAnswer::kAsk).
 //
 // Every answer runs on the main thread in step(), once; one raised meanwhile
 // waits for the next step.

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/store/src/name_list.h"
 #include "platform/store/src/sqlite_fault.h"
 
 namespace lp {
@@ -100,6 +101,18 @@ std::optional<sqlite3_int64> query_int(sqlite3* db, const std::string& sql, SqlE
   return value;
 }
 
+// Runs a script of statements; a transaction a failing statement left open
+// is rolled back.
+bool exec_script(sqlite3* db, const std::string& sql, SqlError& error) {
+  char* message = nullptr;
+  const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+  if (rc == SQLITE_OK) return true;
+  error = {rc, message != nullptr ? message : sqlite3_errstr(rc)};
+  sqlite3_free(message);
+  if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  return false;
+}
+
 // One transaction, so a crash leaves either an empty file or a complete one.
 // A NULL value is a float NaN: SQLite stores a bound NaN as NULL.
 bool create_schema(sqlite3* db, SqlError& error) {
@@ -119,13 +132,84 @@ bool create_schema(sqlite3* db, SqlError& error) {
       std::to_string(kSchemaVersion) +
       ";"
       "COMMIT;";
-  char* message = nullptr;
-  const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
-  if (rc == SQLITE_OK) return true;
-  error = {rc, message != nullptr ? message : sqlite3_errstr(rc)};
-  sqlite3_free(message);
-  if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-  return false;
+  return exec_script(db, sql, error);
+}
+
+// Schema objects of a file of ours that the game did not make. The game makes
+// the table kv alone; SQLite's own objects (its automatic indexes,
+// sqlite_sequence, sqlite_stat1) are not counted.
+struct ForeignObjects {
+  struct Object {
+    std::string type;  // "trigger", "view" or "index", as SQLite names them
+    std::string name;
+  };
+  std::vector<Object> droppable;
+  std::vector<std::string> tables;  // kept: they hold data
+};
+
+bool find_foreign_objects(sqlite3* db, ForeignObjects& found, SqlError& error) {
+  const auto sort = [&](sqlite3_stmt* row) {
+    std::string type = column_text(row, 0);
+    std::string name = column_text(row, 1);
+    if (type == "table") {
+      found.tables.push_back(std::move(name));
+    } else {
+      found.droppable.push_back({std::move(type), std::move(name)});
+    }
+  };
+  // Names are compared as SQLite looks them up: "KV" is the table kv.
+  return run(db,
+             "SELECT type, name FROM sqlite_schema"
+             " WHERE (type IN ('trigger', 'view', 'index') AND sql IS NOT NULL)"
+             "    OR (type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"
+             "        AND name <> 'kv' COLLATE NOCASE)"
+             " ORDER BY type, name",
+             sort, error);
+}
+
+// "trigger 'wipe', views 'a', 'b', index 'c'"
+std::string listed(const ForeignObjects& found) {
+  struct Kind {
+    const char* type;
+    const char* one;
+    const char* many;
+  };
+  static constexpr std::array<Kind, 3> kKinds = {{{"trigger", "trigger ", "triggers "},
+                                                  {"view", "view ", "views "},
+                                                  {"index", "index ", "indexes "}}};
+  std::string out;
+  for (const Kind& kind : kKinds) {
+    std::vector<std::string> names;
+    for (const auto& object : found.droppable) {
+      if (object.type == kind.type) names.push_back(object.name);
+    }
+    if (names.empty()) continue;
+    out += (out.empty() ? "" : ", ") + std::string(names.size() == 1 ? kind.one : kind.many) +
+           quoted(names);
+  }
+  return out;
+}
+
+// In one transaction: all of them go, or none.
+bool drop_foreign_objects(sqlite3* db, const ForeignObjects& found, SqlError& error) {
+  std::string sql = "BEGIN IMMEDIATE;";
+  for (const auto& object : found.droppable) {
+    // The kind is ours, never the file's text; the name is quoted as an
+    // identifier, so no name can change what the statement does.
+    const char* kind = object.type == "trigger" ? "TRIGGER"
+                       : object.type == "view"  ? "VIEW"
+                                                : "INDEX";
+    // IF EXISTS: dropping a view takes its triggers with it.
+    char* drop = sqlite3_mprintf("DROP %s IF EXISTS \"%w\";", kind, object.name.c_str());
+    if (drop == nullptr) {
+      error = {SQLITE_NOMEM, sqlite3_errstr(SQLITE_NOMEM)};
+      return false;
+    }
+    sql += drop;
+    sqlite3_free(drop);
+  }
+  sql += "COMMIT;";
+  return exec_script(db, sql, error);
 }
 
 // What an existing, non-empty database turned out to be.
@@ -202,6 +286,22 @@ Verdict check_existing(sqlite3* db) {
     return verdict_of(DbState::kBroken, "schema version " + std::to_string(*version) +
                                             ", which no version of the game wrote");
   }
+  // A view or a virtual table in the progress table's place would run what
+  // another program defined on every write of the game.
+  std::string kind;
+  const auto read_kind = [&](sqlite3_stmt* row) {
+    kind = column_text(row, 0);
+    if (kind == "table" && column_text(row, 1).starts_with("CREATE VIRTUAL")) {
+      kind = "virtual table";
+    }
+  };
+  if (!run(db, "SELECT type, sql FROM sqlite_schema WHERE name = 'kv' COLLATE NOCASE", read_kind,
+           error)) {
+    return verdict_of(state_for(error), error.message);
+  }
+  if (!kind.empty() && kind != "table") {
+    return verdict_of(DbState::kBroken, "no progress table: 'kv' is a " + kind);
+  }
   if (!find_bad_rows(db, verdict.bad_rows, error)) {
     const bool damaged =
         state_for(error) == DbState::kBroken || (error.code & 0xff) == SQLITE_ERROR;
@@ -209,6 +309,36 @@ Verdict check_existing(sqlite3* db) {
                       "no progress table: " + error.message);
   }
   return verdict;
+}
+
+// Drops the triggers, views and indexes the game did not make, adding the
+// line that says so to `warnings`. False, with `reason` set, when they may be
+// there and could not be dropped: the file must not be written this run.
+bool clear_foreign_objects(sqlite3* db, std::vector<std::string>& warnings, std::string& reason) {
+  ForeignObjects foreign;
+  SqlError error;
+  if (!find_foreign_objects(db, foreign, error)) {
+    reason = "its schema cannot be read to drop what the game did not make (" + error.message + ")";
+    return false;
+  }
+  if (foreign.droppable.empty()) return true;
+  if (!drop_foreign_objects(db, foreign, error)) {
+    reason = "it holds schema objects the game did not make, which could run on its writes (" +
+             listed(foreign) + "), and dropping them failed (" + error.message + ")";
+    return false;
+  }
+  std::string line = "dropped " + listed(foreign) +
+                     ", which the game did not make (a trigger or an index runs on the game's "
+                     "writes, and could delete or refuse them); they held no data, and every "
+                     "value is kept";
+  if (!foreign.tables.empty()) {
+    const bool one = foreign.tables.size() == 1;
+    line += std::string("; ") + (one ? "table " : "tables ") + quoted(foreign.tables) +
+            ", not the game's either, " +
+            (one ? "holds data and is kept as it is" : "hold data and are kept as they are");
+  }
+  warnings.push_back(std::move(line));
+  return true;
 }
 
 // WAL with synchronous=NORMAL: a commit is one append to the log, durable once
@@ -397,7 +527,13 @@ OpenedDb open_database_file(const fs::path& file) {
   }
   if (out.state == DbState::kWritable) {
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    out.warning = configure(db.get());
+    if (std::string warning = configure(db.get()); !warning.empty()) {
+      out.warnings.push_back(std::move(warning));
+    }
+  }
+  if (out.state == DbState::kWritable && *pages > 0 &&
+      !clear_foreign_objects(db.get(), out.warnings, out.reason)) {
+    out.state = DbState::kReadOnly;  // never written with them in place
   }
   out.db = std::move(db);
   return out;

@@ -41,12 +41,17 @@ struct OpenedDb {
   // absent until it is written again. Usually empty.
   std::vector<std::string> bad_rows;
   bool readable = true;  // for kReadOnly: whether this build can read its values
-  std::string warning;   // something short of a fault worth one log line; usually empty
+  // Things short of a fault, one log line each: no WAL on this file system;
+  // schema objects the game did not make, dropped at open. Usually none.
+  std::vector<std::string> warnings;
 };
 
 // Opens `file`, creating it if absent (its directory must exist), in WAL mode
 // with synchronous=NORMAL. A file found broken or unreadable is left exactly as
-// it was.
+// it was. In a file of ours that this run writes, the triggers, views and
+// indexes the game did not make are dropped (in one transaction, with a line in
+// `warnings`), and other tables are kept; where they cannot be dropped, the
+// file is kReadOnly.
 OpenedDb open_database_file(const std::filesystem::path& file);
 
 // Frames (pages of 4 KiB) the write-ahead log holds before it is folded back

@@ -13,6 +13,7 @@
 
 #include "platform/store/src/database_file.h"
 #include "platform/store/src/log_checkpointer.h"
+#include "platform/store/src/name_list.h"
 #include "platform/store/src/sqlite_fault.h"
 #include "platform/store/src/sqlite_handle.h"
 
@@ -50,24 +51,10 @@ void bind_key(sqlite3_stmt* statement, std::string_view key) {
                       SQLITE_UTF8);
 }
 
-// Keys named in one log line before the rest are only counted; the game
-// has a dozen.
-constexpr std::size_t kKeysNamed = 12;
-
-// 'a', 'b', 'c' (and 3 more)
-std::string quoted(const std::vector<std::string>& keys) {
-  std::string out;
-  for (std::size_t i = 0; i < keys.size() && i < kKeysNamed; ++i) {
-    out += (out.empty() ? "'" : ", '") + keys[i] + "'";
-  }
-  if (keys.size() > kKeysNamed) out += " and " + std::to_string(keys.size() - kKeysNamed) + " more";
-  return out;
-}
-
 std::string quoted(const Values& values) {
   std::vector<std::string> keys;
   for (const auto& [key, value] : values) keys.push_back(key);
-  return quoted(keys);
+  return lp::quoted(keys);
 }
 
 }  // namespace
@@ -321,7 +308,9 @@ std::unique_ptr<Store> Store::open(const fs::path& dir, Log& log) {
     }
     sqlite3_wal_hook(db, &Impl::committed, impl.get());
   }
-  if (!opened.warning.empty()) log.warning("store: " + file.string() + ": " + opened.warning);
+  for (const std::string& warning : opened.warnings) {
+    log.warning("store: " + file.string() + ": " + warning);
+  }
   if (!writable) {
     log.error("store: " + file.string() + " cannot be written: " + opened.reason + "; " +
               (opened.readable ? "its values are read, but "

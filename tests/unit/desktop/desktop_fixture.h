@@ -1,19 +1,30 @@
 // A world built from a scene text with the UI and media classes, and a
 // Counter whose Ping operation buttons can bind; a game session that only
-// steps such a world, for the window and shell around it to be tested.
+// steps such a world and keeps the app events it hears, for the window and
+// shell around it to be tested; window places printed as their file holds them.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
+#include "platform/desktop/src/window_place.h"
 #include "platform/engine/game_session.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/world.h"
 #include "platform/media/media_classes.h"
 #include "platform/ui/widgets.h"
+
+namespace lp {
+// Failures name window places as the file holds them.
+inline void PrintTo(const WindowPlace& place, std::ostream* out) {
+  *out << format_window_place(place);
+}
+}  // namespace lp
 
 namespace lp::test {
 
@@ -60,6 +71,9 @@ class WorldSession final : public GameSession {
   bool quit_requested() const override { return false; }
   void apply_setting(const std::string&, const std::string&) override {}
   ObjectRef alias(const std::string&) override { return {}; }
+  void app_event(AppEvent event) override { app_events.push_back(event); }
+
+  std::vector<AppEvent> app_events;  // as the shell told them, in order
 
  private:
   World& world_;

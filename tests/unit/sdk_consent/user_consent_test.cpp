@@ -90,6 +90,7 @@ TEST_F(UserConsentTest, TheFormStepEndsAsThePlayerAnswers) {
       {FormAnswer::kAccept, "ok", ConsentStatus::kObtained},
       {FormAnswer::kDismiss, "ok", ConsentStatus::kRequired},
       {FormAnswer::kError, "The consent form could not be shown.", ConsentStatus::kRequired},
+      {FormAnswer::kWithdraw, "ok", ConsentStatus::kRequired},
   };
   for (const auto& c : cases) {
     auto consent = open();
@@ -101,6 +102,34 @@ TEST_F(UserConsentTest, TheFormStepEndsAsThePlayerAnswers) {
     advance(*consent, 0);
     EXPECT_EQ(form, c.result) << form_answer_name(c.answer);
     EXPECT_EQ(consent->consent_status(), c.after) << form_answer_name(c.answer);
+  }
+}
+
+// The privacy options form of a player who consented: withdrawing takes the
+// consent back, dismissing keeps it; the status is kept for the next run.
+TEST_F(UserConsentTest, ThePrivacyOptionsFormTakesConsentBackOrKeepsIt) {
+  struct Case {
+    FormAnswer answer;
+    ConsentStatus after;
+  };
+  const Case cases[] = {
+      {FormAnswer::kWithdraw, ConsentStatus::kRequired},
+      {FormAnswer::kDismiss, ConsentStatus::kObtained},
+      {FormAnswer::kAccept, ConsentStatus::kObtained},
+  };
+  for (const auto& c : cases) {
+    auto consent = open();
+    consent->set_status(ConsentStatus::kObtained);
+    consent->simulation().form = c.answer;
+    std::optional<std::string> form;
+    consent->show_privacy_options_form(recorder(form));
+    EXPECT_EQ(consent->form_on_screen(), ConsentForm::kPrivacyOptions);
+    advance(*consent, 0.5);
+    advance(*consent, 0);
+    EXPECT_FALSE(consent->form_on_screen());
+    EXPECT_EQ(form, "ok") << form_answer_name(c.answer);
+    EXPECT_EQ(consent->consent_status(), c.after) << form_answer_name(c.answer);
+    EXPECT_EQ(open()->consent_status(), c.after) << form_answer_name(c.answer);
   }
 }
 

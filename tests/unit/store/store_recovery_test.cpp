@@ -336,6 +336,32 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFileCase::kNone,
                     true,
                     {with(kSetAside, {"no progress table"})}},
+        BadFileCase{"our_id_view_as_table",
+                    [](BadFile& f) {
+                      replace_with_database(
+                          f,
+                          "PRAGMA application_id = 1819307124; PRAGMA user_version = 1;"
+                          "CREATE TABLE rows(key, type, value);"
+                          "INSERT INTO rows VALUES ('Coin', 0, 2500);"
+                          "CREATE VIEW kv AS SELECT * FROM rows;"
+                          "CREATE TRIGGER kv_write INSTEAD OF INSERT ON kv BEGIN DELETE FROM rows; "
+                          "END;");
+                    },
+                    true,
+                    BadFileCase::kNone,
+                    true,
+                    {with(kSetAside, {"no progress table: 'kv' is a view"})}},
+        BadFileCase{"our_id_virtual_table",
+                    [](BadFile& f) {
+                      replace_with_database(
+                          f,
+                          "PRAGMA application_id = 1819307124; PRAGMA user_version = 1;"
+                          "CREATE VIRTUAL TABLE kv USING fts5(key, type, value);");
+                    },
+                    true,
+                    BadFileCase::kNone,
+                    true,
+                    {with(kSetAside, {"no progress table: 'kv' is a virtual table"})}},
         // Nothing was ever kept: taken over without a word.
         BadFileCase{"zero_length",
                     [](BadFile& f) { replace_file(f, ""); },
@@ -408,6 +434,21 @@ INSTANTIATE_TEST_SUITE_P(
                     [](BadFile& f) { f.vfs.clear(); },
                     false,
                     2000},
+        // A trigger that the failing disk keeps from being dropped: the file
+        // is not written with it in place.
+        BadFileCase{"foreign_trigger_not_dropped",
+                    [](BadFile& f) {
+                      exec_all(f.db(),
+                               "CREATE TRIGGER wipe AFTER INSERT ON kv BEGIN DELETE FROM kv; END;");
+                      f.vfs.fail(FaultPoint::kWrite, 1, SQLITE_IOERR_WRITE, true);
+                    },
+                    false,
+                    BadFileCase::kAll,
+                    false,
+                    {with(kNotSaved, {"schema objects the game did not make", "(trigger 'wipe')",
+                                      "dropping them failed", "its values are read"}),
+                     {"not saved this run"}},
+                    [](BadFile& f) { f.vfs.clear(); }},
         // It cannot be read now, but may be later: left exactly where it is.
         BadFileCase{"dangling_link",
                     [](BadFile& f) {
@@ -469,6 +510,71 @@ class StoreRecoveryTest : public ::testing::Test {
   ScratchDir dir_;
   Log log_;
 };
+
+// Schema objects another program put in our file: the triggers, views and
+// indexes go before the game's first write, every row of ours and of the
+// other program's table stays, and one line says so.
+TEST_F(StoreRecoveryTest, ForeignSchemaObjectsAreDroppedAndEveryRowKept) {
+  {
+    auto store = open();
+    for (const auto& [key, value] : kSeed) store->set_int(key, value);
+    store->set_float("voluemvalue", 0.25f);
+  }
+  // Each would lose or refuse the writes below: the triggers wipe the table
+  // on an insert or an update, the unique index refuses a second key holding
+  // 1 (Car1 has it). The trigger's name needs quoting and holds a line break.
+  exec_all(db(),
+           "CREATE TABLE notes(line TEXT); INSERT INTO notes VALUES ('mine');"
+           "CREATE INDEX notes_by_line ON notes(line);"
+           "CREATE TRIGGER \"wipe \"\"all\"\"\nnow\" AFTER INSERT ON kv BEGIN DELETE FROM kv; END;"
+           "CREATE TRIGGER wipe_on_update AFTER UPDATE ON kv BEGIN DELETE FROM kv; "
+           "DELETE FROM notes; END;"
+           "CREATE VIEW coins AS SELECT value FROM kv WHERE key = 'Coin';"
+           "CREATE UNIQUE INDEX kv_one_value ON kv(value);");
+  {
+    auto store = open();
+    store->set_int("Coin", 2600);  // an update
+    store->set_int(kRunKey, 1);    // an insert, and a second 1
+    store->set_float("Sfxvalue", 0.75f);
+    EXPECT_TRUE(store->all_saved());
+  }
+  const std::vector<LogLine> said = log_.lines();
+  auto store = open();
+  EXPECT_EQ(log_.lines().size(), said.size()) << "said again: " << log_.lines().back().text;
+  EXPECT_EQ(store->get_int("Coin"), 2600);
+  EXPECT_EQ(store->get_int("levels"), kSeed.at("levels"));
+  EXPECT_EQ(store->get_int("Car1"), kSeed.at("Car1"));
+  EXPECT_EQ(store->get_int(kRunKey), 1);
+  EXPECT_EQ(store->get_float("voluemvalue"), 0.25f);
+  EXPECT_EQ(store->get_float("Sfxvalue"), 0.75f);
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(db().c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  std::unique_ptr<sqlite3, decltype(&sqlite3_close)> other(raw, &sqlite3_close);
+  std::vector<std::string> rows;
+  const auto collect = [](void* out, int columns, char** values, char**) {
+    std::string row;
+    for (int i = 0; i < columns; ++i) row += std::string(i == 0 ? "" : " ") + values[i];
+    static_cast<std::vector<std::string>*>(out)->push_back(row);
+    return 0;
+  };
+  ASSERT_EQ(sqlite3_exec(raw,
+                         "SELECT type, name FROM sqlite_schema ORDER BY name;"
+                         "SELECT 'notes', line FROM notes",
+                         collect, &rows, nullptr),
+            SQLITE_OK);
+  EXPECT_EQ(rows, (std::vector<std::string>{"table kv", "table notes", "notes mine"}));
+
+  ASSERT_EQ(said.size(), 1u);
+  const LogLine& line = said[0];
+  std::printf("    %s\n", line.text.c_str());
+  EXPECT_EQ(line.level, LogLevel::kWarning);
+  for (const char* words :
+       {"dropped triggers 'wipe \"all\"\\x0anow', 'wipe_on_update', view 'coins', indexes "
+        "'kv_one_value', 'notes_by_line', which the game did not make",
+        "every value is kept", "table 'notes', not the game's either, holds data and is kept"}) {
+    EXPECT_NE(line.text.find(words), std::string::npos) << words << " in: " << line.text;
+  }
+}
 
 // A database in WAL mode that is not ours keeps its log: it is not
 // checkpointed into the file, and the -wal moves along under the new name.

@@ -43,7 +43,7 @@ void apply_simulation(UserConsent& consent, std::string_view key, std::string_vi
     if (auto answer = parse_form_answer(value)) {
       sim.form = *answer;
     } else {
-      bad(log, key, "accept, dismiss, error or ask", value);
+      bad(log, key, "accept, dismiss, error, withdraw or ask", value);
     }
   } else if (key == kLatencyKey) {
     double s = 0.0;

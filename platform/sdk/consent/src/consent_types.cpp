@@ -8,7 +8,8 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kStatusNames = {"unknown", "required", "notrequired",
                                                           "obtained"};
-constexpr std::array<std::string_view, 4> kAnswerNames = {"accept", "dismiss", "error", "ask"};
+constexpr std::array<std::string_view, 5> kAnswerNames = {"accept", "dismiss", "error", "ask",
+                                                          "withdraw"};
 
 }  // namespace
 

@@ -146,6 +146,7 @@ void UserConsent::finish_form(FormAnswer answer) {
   Pending form = std::move(*form_);
   form_.reset();
   if (answer == FormAnswer::kAccept) set_status(ConsentStatus::kObtained);
+  if (answer == FormAnswer::kWithdraw) set_status(ConsentStatus::kRequired);
   if (answer == FormAnswer::kError) {
     const FormError error{FormError::kInternalError, "The consent form could not be shown."};
     raise(form.done, &error);

@@ -1,0 +1,15 @@
+#include "core/volume_settings.h"
+
+#include "core/store_keys.h"
+#include "platform/store/store.h"
+
+namespace lplate {
+
+void save_volumes(lp::Store& store, float music, float sfx) {
+  lp::Store::Batch batch(store);
+  store.set_float(kMusicVolumeKey, music);
+  store.set_float(kSfxVolumeKey, sfx);
+  batch.commit();
+}
+
+}  // namespace lplate
