@@ -9,6 +9,9 @@ std::optional<CommandLine> parse_command_line(int argc, char** argv, int& exit_c
   CLI::App app{"lplate: a driving-school game"};
   app.add_flag("--headless", cl.headless, "Run without a window");
   app.add_option("--script", cl.script, "Run an automation script (- reads standard input)");
+  app.add_option("--replay", cl.replay,
+                 "Play a recorded level back (replays/ beside the progress store); with "
+                 "--headless re-simulate it and print its outcome");
   app.add_option("--data-dir", cl.data_dir, "Where the progress store lives");
   app.add_flag("--verbose", cl.verbose, "Echo every log line to the terminal");
   app.add_option("--bench-frames", cl.bench_frames,
@@ -18,6 +21,7 @@ std::optional<CommandLine> parse_command_line(int argc, char** argv, int& exit_c
                "In a window, draw without waiting for the display and print frame times by scene "
                "when the game or the script ends");
   app.add_flag("--fullscreen", cl.fullscreen, "Open the window full screen (F11 toggles it)");
+  app.get_option("--replay")->excludes("--script");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -9,6 +9,7 @@ namespace lplate {
 struct CommandLine {
   bool headless = false;
   std::string script;        // --script FILE ("-" reads standard input)
+  std::string replay;        // --replay FILE: play a recorded level back
   std::string data_dir;      // --data-dir DIR; empty: the default for the mode
   bool verbose = false;      // --verbose: echo every log line to stderr
   int bench_frames = 0;      // --bench-frames N: time N frames in a window, print the figures

@@ -5,6 +5,7 @@
 
 #include "ads/ads_classes.h"
 #include "analytics/analytics_classes.h"
+#include "app/level_recording.h"
 #include "core/core_classes.h"
 #include "core/scene_index.h"
 #include "frontend/frontend_classes.h"
@@ -47,7 +48,7 @@ std::filesystem::path assets_dir() {
 }
 
 LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log,
-                             std::shared_ptr<lp::Store> store)
+                             std::shared_ptr<lp::Store> store, bool record)
     : log_(log), store_(std::move(store)) {
   lp::register_ui(registry_);
   lp::register_media(registry_);
@@ -90,15 +91,21 @@ LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log,
   for (auto name : kSceneFiles) files.push_back(scenes / name);
   world_->set_scene_builder(lp::scene_file_builder(std::move(files)));
   world_->load_scene_now(kSplashScene);
+  if (record) {
+    recording_ = std::make_unique<LevelRecording>(*world_, config.data_dir / "replays", log_);
+  }
 }
 
 LplateSession::~LplateSession() {
+  recording_.reset();  // keeps a level still running, while its world stands
   world_.reset();
   registry_.reset_class_refs();
 }
 
 void LplateSession::frame(lp::Ticks real_dt) {
+  if (recording_) recording_->before_frame(real_dt);
   world_->step_frame(real_dt);
+  if (recording_) recording_->after_frame();
 }
 
 bool LplateSession::running() const {
@@ -136,11 +143,13 @@ lp::ObjectRef LplateSession::alias(const std::string& name) {
 }
 
 bool LplateSession::back() {
+  if (recording_) recording_->note(lp::ReplayCall::Kind::kBack);
   return press_back(*world_);
 }
 
 void LplateSession::app_event(lp::AppEvent event) {
   if (event == lp::AppEvent::kBackground || event == lp::AppEvent::kFocusLost) {
+    if (recording_) recording_->note(lp::ReplayCall::Kind::kLeave);
     pause_on_leave(*world_);
   }
 }

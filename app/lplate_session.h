@@ -16,6 +16,8 @@ class Store;
 
 namespace lplate {
 
+class LevelRecording;
+
 // Where the scene files are: $LPLATE_ASSETS if set, else the assets folder
 // beside the executable, else the installed one (../share/lplate/assets
 // from the executable), else the source tree's.
@@ -24,8 +26,10 @@ std::filesystem::path assets_dir();
 class LplateSession final : public lp::GameSession {
  public:
   // Opens the store in config.data_dir, unless `store` is one already open.
+  // Records every level played into replays/ in the data directory unless `record` is
+  // false (a replay being played back).
   LplateSession(const lp::SessionConfig& config, lp::Log& log,
-                std::shared_ptr<lp::Store> store = nullptr);
+                std::shared_ptr<lp::Store> store = nullptr, bool record = true);
   ~LplateSession() override;
 
   lp::World& world() override { return *world_; }
@@ -44,6 +48,7 @@ class LplateSession final : public lp::GameSession {
   lp::Registry registry_;
   std::shared_ptr<lp::Store> store_;
   std::unique_ptr<lp::World> world_;
+  std::unique_ptr<LevelRecording> recording_;
 };
 
 // Sessions of the game; with `store`, each plays on that open store instead

@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "app/headless_play.h"
 #include "app/lplate_session.h"
+#include "app/replay_run.h"
 #include "platform/headless/runner.h"
 
 #ifdef LPLATE_DESKTOP
@@ -39,6 +40,11 @@ int main(int argc, char** argv) {
   if (cl->bench_frames > 0 && (cl->headless || !cl->script.empty())) {
     std::fprintf(stderr,
                  "lplate: --bench-frames draws in a window: not with --headless or --script\n");
+    return 2;
+  }
+  if (!cl->replay.empty() && cl->headless) return lplate::replay_headless(cl->replay, std::cout);
+  if (!cl->replay.empty()) {
+    std::fprintf(stderr, "lplate: --replay plays back with --headless only in this build\n");
     return 2;
   }
   const bool windowed = use_window(*cl);

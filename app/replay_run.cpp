@@ -1,0 +1,142 @@
+#include "app/replay_run.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+#include "app/level_recording.h"
+#include "app/lplate_session.h"
+#include "core/scene_index.h"
+#include "core/store_keys.h"
+#include "levels/shared/level_run.h"
+#include "platform/replay/replay_player.h"
+#include "platform/replay/replay_shelf.h"
+#include "platform/store/store.h"
+
+namespace lplate {
+
+namespace {
+
+std::string hex(std::uint32_t h) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%08x", h);
+  return buf;
+}
+
+std::string seconds(lp::Ticks t) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", lp::to_seconds(t));
+  return buf;
+}
+
+// A scratch data directory, removed with everything in it.
+class ScratchDir {
+ public:
+  ScratchDir() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "lplate-replay-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  ~ScratchDir() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace
+
+int replay_headless(const std::filesystem::path& file, std::ostream& out) {
+  const std::string name = file.string();
+  std::string bytes, error;
+  if (!lp::read_file_bytes(file, bytes, error)) {
+    out << "replay: " << name << ": cannot read it: " << error << std::endl;
+    return 2;
+  }
+  lp::Replay run;
+  if (lp::decode_replay(bytes, run, error) != lp::ReplayRead::kOk) {
+    out << "replay: " << name << ": " << error << std::endl;
+    return 2;
+  }
+  const lp::ReplayHeader& h = run.header;
+  const int mode_scene = h.mode == 0 ? kModeOneScene : kModeTwoScene;
+  if ((h.mode != 0 && h.mode != 1) || h.scene != mode_scene || h.level < 1 ||
+      h.level > (h.mode == 0 ? 10 : 5) || h.car > 3) {
+    out << "replay: " << name << ": it names no level of this game (mode " << h.mode + 1
+        << " level " << h.level << ")" << std::endl;
+    return 2;
+  }
+  if (scene_data_hash(h.scene) != h.scene_hash) {
+    out << "replay: " << name << ": recorded for other scene data of mode " << h.mode + 1
+        << " (the level's scene file has changed since)" << std::endl;
+    return 2;
+  }
+
+  // The level alone: a scratch store with ads removed; no SDK files; no recording.
+  ScratchDir scratch;
+  if (scratch.path().empty()) {
+    out << "replay: " << name << ": no scratch directory to play it in" << std::endl;
+    return 2;
+  }
+  lp::Log log;
+  auto store = std::shared_ptr<lp::Store>(lp::Store::open(scratch.path(), log));
+  store->set_int(kCoinKey, h.start_coins);
+  store->set_int(kAdsRemovedKey, 1);
+  store->set_int(kPlayerKey, h.driver);
+  lp::SessionConfig config;
+  config.settings["analytics.status"] = "1";  // the analytics SDK stays unavailable
+  LplateSession session(config, log, store, /*record=*/false);
+  session.world().add_service<CarryOver>(std::make_shared<RecordedCarryOver>(h));
+
+  lp::ReplayPlayer player(session, run);
+  const std::string level =
+      "mode " + std::to_string(h.mode + 1) + " level " + std::to_string(h.level);
+  if (!player.start()) {
+    out << "replay: " << level << ": the level's scene did not load" << std::endl;
+    return 2;
+  }
+  const std::uint64_t loads = session.world().scene_loads();
+  int hits = 0;
+  lp::ReplayOutcome outcome = lp::ReplayOutcome::kLeft;
+  const auto hash = [&session] { return level_state_hash(session.world()); };
+  while (!player.done()) {
+    if (!player.next_frame(hash)) {
+      const lp::ReplayCheck& at = *player.diverged();
+      out << "replay: " << level << " diverged at second " << at.second << " (frame "
+          << at.frame + 1 << "): hash " << hex(player.diverged_hash()) << ", recorded "
+          << hex(at.hash) << std::endl;
+      return 3;
+    }
+    const auto state =
+        session.world().scene_loads() == loads ? level_run_state(session.world()) : std::nullopt;
+    outcome = lp::ReplayOutcome::kLeft;
+    if (state) {
+      hits = state->hits;
+      if (state->finished) {
+        outcome = lp::ReplayOutcome::kFinished;
+      } else if (state->failed) {
+        outcome = lp::ReplayOutcome::kFailed;
+      }
+    }
+  }
+  const std::uint32_t end_hash = hash();
+  if (end_hash != run.end.hash) {
+    out << "replay: " << level << " diverged at second "
+        << player.level_time() / lp::kTicksPerSecond << " (its end, frame " << player.frame()
+        << "): hash " << hex(end_hash) << ", recorded " << hex(run.end.hash) << std::endl;
+    return 3;
+  }
+  out << "replay: " << level << " " << lp::outcome_name(outcome) << " time "
+      << seconds(player.level_time()) << " hits " << hits << " coins "
+      << store->get_int(kCoinKey) - h.start_coins << " hash " << hex(end_hash) << std::endl;
+  return 0;
+}
+
+}  // namespace lplate

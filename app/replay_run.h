@@ -1,0 +1,19 @@
+// Playing a recorded level back without a window: `lplate --headless --replay FILE`.
+//
+// Re-simulates the level alone - no ads, no analytics events, nothing written to the
+// player's progress (the level plays on a scratch store that is thrown away) - and prints
+// one line:
+//   replay: mode M level N finished|failed|left time S hits H coins C hash XXXXXXXX
+// Exit status 0 when every state hash matched the recorded one; 3 at the first that did not
+// (the line says at which second); 2 when the file cannot be read, is of another format
+// version or was recorded for other scene data (the line says which).
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+
+namespace lplate {
+
+int replay_headless(const std::filesystem::path& file, std::ostream& out);
+
+}  // namespace lplate
