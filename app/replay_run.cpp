@@ -126,16 +126,22 @@ int replay_headless(const std::filesystem::path& file, std::ostream& out) {
       }
     }
   }
+  // The end as recorded: the same state, and the same outcome, counters and time.
   const std::uint32_t end_hash = hash();
-  if (end_hash != run.end.hash) {
+  const int coins = store->get_int(kCoinKey) - h.start_coins;
+  const lp::ReplayEnd& e = run.end;
+  if (end_hash != e.hash || outcome != e.outcome || hits != e.hits || coins != e.coins ||
+      player.level_time() != e.real_time) {
     out << "replay: " << level << " diverged at second "
         << player.level_time() / lp::kTicksPerSecond << " (its end, frame " << player.frame()
-        << "): hash " << hex(end_hash) << ", recorded " << hex(run.end.hash) << std::endl;
+        << "): " << lp::outcome_name(outcome) << " hits " << hits << " coins " << coins << " hash "
+        << hex(end_hash) << ", recorded " << lp::outcome_name(e.outcome) << " hits " << e.hits
+        << " coins " << e.coins << " hash " << hex(e.hash) << std::endl;
     return 3;
   }
   out << "replay: " << level << " " << lp::outcome_name(outcome) << " time "
-      << seconds(player.level_time()) << " hits " << hits << " coins "
-      << store->get_int(kCoinKey) - h.start_coins << " hash " << hex(end_hash) << std::endl;
+      << seconds(player.level_time()) << " hits " << hits << " coins " << coins << " hash "
+      << hex(end_hash) << std::endl;
   return 0;
 }
 
