@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <ctime>
 #include <ostream>
 #include <string>
 
@@ -31,6 +32,12 @@ std::string seconds(lp::Ticks t) {
   return buf;
 }
 
+double process_cpu_seconds() {
+  timespec t{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // A scratch data directory, removed with everything in it.
 class ScratchDir {
  public:
@@ -53,7 +60,7 @@ class ScratchDir {
 
 }  // namespace
 
-int replay_headless(const std::filesystem::path& file, std::ostream& out) {
+int replay_headless(const std::filesystem::path& file, std::ostream& out, PlaybackCost* cost) {
   const std::string name = file.string();
   std::string bytes, error;
   if (!lp::read_file_bytes(file, bytes, error)) {
@@ -95,6 +102,7 @@ int replay_headless(const std::filesystem::path& file, std::ostream& out) {
   LplateSession session(config, log, store, /*record=*/false);
   session.world().add_service<CarryOver>(std::make_shared<RecordedCarryOver>(h));
 
+  const double cpu_before = process_cpu_seconds();
   lp::ReplayPlayer player(session, run);
   const std::string level =
       "mode " + std::to_string(h.mode + 1) + " level " + std::to_string(h.level);
@@ -125,6 +133,11 @@ int replay_headless(const std::filesystem::path& file, std::ostream& out) {
         outcome = lp::ReplayOutcome::kFailed;
       }
     }
+  }
+  if (cost) {
+    cost->game_seconds =
+        session.world().time().time() - lp::to_seconds(h.clock.time.since_start_scaled);
+    cost->cpu_seconds = process_cpu_seconds() - cpu_before;
   }
   // The end as recorded: the same state, and the same outcome, counters and time.
   const std::uint32_t end_hash = hash();

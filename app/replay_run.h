@@ -14,6 +14,15 @@
 
 namespace lplate {
 
-int replay_headless(const std::filesystem::path& file, std::ostream& out);
+// What the playback itself took, from the level's load to its end (the benchmark suite's
+// re-simulation figure): the level's game time, and the process's CPU time.
+struct PlaybackCost {
+  double game_seconds = 0.0;
+  double cpu_seconds = 0.0;
+};
+
+// Returns the exit status; `cost`, if given, is filled once the level played to its end.
+int replay_headless(const std::filesystem::path& file, std::ostream& out,
+                    PlaybackCost* cost = nullptr);
 
 }  // namespace lplate
