@@ -60,7 +60,12 @@ void LevelRecording::start() {
   lp::ReplayHeader h;
   h.build_id = build_id();
   h.scene = world_.scene_index();
-  h.scene_hash = scene_data_hash(h.scene);
+  // Once a session: the scene builder, too, reads each file at its first load only.
+  auto known = scene_hashes_.find(h.scene);
+  if (known == scene_hashes_.end()) {
+    known = scene_hashes_.emplace(h.scene, scene_data_hash(h.scene)).first;
+  }
+  h.scene_hash = known->second;
   h.mode = state->mode;
   h.level = state->level;
   const auto* carry = world_.find_service<CarryOver>();

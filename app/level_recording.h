@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -45,7 +46,8 @@ class LevelRecording {
   std::unique_ptr<lp::ReplayRecorder> recorder_;
   std::uint64_t loads_ = 0;
   int start_coins_ = 0;
-  int hits_ = 0;  // as the last frame of the level left them
+  int hits_ = 0;                               // as the last frame of the level left them
+  std::map<int, std::uint64_t> scene_hashes_;  // by build index
 };
 
 // The carry-over of a level played back: the level, mode, volumes and car it was recorded

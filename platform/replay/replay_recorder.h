@@ -20,6 +20,8 @@
 
 namespace lp {
 
+class VehicleController;
+
 class ReplayRecorder {
  public:
   // Fills the header's clock, cover and controls from `world` as they stand.
@@ -44,7 +46,7 @@ class ReplayRecorder {
 
  private:
   struct CarPose {
-    const void* vehicle = nullptr;
+    const VehicleController* vehicle = nullptr;
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
   };

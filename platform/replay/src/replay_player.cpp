@@ -1,6 +1,7 @@
 #include "platform/replay/replay_player.h"
 
 #include "platform/replay/replay_recorder.h"
+#include "platform/ui/widgets.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 namespace lp {
@@ -47,14 +48,13 @@ void ReplayPlayer::apply(const ReplayStep& step) {
                           call.root);
       continue;
     }
+    if (call.kind == ReplayCall::Kind::kClick) {
+      if (Button* button = target->get_component<Button>()) button->click();
+      continue;
+    }
     for (const auto& c : target->components()) {
-      if (call.kind == ReplayCall::Kind::kOperation ? c->class_info().name == call.class_name
-                                                    : c->class_info().name == "Button") {
-        if (call.kind == ReplayCall::Kind::kOperation) {
-          world.call_op(*c, call.op, call.arg);
-        } else {
-          world.call_op(*c, "Click");
-        }
+      if (c->class_info().name == call.class_name) {
+        world.call_op(*c, call.op, call.arg);
         break;
       }
     }
