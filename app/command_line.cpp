@@ -12,6 +12,11 @@ std::optional<CommandLine> parse_command_line(int argc, char** argv, int& exit_c
   app.add_option("--replay", cl.replay,
                  "Play a recorded level back (replays/ beside the progress store); with "
                  "--headless re-simulate it and print its outcome");
+  app.add_option("--pause-at", cl.pause_at,
+                 "With --replay in a window: pause when the level reaches these seconds")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--screenshot", cl.screenshot,
+                 "With --replay and --pause-at: save the paused window as a PNG file and end");
   app.add_option("--data-dir", cl.data_dir, "Where the progress store lives");
   app.add_flag("--verbose", cl.verbose, "Echo every log line to the terminal");
   app.add_option("--bench-frames", cl.bench_frames,

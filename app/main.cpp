@@ -10,6 +10,7 @@
 #include "platform/headless/runner.h"
 
 #ifdef LPLATE_DESKTOP
+#include "app/replay_window.h"
 #include "app/windowed_play.h"
 #include "platform/desktop/desktop_shell.h"
 #endif
@@ -43,11 +44,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!cl->replay.empty() && cl->headless) return lplate::replay_headless(cl->replay, std::cout);
-  if (!cl->replay.empty()) {
-    std::fprintf(stderr, "lplate: --replay plays back with --headless only in this build\n");
-    return 2;
-  }
   const bool windowed = use_window(*cl);
+  if (!cl->replay.empty()) {
+#ifdef LPLATE_DESKTOP
+    if (windowed) return lplate::replay_windowed(*cl);
+#endif
+    return lplate::replay_headless(cl->replay, std::cout);
+  }
   if (cl->frame_times && !windowed) {
     std::fprintf(stderr, "lplate: --frame-times needs a window\n");
     return 2;

@@ -1,20 +1,16 @@
 #include "app/replay_run.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <ctime>
 #include <ostream>
 #include <string>
 
 #include "app/level_recording.h"
-#include "app/lplate_session.h"
+#include "app/playback_session.h"
 #include "core/scene_index.h"
-#include "core/store_keys.h"
 #include "levels/shared/level_run.h"
 #include "platform/replay/replay_player.h"
 #include "platform/replay/replay_shelf.h"
-#include "platform/store/store.h"
 
 namespace lplate {
 
@@ -38,36 +34,15 @@ double process_cpu_seconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// A scratch data directory, removed with everything in it.
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "lplate-replay-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  ~ScratchDir() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 }  // namespace
 
-int replay_headless(const std::filesystem::path& file, std::ostream& out, PlaybackCost* cost) {
+int read_replay(const std::filesystem::path& file, lp::Replay& run, std::ostream& out) {
   const std::string name = file.string();
   std::string bytes, error;
   if (!lp::read_file_bytes(file, bytes, error)) {
     out << "replay: " << name << ": cannot read it: " << error << std::endl;
     return 2;
   }
-  lp::Replay run;
   if (lp::decode_replay(bytes, run, error) != lp::ReplayRead::kOk) {
     out << "replay: " << name << ": " << error << std::endl;
     return 2;
@@ -85,35 +60,28 @@ int replay_headless(const std::filesystem::path& file, std::ostream& out, Playba
         << " (the level's scene file has changed since)" << std::endl;
     return 2;
   }
+  return 0;
+}
 
-  // The level alone: a scratch store with ads removed; no SDK files; no recording.
-  ScratchDir scratch;
-  if (scratch.path().empty()) {
-    out << "replay: " << name << ": no scratch directory to play it in" << std::endl;
-    return 2;
-  }
+int replay_headless(const std::filesystem::path& file, std::ostream& out, PlaybackCost* cost) {
+  lp::Replay run;
+  if (const int code = read_replay(file, run, out); code != 0) return code;
+  const lp::ReplayHeader h = run.header;
+
   lp::Log log;
-  auto store = std::shared_ptr<lp::Store>(lp::Store::open(scratch.path(), log));
-  store->set_int(kCoinKey, h.start_coins);
-  store->set_int(kAdsRemovedKey, 1);
-  store->set_int(kPlayerKey, h.driver);
-  lp::SessionConfig config;
-  config.settings["analytics.status"] = "1";  // the analytics SDK stays unavailable
-  LplateSession session(config, log, store, /*record=*/false);
-  session.world().add_service<CarryOver>(std::make_shared<RecordedCarryOver>(h));
-
-  const double cpu_before = process_cpu_seconds();
-  lp::ReplayPlayer player(session, run);
+  PlaybackSession playback(std::move(run), log);
   const std::string level =
       "mode " + std::to_string(h.mode + 1) + " level " + std::to_string(h.level);
-  if (!player.start()) {
-    out << "replay: " << level << ": the level's scene did not load" << std::endl;
+  if (!playback.error().empty()) {
+    out << "replay: " << level << ": " << playback.error() << std::endl;
     return 2;
   }
-  const std::uint64_t loads = session.world().scene_loads();
+  const double cpu_before = process_cpu_seconds();
+  lp::ReplayPlayer& player = playback.player();
+  const std::uint64_t loads = playback.world().scene_loads();
   int hits = 0;
   lp::ReplayOutcome outcome = lp::ReplayOutcome::kLeft;
-  const auto hash = [&session] { return level_state_hash(session.world()); };
+  const auto hash = [&playback] { return level_state_hash(playback.world()); };
   while (!player.done()) {
     if (!player.next_frame(hash)) {
       const lp::ReplayCheck& at = *player.diverged();
@@ -123,7 +91,7 @@ int replay_headless(const std::filesystem::path& file, std::ostream& out, Playba
       return 3;
     }
     const auto state =
-        session.world().scene_loads() == loads ? level_run_state(session.world()) : std::nullopt;
+        playback.world().scene_loads() == loads ? level_run_state(playback.world()) : std::nullopt;
     outcome = lp::ReplayOutcome::kLeft;
     if (state) {
       hits = state->hits;
@@ -136,13 +104,13 @@ int replay_headless(const std::filesystem::path& file, std::ostream& out, Playba
   }
   if (cost) {
     cost->game_seconds =
-        session.world().time().time() - lp::to_seconds(h.clock.time.since_start_scaled);
+        playback.world().time().time() - lp::to_seconds(h.clock.time.since_start_scaled);
     cost->cpu_seconds = process_cpu_seconds() - cpu_before;
   }
   // The end as recorded: the same state, and the same outcome, counters and time.
   const std::uint32_t end_hash = hash();
-  const int coins = store->get_int(kCoinKey) - h.start_coins;
-  const lp::ReplayEnd& e = run.end;
+  const int coins = playback.coins_earned();
+  const lp::ReplayEnd& e = playback.run().end;
   if (end_hash != e.hash || outcome != e.outcome || hits != e.hits || coins != e.coins ||
       player.level_time() != e.real_time) {
     out << "replay: " << level << " diverged at second "

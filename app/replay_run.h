@@ -12,14 +12,20 @@
 #include <filesystem>
 #include <iosfwd>
 
+#include "platform/replay/replay.h"
+
 namespace lplate {
 
-// What the playback itself took, from the level's load to its end (the benchmark suite's
+// What the playback itself took, from the level's first frame to its end (the benchmark suite's
 // re-simulation figure): the level's game time, and the process's CPU time.
 struct PlaybackCost {
   double game_seconds = 0.0;
   double cpu_seconds = 0.0;
 };
+
+// Reads a replay file and checks that this build can play it: 0, or 2 after one line on
+// `out` saying why not.
+int read_replay(const std::filesystem::path& file, lp::Replay& run, std::ostream& out);
 
 // Returns the exit status; `cost`, if given, is filled once the level played to its end.
 int replay_headless(const std::filesystem::path& file, std::ostream& out,

@@ -31,6 +31,8 @@ class ReplayPlayer {
   bool done() const { return frame_ >= replay_.end.frames; }
   std::uint32_t frame() const { return frame_; }
   std::uint32_t frames() const { return replay_.end.frames; }
+  // The real time the next frame will take.
+  Ticks coming_frame_length() const;
   // Runs the next frame with its inputs. False when the state hash after it differs from
   // the recorded one: diverged() then says where.
   bool next_frame(const std::function<std::uint32_t()>& state_hash);

@@ -74,6 +74,14 @@ void ReplayPlayer::apply(const ReplayStep& step) {
   if (step.time_scale) time_scale_ = *step.time_scale;
 }
 
+Ticks ReplayPlayer::coming_frame_length() const {
+  if (step_ < replay_.steps.size() && replay_.steps[step_].frame == frame_ &&
+      replay_.steps[step_].frame_length) {
+    return *replay_.steps[step_].frame_length;
+  }
+  return frame_length_;
+}
+
 bool ReplayPlayer::next_frame(const std::function<std::uint32_t()>& state_hash) {
   if (done()) return true;
   if (step_ < replay_.steps.size() && replay_.steps[step_].frame == frame_) {
