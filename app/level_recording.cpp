@@ -5,7 +5,9 @@
 #include "app/lplate_session.h"
 #include "core/scene_index.h"
 #include "core/store_keys.h"
+#include "levels/parking/ghost_car.h"
 #include "levels/shared/level_run.h"
+#include "levels/shared/player_car.h"
 #include "platform/replay/state_hash.h"
 #include "platform/store/store.h"
 
@@ -81,6 +83,14 @@ void LevelRecording::start() {
   h.start_time = static_cast<std::int64_t>(std::time(nullptr));
   h.start_coins = start_coins_ = stored(world_, kCoinKey);
   hits_ = state->hits;
+  // In a parking level, the best run so far drives beside the car.
+  if (h.mode == 0) {
+    if (const lp::Object* car = player_car().get()) {
+      if (auto best = shelf_.best(h.mode, h.level)) {
+        GhostCar::show(world_, *car, std::move(best->poses));
+      }
+    }
+  }
   recorder_ = std::make_unique<lp::ReplayRecorder>(world_, std::move(h));
 }
 

@@ -94,6 +94,17 @@ struct ReplayCheck {
   bool operator==(const ReplayCheck&) const = default;
 };
 
+// Where the player car was, ten times a second of the level's real time: what a ghost of
+// the run drives by. The plane's x and z (world X and Z) and the yaw about world Y.
+struct ReplayPose {
+  Ticks time = 0;  // level real time, whole milliseconds
+  float x = 0.0f;  // m, to the centimetre
+  float z = 0.0f;
+  float yaw = 0.0f;  // radians, -pi .. pi, to 1/65536 of a turn
+  bool operator==(const ReplayPose&) const = default;
+};
+inline constexpr Ticks kReplayPoseEvery = kTicksPerSecond / 10;
+
 struct ReplayEnd {
   std::uint32_t frames = 0;  // frames the level ran
   ReplayOutcome outcome = ReplayOutcome::kLeft;
@@ -108,6 +119,7 @@ struct Replay {
   ReplayHeader header;
   std::vector<ReplayStep> steps;    // by frame
   std::vector<ReplayCheck> checks;  // by frame
+  std::vector<ReplayPose> poses;    // by time
   ReplayEnd end;
 };
 

@@ -62,6 +62,7 @@ class ReplayRecorder {
   bool covered_ = false;     // the last recorded
   float time_scale_ = 1.0f;  // the last recorded
   std::uint32_t second_ = 0;
+  Ticks next_pose_ = 0;  // level time of the next pose kept
 };
 
 // Where a call went, as a replay names it: which root of that name, then child indices.

@@ -35,7 +35,7 @@ constexpr std::string_view kMagic = "LPRP";
 constexpr std::size_t kFrameBytes = 4 + 2 + 4;  // magic, version, payload length
 constexpr std::size_t kChecksumBytes = 4;
 
-enum Tag : std::uint8_t { kStepTag = 1, kCheckTag = 2, kEndTag = 3 };
+enum Tag : std::uint8_t { kStepTag = 1, kCheckTag = 2, kEndTag = 3, kPoseTag = 4 };
 
 // Step fields present.
 enum StepBits : std::uint8_t {
@@ -69,7 +69,10 @@ constexpr std::size_t kMaxText = 256;
 constexpr std::size_t kMaxPath = 64;
 constexpr std::uint64_t kMaxCalls = 256;                // in one step
 constexpr std::uint32_t kMaxFrames = 60 * 60 * 60 * 4;  // four hours at 60 frames a second
-constexpr int kMaxIndex = 255;                          // scene, mode, level, car, driver, scheme
+constexpr int kMaxIndex = 255;
+constexpr double kPi = 3.14159265358979323846;
+constexpr std::int64_t kMaxPoseCm = 100'000'000;  // a kilometre each way // scene, mode, level,
+                                                  // car, driver, scheme
 
 // A bool written as one byte.
 void flag(ByteWriter& w, bool b) {
@@ -330,6 +333,18 @@ std::string encode_replay(const Replay& replay) {
       p.u32(ch.hash);
     }
   }
+  // The poses follow, on a clock of their own.
+  Ticks pose_at = 0;
+  for (const ReplayPose& pose : replay.poses) {
+    p.u8(kPoseTag);
+    const Ticks ms = pose.time / (kTicksPerSecond / 1000);
+    p.varint(static_cast<std::uint64_t>(ms - pose_at));
+    pose_at = ms;
+    p.svarint(std::llround(static_cast<double>(pose.x) * 100.0));
+    p.svarint(std::llround(static_cast<double>(pose.z) * 100.0));
+    p.u16(static_cast<std::uint16_t>(
+        std::lround(static_cast<double>(pose.yaw) / (2.0 * kPi) * 65536.0) & 0xFFFF));
+  }
   const ReplayEnd& e = replay.end;
   p.u8(kEndTag);
   p.varint(e.frames);
@@ -401,9 +416,28 @@ ReplayRead decode_replay(std::string_view bytes, Replay& out, std::string& error
 
   DriverControls controls = h.controls;
   std::uint64_t at = 0;
+  std::uint64_t pose_ms = 0;
   bool ended = false;
   while (!r.failed() && !ended) {
     const std::uint8_t tag = r.u8();
+    if (tag == kPoseTag) {
+      pose_ms += r.varint();
+      const std::int64_t x = r.svarint();
+      const std::int64_t z = r.svarint();
+      const std::uint16_t turn = r.u16();
+      if (pose_ms > static_cast<std::uint64_t>(kMaxFrames) * 1000 || x < -kMaxPoseCm ||
+          x > kMaxPoseCm || z < -kMaxPoseCm || z > kMaxPoseCm) {
+        r.fail();
+        break;
+      }
+      ReplayPose pose;
+      pose.time = static_cast<Ticks>(pose_ms) * (kTicksPerSecond / 1000);
+      pose.x = static_cast<float>(static_cast<double>(x) / 100.0);
+      pose.z = static_cast<float>(static_cast<double>(z) / 100.0);
+      pose.yaw = static_cast<float>(static_cast<std::int16_t>(turn) / 65536.0 * 2.0 * kPi);
+      out.poses.push_back(pose);
+      continue;
+    }
     if (tag == kEndTag) {
       ReplayEnd& e = out.end;
       const std::uint64_t frames = r.varint();

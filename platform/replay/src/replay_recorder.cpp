@@ -1,6 +1,7 @@
 #include "platform/replay/replay_recorder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/vehicle/vehicle_controller.h"
 
@@ -105,6 +106,15 @@ void ReplayRecorder::after_frame(const std::function<std::uint32_t()>& state_has
   ++frame_;
   if (const Driving* d = world_.find_service<Driving>()) controls_ = d->controls_state();
   pose_ = car_pose();
+  if (level_time() >= next_pose_) {
+    if (pose_.vehicle != nullptr) {
+      const glm::vec3 forward = pose_.rotation * glm::vec3(0.0f, 0.0f, 1.0f);
+      constexpr Ticks kMs = kTicksPerSecond / 1000;  // the file keeps whole milliseconds
+      replay_.poses.push_back({level_time() / kMs * kMs, pose_.position.x, pose_.position.z,
+                               std::atan2(forward.x, forward.z)});
+    }
+    next_pose_ = (level_time() / kReplayPoseEvery + 1) * kReplayPoseEvery;
+  }
   const auto second = static_cast<std::uint32_t>(level_time() / kTicksPerSecond);
   if (second > second_) {
     second_ = second;
