@@ -49,8 +49,8 @@ RecordedCarryOver::RecordedCarryOver(const lp::ReplayHeader& header)
       music_(header.music_volume),
       sfx_(header.sfx_volume) {}
 
-LevelRecording::LevelRecording(lp::World& world, std::filesystem::path replays_dir, lp::Log& log)
-    : world_(world), shelf_(std::move(replays_dir), log), loads_(world.scene_loads()) {}
+LevelRecording::LevelRecording(lp::World& world, std::shared_ptr<lp::ReplayShelf> shelf)
+    : world_(world), shelf_(std::move(shelf)), loads_(world.scene_loads()) {}
 
 LevelRecording::~LevelRecording() {
   if (recorder_) end(lp::ReplayOutcome::kLeft);
@@ -86,7 +86,7 @@ void LevelRecording::start() {
   // In a parking level, the best run so far drives beside the car.
   if (h.mode == 0) {
     if (const lp::Object* car = player_car().get()) {
-      if (auto best = shelf_.best(h.mode, h.level)) {
+      if (auto best = shelf_->best(h.mode, h.level)) {
         GhostCar::show(world_, *car, std::move(best->poses));
       }
     }
@@ -95,8 +95,8 @@ void LevelRecording::start() {
 }
 
 void LevelRecording::end(lp::ReplayOutcome outcome) {
-  shelf_.save(recorder_->finish(outcome, hits_, stored(world_, kCoinKey) - start_coins_,
-                                level_state_hash(world_)));
+  shelf_->save(recorder_->finish(outcome, hits_, stored(world_, kCoinKey) - start_coins_,
+                                 level_state_hash(world_)));
   recorder_.reset();
 }
 

@@ -26,7 +26,9 @@ std::uint64_t scene_data_hash(int scene);
 
 class LevelRecording {
  public:
-  LevelRecording(lp::World& world, std::filesystem::path replays_dir, lp::Log& log);
+  // Keeps the runs on `shelf`, which the world also offers as a service (the level maps
+  // show the best runs' times).
+  LevelRecording(lp::World& world, std::shared_ptr<lp::ReplayShelf> shelf);
   LevelRecording(const LevelRecording&) = delete;
   LevelRecording& operator=(const LevelRecording&) = delete;
   // A level still running is kept as left (the game quit).
@@ -42,7 +44,7 @@ class LevelRecording {
   void end(lp::ReplayOutcome outcome);
 
   lp::World& world_;
-  lp::ReplayShelf shelf_;
+  std::shared_ptr<lp::ReplayShelf> shelf_;
   std::unique_ptr<lp::ReplayRecorder> recorder_;
   std::uint64_t loads_ = 0;
   int start_coins_ = 0;

@@ -90,10 +90,12 @@ LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log,
   const auto scenes = assets_dir() / "scenes";
   for (auto name : kSceneFiles) files.push_back(scenes / name);
   world_->set_scene_builder(lp::scene_file_builder(std::move(files)));
-  world_->load_scene_now(kSplashScene);
   if (record) {
-    recording_ = std::make_unique<LevelRecording>(*world_, config.data_dir / "replays", log_);
+    auto shelf = std::make_shared<lp::ReplayShelf>(config.data_dir / "replays", log_);
+    world_->add_service(shelf);
+    recording_ = std::make_unique<LevelRecording>(*world_, std::move(shelf));
   }
+  world_->load_scene_now(kSplashScene);
 }
 
 LplateSession::~LplateSession() {

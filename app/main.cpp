@@ -43,7 +43,6 @@ int main(int argc, char** argv) {
                  "lplate: --bench-frames draws in a window: not with --headless or --script\n");
     return 2;
   }
-  if (!cl->replay.empty() && cl->headless) return lplate::replay_headless(cl->replay, std::cout);
   const bool windowed = use_window(*cl);
   if (!cl->replay.empty()) {
 #ifdef LPLATE_DESKTOP

@@ -1,5 +1,6 @@
 #include "frontend/frontend_classes.h"
 
+#include "frontend/best_run_times.h"
 #include "frontend/carry_over_probe.h"
 #include "frontend/characterselection.h"
 #include "frontend/level_stars.h"
@@ -25,6 +26,7 @@ void register_frontend(lp::Registry& registry) {
   registry.add<LoadingPanel>();
   registry.add<MenuSceneController>();
   registry.add<LevelStars>();
+  registry.add<BestRunTimes>();
 }
 
 }  // namespace lplate

@@ -23,8 +23,7 @@ float turn_between(float a, float b) {
 }  // namespace
 
 void GhostCar::show(lp::World& world, const lp::Object& car, std::vector<lp::ReplayPose> poses) {
-  const auto* store = world.find_service<lp::Store>();
-  if (poses.empty() || (store && store->get_int(kReplayGhostKey, 1) == 0)) return;
+  if (poses.empty()) return;
   lp::ObjectRef ghost = world.create_object("Ghost");
   // The car's boxes, see-through; wheels, lamps and plates would only clutter it.
   for (const lp::ObjectRef& part : car.children()) {
@@ -44,6 +43,9 @@ void GhostCar::show(lp::World& world, const lp::Object& car, std::vector<lp::Rep
   g.start_ = world.time().since_start_real;
   g.height_ = car.position().y;
   g.update();
+  // Switched off, it is there but not shown.
+  const auto* store = world.find_service<lp::Store>();
+  if (store && store->get_int(kReplayGhostKey, 1) == 0) ghost->set_active(false);
 }
 
 void GhostCar::update() {

@@ -25,8 +25,8 @@ class GhostCar : public lp::Component {
 
   static constexpr float kOpacity = 0.35f;
 
-  // A ghost of `car`'s body driving `poses` from now on; nothing when the store switches
-  // ghosts off or there are no poses.
+  // A ghost of `car`'s body driving `poses` from now on, "Ghost" at the root; not shown
+  // while the store switches ghosts off; none without poses.
   static void show(lp::World& world, const lp::Object& car, std::vector<lp::ReplayPose> poses);
 
   void update() override;

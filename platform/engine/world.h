@@ -97,8 +97,6 @@ class World {
   void set_target_frame_rate(int fps) { time_.target_frame_rate = fps; }
   ClockState clock_state() const { return {time_, fixed_accumulator_}; }
   void restore_clock(const ClockState& clock);
-  // True while step_frame() runs.
-  bool in_frame() const { return in_frame_; }
   // Loads so far, counting a load of the scene that is already loaded (a restart).
   std::uint64_t scene_loads() const { return scene_loads_; }
   // While covered, frames run no game code (see system.h covered_step).

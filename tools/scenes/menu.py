@@ -407,9 +407,11 @@ def level_button(i, x, y, mark_inside):
     level may be played, not that it was won."""
     mark = obj("Open", [rect((60, 45), (40, 40)), comp("Image", sprite="level_open_play",
                                                        color="#06d6a0ff")], active=False)
+    # The best run's time, low on the button; BestRunTimes writes it.
+    best = text("BestTime", "", (0, -48), (170, 30), font=22, color="#ffd166ff")
     b = button(f"level{i}", str(i), [menu_op("LevelSelection", f"level{i}")], (0, 0),
                (180, 140), sprite="level_button", color="#3d6f8fff", interactable=(i == 1),
-               font=48, extra_children=[mark] if mark_inside else ())
+               font=48, extra_children=[mark, best] if mark_inside else [best])
     bob = comp("Tween", enabled=False, property="uiPosition", **{"from": [x, y, 0]},
                to=[x, y + 12, 0], duration=0.45, loop="yoyo", ease="inOutSine", autoPlay=True)
     if mark_inside:
@@ -463,7 +465,10 @@ def lock_system():
         LevelButton=[f"{parking}/Slot{i}/level{i}" for i in range(1, 11)],
         PNGs=[f"{parking}/Slot{i}/Open" for i in range(1, 11)],
         level2Btn=[f"{school}/Slot{i}/level{i}" for i in range(1, 6)]),
-        comp("LevelStars", Rows=[f"{parking}/Slot{i}/Stars" for i in range(1, 11)])])
+        comp("LevelStars", Rows=[f"{parking}/Slot{i}/Stars" for i in range(1, 11)]),
+        comp("BestRunTimes",
+             Parking=[f"{parking}/Slot{i}/level{i}/BestTime" for i in range(1, 11)],
+             Traffic=[f"{school}/Slot{i}/level{i}/BestTime" for i in range(1, 6)])])
 
 
 def menu_scene_controller():
