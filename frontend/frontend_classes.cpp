@@ -3,6 +3,7 @@
 #include "frontend/best_run_times.h"
 #include "frontend/carry_over_probe.h"
 #include "frontend/characterselection.h"
+#include "frontend/ghost_switch.h"
 #include "frontend/level_stars.h"
 #include "frontend/loading_panel.h"
 #include "frontend/lock_system.h"
@@ -27,6 +28,7 @@ void register_frontend(lp::Registry& registry) {
   registry.add<MenuSceneController>();
   registry.add<LevelStars>();
   registry.add<BestRunTimes>();
+  registry.add<GhostSwitch>();
 }
 
 }  // namespace lplate

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/store_keys.h"
 #include "platform/engine/world.h"
 #include "platform/media/mesh.h"
 #include "platform/store/store.h"

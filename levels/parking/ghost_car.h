@@ -16,8 +16,6 @@ class Store;
 
 namespace lplate {
 
-inline constexpr std::string_view kReplayGhostKey = "ReplayGhost";  // absent or 1: shown
-
 class GhostCar : public lp::Component {
  public:
   static constexpr std::string_view kClassName = "GhostCar";

@@ -91,7 +91,11 @@ def settings():
         text("SfxLabel", "Effects", (PANEL_X, 0), (400, 44)),
         slider("SFX", (PANEL_X, -48), (460, 40)),
         button("PrivacyOptions", "Privacy options", [menu_op("PrivacyOptions")],
-               (PANEL_X, -112), (280, 56), font=26, color="#1d3557ff"),
+               (PANEL_X - 125, -112), (230, 56), font=24, color="#1d3557ff"),
+        # The ghost of a parking level's best run; GhostSwitch writes its label.
+        button("Ghost", "Ghost: on", [["Canvas/SettingPanel/Ghost", "GhostSwitch.toggle"]],
+               (PANEL_X + 125, -112), (230, 56), font=24, color="#1d3557ff",
+               components=[comp("GhostSwitch", Label="Canvas/SettingPanel/Ghost/Label")]),
         button("Save", "Save", [menu_op("save")], (PANEL_X, -190), (280, 72)),
     ])
 
