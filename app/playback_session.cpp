@@ -65,9 +65,15 @@ int PlaybackSession::coins_earned() const {
 
 bool PlaybackSession::start() {
   if (!player_->start()) return false;
-  lp::World& world = session_->world();
-  if (const auto* d = world.find_service<lp::Driving>()) controls_ = d->controls_state();
+  if (const auto* d = session_->world().find_service<lp::Driving>()) {
+    controls_ = d->controls_state();
+  }
   budget_ = 0.0;
+  return true;
+}
+
+void PlaybackSession::show_controls() {
+  lp::World& world = session_->world();
   // The playback's own layer, over the level (created after it, so drawn last and first to
   // catch a click): a clear sheet that keeps the window's clicks from the level, the bar and
   // a line saying where the run is and which keys steer the playback.
@@ -101,17 +107,17 @@ bool PlaybackSession::start() {
   auto& text = label_->add_component<lp::Text>();
   text.font_size = 20.0f;
   text.align = "left";
-  show_progress();
-  return true;
 }
 
 void PlaybackSession::show_progress() {
   const double total = lp::to_seconds(run_.end.real_time);
   const double now = lp::to_seconds(player_->level_time());
-  if (auto* rect = fill_ ? fill_->get_component<lp::Rect>() : nullptr) {
+  // Made at the window's first frame, and again after a restart's scene load.
+  if (!fill_ || !label_) show_controls();
+  if (auto* rect = fill_->get_component<lp::Rect>()) {
     rect->anchor_max.x = total > 0.0 ? static_cast<float>(std::clamp(now / total, 0.0, 1.0)) : 1.0f;
   }
-  if (auto* text = label_ ? label_->get_component<lp::Text>() : nullptr) {
+  if (auto* text = label_->get_component<lp::Text>()) {
     char line[160];
     std::snprintf(line, sizeof line,
                   "Replay  mode %d level %d  %s %gx  %.2f / %.2f s    P pause  . step  1-5 "

@@ -48,6 +48,7 @@ class PlaybackSession final : public lp::GameSession {
   class Scratch;
   bool start();
   void play_one();
+  void show_controls();  // the bar and its line, over the level
   void show_progress();
 
   lp::Replay run_;
