@@ -42,8 +42,16 @@ int replay_windowed(const CommandLine& cl) {
     session->frame(lp::to_ticks(dt));
     if (!cl.screenshot.empty() && playback->paused()) {
       session->frame(0);  // draws the paused picture with its bar
-      return session->save_screenshot(cl.screenshot) ? 0 : 1;
+      if (!session->save_screenshot(cl.screenshot)) return 1;
+      break;
     }
+  }
+  // A run that went otherwise than recorded says so, as --headless does.
+  if (const auto& at = playback->player().diverged()) {
+    std::cout << "replay: mode " << run.header.mode + 1 << " level " << run.header.level
+              << " diverged at second " << at->second << " (frame " << at->frame + 1 << ")"
+              << std::endl;
+    return 3;
   }
   return 0;
 }

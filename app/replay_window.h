@@ -8,7 +8,8 @@
 
 namespace lplate {
 
-// Returns 0, 1 when the window did not open, 2 when the file cannot be played (one line).
+// Returns 0; 1 when the window did not open; 2 when the file cannot be played; 3 when the
+// playback went otherwise than recorded, a restart aside (one line each).
 int replay_windowed(const CommandLine& cl);
 
 }  // namespace lplate
