@@ -35,7 +35,13 @@ constexpr std::string_view kMagic = "LPRP";
 constexpr std::size_t kFrameBytes = 4 + 2 + 4;  // magic, version, payload length
 constexpr std::size_t kChecksumBytes = 4;
 
-enum Tag : std::uint8_t { kStepTag = 1, kCheckTag = 2, kEndTag = 3, kPoseTag = 4 };
+enum Tag : std::uint8_t {
+  kStepTag = 1,
+  kCheckTag = 2,
+  kEndTag = 3,
+  kPoseTag = 4,
+  kLengthsTag = 5,  // a run of frames whose steps hold a frame length alone (a window's)
+};
 
 // Step fields present.
 enum StepBits : std::uint8_t {
@@ -256,6 +262,12 @@ int small_index(ByteReader& r) {
   return v;
 }
 
+// A step that holds a frame length and nothing else: a window's frame, most of them.
+bool length_only(const ReplayStep& st) {
+  return st.frame_length && st.calls.empty() && !st.placement && !st.controls && !st.covered &&
+         !st.time_scale;
+}
+
 }  // namespace
 
 const char* outcome_name(ReplayOutcome outcome) {
@@ -291,11 +303,29 @@ std::string encode_replay(const Replay& replay) {
   // Steps and checks by frame; a frame's step (before it) comes before its check (after it).
   DriverControls controls = h.controls;
   std::uint32_t at = 0;
+  Ticks length = 0;  // the last frame length written
   std::size_t s = 0, c = 0;
   while (s < replay.steps.size() || c < replay.checks.size()) {
     const bool step = s < replay.steps.size() && (c == replay.checks.size() ||
                                                   replay.steps[s].frame <= replay.checks[c].frame);
-    if (step) {
+    if (step && length_only(replay.steps[s])) {
+      // Consecutive frames of lengths alone, each as the change from the one before: a
+      // display's jitter costs a byte or two a frame. A check ends the run at its frame.
+      std::size_t e = s + 1;
+      while (e < replay.steps.size() && length_only(replay.steps[e]) &&
+             replay.steps[e].frame == replay.steps[e - 1].frame + 1 &&
+             (c == replay.checks.size() || replay.checks[c].frame > replay.steps[e - 1].frame)) {
+        ++e;
+      }
+      p.u8(kLengthsTag);
+      p.varint(replay.steps[s].frame - at);
+      p.varint(e - s);
+      for (; s < e; ++s) {
+        p.svarint(*replay.steps[s].frame_length - length);
+        length = *replay.steps[s].frame_length;
+      }
+      at = replay.steps[e - 1].frame;
+    } else if (step) {
       const ReplayStep& st = replay.steps[s++];
       p.u8(kStepTag);
       p.varint(st.frame - at);
@@ -321,7 +351,10 @@ std::string encode_replay(const Replay& replay) {
         put_controls(p, *st.controls, controls);
         controls = *st.controls;
       }
-      if (st.frame_length) p.varint(static_cast<std::uint64_t>(*st.frame_length));
+      if (st.frame_length) {
+        p.varint(static_cast<std::uint64_t>(*st.frame_length));
+        length = *st.frame_length;
+      }
       if (st.covered) flag(p, *st.covered);
       if (st.time_scale) p.f32(*st.time_scale);
     } else {
@@ -417,9 +450,29 @@ ReplayRead decode_replay(std::string_view bytes, Replay& out, std::string& error
   DriverControls controls = h.controls;
   std::uint64_t at = 0;
   std::uint64_t pose_ms = 0;
+  std::int64_t frame_length = 0;  // the last frame length read
   bool ended = false;
   while (!r.failed() && !ended) {
     const std::uint8_t tag = r.u8();
+    if (tag == kLengthsTag) {
+      std::uint64_t run_at = at + r.varint();
+      const std::uint64_t n = r.varint();
+      if (n == 0 || run_at + n > kMaxFrames ||
+          (!out.steps.empty() && out.steps.back().frame >= run_at)) {
+        r.fail();
+        break;
+      }
+      for (std::uint64_t i = 0; i < n && !r.failed(); ++i, ++run_at) {
+        frame_length += r.svarint();
+        if (frame_length < 1 || frame_length > kTicksPerSecond) r.fail();
+        ReplayStep st;
+        st.frame = static_cast<std::uint32_t>(run_at);
+        st.frame_length = static_cast<Ticks>(frame_length);
+        out.steps.push_back(std::move(st));
+      }
+      at = run_at - 1;
+      continue;
+    }
     if (tag == kPoseTag) {
       pose_ms += r.varint();
       const std::int64_t x = r.svarint();
@@ -499,6 +552,7 @@ ReplayRead decode_replay(std::string_view bytes, Replay& out, std::string& error
       const std::uint64_t len = r.varint();
       if (len == 0 || len > static_cast<std::uint64_t>(kTicksPerSecond)) r.fail();
       st.frame_length = static_cast<Ticks>(len);
+      frame_length = static_cast<std::int64_t>(len);
     }
     if (bits & kCovered) st.covered = flag(r);
     if (bits & kTimeScale) {

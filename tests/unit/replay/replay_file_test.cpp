@@ -132,3 +132,46 @@ TEST(ReplayFile, NoPrefixReadsAsARun) {
 
 }  // namespace
 }  // namespace lp
+
+namespace lp {
+namespace {
+
+// A minute in a window: every frame as long as the display made it (a jitter of up to 2 ms),
+// a check each second and the car's pose ten times a second - within 15 KB, and read back
+// frame for frame.
+TEST(ReplayFile, AWindowsMinuteFitsIn15KB) {
+  Replay r = sample();
+  r.steps.clear();
+  r.checks.clear();
+  std::mt19937 random(60);
+  std::uniform_int_distribution<Ticks> jitter(-1440, 1440);
+  constexpr std::uint32_t kFrames = 60 * 60;
+  for (std::uint32_t f = 0; f < kFrames; ++f) {
+    ReplayStep st;
+    st.frame = f;
+    st.frame_length = kHeadlessFrame + jitter(random);
+    if (f % 97 == 0) {  // now and then the player's input changes too
+      DriverControls c;
+      c.throttle = (f % 2 == 0) ? 1.0f : 0.0f;
+      st.controls = c;
+    }
+    r.steps.push_back(st);
+    if (f % 60 == 59) r.checks.push_back({f, f / 60 + 1, f * 2654435761u});
+  }
+  for (std::uint32_t i = 0; i < 600; ++i) {
+    r.poses.push_back({static_cast<Ticks>(i) * kReplayPoseEvery, 0.01f * static_cast<float>(i),
+                       -2.0f + 0.02f * static_cast<float>(i), 0.0f});
+  }
+  r.end.frames = kFrames;
+  const std::string bytes = encode_replay(r);
+  EXPECT_LE(bytes.size(), 15u * 1024u);
+  Replay back;
+  std::string error;
+  ASSERT_EQ(decode_replay(bytes, back, error), ReplayRead::kOk) << error;
+  EXPECT_EQ(back.steps, r.steps);
+  EXPECT_EQ(back.checks, r.checks);
+  EXPECT_EQ(back.poses.size(), r.poses.size());
+}
+
+}  // namespace
+}  // namespace lp
