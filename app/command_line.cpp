@@ -11,7 +11,8 @@ namespace {
 
 // A path option given an empty or blank name, as an unset variable in a shell line gives it,
 // would mean what leaving the option out means: no --script plays the player's own game, no
-// --data-dir uses the player's own progress. Says so in one line instead.
+// --data-dir uses the player's own progress, no --replay plays the game itself. Says so in one
+// line instead.
 bool names_a_path(const CLI::Option& option, const std::string& value, const char* needs) {
   if (option.count() == 0) return true;
   const bool blank = std::all_of(value.begin(), value.end(), [](char c) {
@@ -31,6 +32,15 @@ std::optional<CommandLine> parse_command_line(int argc, char** argv, int& exit_c
   app.add_flag("--headless", cl.headless, "Run without a window");
   const CLI::Option* script =
       app.add_option("--script", cl.script, "Run an automation script (- reads standard input)");
+  const CLI::Option* replay =
+      app.add_option("--replay", cl.replay,
+                     "Play a recorded level back (replays/ beside the progress store); with "
+                     "--headless re-simulate it and print its outcome");
+  app.add_option("--pause-at", cl.pause_at,
+                 "With --replay in a window: pause when the level reaches these seconds")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--screenshot", cl.screenshot,
+                 "With --replay and --pause-at: save the paused window as a PNG file and end");
   const CLI::Option* data_dir =
       app.add_option("--data-dir", cl.data_dir, "Where the progress store lives");
   app.add_flag("--verbose", cl.verbose, "Echo every log line to the terminal");
@@ -41,6 +51,7 @@ std::optional<CommandLine> parse_command_line(int argc, char** argv, int& exit_c
                "In a window, draw without waiting for the display and print frame times by scene "
                "when the game or the script ends");
   app.add_flag("--fullscreen", cl.fullscreen, "Open the window full screen (F11 toggles it)");
+  app.get_option("--replay")->excludes("--script");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -55,6 +66,7 @@ std::optional<CommandLine> parse_command_line(int argc, char** argv, int& exit_c
     return std::nullopt;
   }
   if (!names_a_path(*script, cl.script, "a script file (- reads standard input)") ||
+      !names_a_path(*replay, cl.replay, "a replay file") ||
       !names_a_path(*data_dir, cl.data_dir, "a directory")) {
     exit_code = 2;
     return std::nullopt;

@@ -9,6 +9,9 @@ namespace lplate {
 struct CommandLine {
   bool headless = false;
   std::string script;        // --script FILE ("-" reads standard input)
+  std::string replay;        // --replay FILE: play a recorded level back
+  double pause_at = -1.0;    // --pause-at S: a window's playback pauses at S s of the level
+  std::string screenshot;    // --screenshot FILE: saved once the playback paused there
   std::string data_dir;      // --data-dir DIR; empty: the default for the mode
   bool verbose = false;      // --verbose: echo every log line to stderr
   int bench_frames = 0;      // --bench-frames N: time N frames in a window, print the figures

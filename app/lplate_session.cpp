@@ -5,6 +5,7 @@
 
 #include "ads/ads_classes.h"
 #include "analytics/analytics_classes.h"
+#include "app/level_recording.h"
 #include "core/core_classes.h"
 #include "core/scene_index.h"
 #include "frontend/frontend_classes.h"
@@ -49,7 +50,7 @@ std::filesystem::path assets_dir() {
 
 LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log,
                              std::shared_ptr<lp::Store> store,
-                             const std::function<void(lp::Registry&)>& more_classes)
+                             const std::function<void(lp::Registry&)>& more_classes, bool record)
     : log_(log), store_(std::move(store)) {
   lp::register_ui(registry_);
   lp::register_media(registry_);
@@ -96,18 +97,26 @@ LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log,
   const auto scenes = assets_dir() / "scenes";
   for (auto name : kSceneFiles) files.push_back(scenes / name);
   world_->set_scene_builder(lp::scene_file_builder(std::move(files)));
+  if (record) {
+    auto shelf = std::make_shared<lp::ReplayShelf>(config.data_dir / "replays", log_);
+    world_->add_service(shelf);
+    recording_ = std::make_unique<LevelRecording>(*world_, std::move(shelf));
+  }
   world_->load_scene_now(kSplashScene);
 }
 
 LplateSession::~LplateSession() {
   // The app ends (quit, or the platform closes it): a level still open is left.
   leave_open_level(*world_);
+  recording_.reset();  // keeps a level still running, while its world stands
   world_.reset();
   registry_.reset_class_refs();
 }
 
 void LplateSession::frame(lp::Ticks real_dt) {
+  if (recording_) recording_->before_frame(real_dt);
   world_->step_frame(real_dt);
+  if (recording_) recording_->after_frame();
 }
 
 bool LplateSession::running() const {
@@ -145,11 +154,13 @@ lp::ObjectRef LplateSession::alias(const std::string& name) {
 }
 
 bool LplateSession::back() {
+  if (recording_) recording_->note(lp::ReplayCall::Kind::kBack);
   return press_back(*world_);
 }
 
 void LplateSession::app_event(lp::AppEvent event) {
   if (event == lp::AppEvent::kBackground || event == lp::AppEvent::kFocusLost) {
+    if (recording_) recording_->note(lp::ReplayCall::Kind::kLeave);
     pause_on_leave(*world_);
   }
 }

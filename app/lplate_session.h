@@ -17,6 +17,8 @@ class Store;
 
 namespace lplate {
 
+class LevelRecording;
+
 // Where the scene files are: $LPLATE_ASSETS if set, else the assets folder
 // beside the executable, else the installed one (../share/lplate/assets
 // from the executable), else the source tree's.
@@ -26,10 +28,11 @@ class LplateSession final : public lp::GameSession {
  public:
   // Opens the store in config.data_dir, unless `store` is one already open.
   // `more_classes` adds classes of a test's own to the game's, before the
-  // first scene loads.
+  // first scene loads. Records every level played into replays/ in the data
+  // directory unless `record` is false (a replay being played back).
   LplateSession(const lp::SessionConfig& config, lp::Log& log,
                 std::shared_ptr<lp::Store> store = nullptr,
-                const std::function<void(lp::Registry&)>& more_classes = {});
+                const std::function<void(lp::Registry&)>& more_classes = {}, bool record = true);
   ~LplateSession() override;
 
   lp::World& world() override { return *world_; }
@@ -48,6 +51,7 @@ class LplateSession final : public lp::GameSession {
   lp::Registry registry_;
   std::shared_ptr<lp::Store> store_;
   std::unique_ptr<lp::World> world_;
+  std::unique_ptr<LevelRecording> recording_;
 };
 
 // Sessions of the game; with `store`, each plays on that open store instead

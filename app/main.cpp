@@ -6,9 +6,11 @@
 #include "app/command_line.h"
 #include "app/headless_play.h"
 #include "app/lplate_session.h"
+#include "app/replay_run.h"
 #include "platform/headless/runner.h"
 
 #ifdef LPLATE_DESKTOP
+#include "app/replay_window.h"
 #include "app/windowed_play.h"
 #include "platform/desktop/desktop_shell.h"
 #endif
@@ -42,6 +44,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool windowed = use_window(*cl);
+  if (!cl->replay.empty()) {
+#ifdef LPLATE_DESKTOP
+    if (windowed) return lplate::replay_windowed(*cl);
+#endif
+    return lplate::replay_headless(cl->replay, std::cout);
+  }
   if (cl->frame_times && !windowed) {
     std::fprintf(stderr, "lplate: --frame-times needs a window\n");
     return 2;

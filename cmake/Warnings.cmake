@@ -7,6 +7,10 @@ function(lplate_target name)
     # above (GCC bug 105651).
     target_compile_options(${name} PRIVATE -Wno-restrict)
   endif()
+  # A run replays exactly only if every build computes the same floats: no fused
+  # multiply-adds where one build's compiler or flags would contract a*b+c and
+  # another's would not (recorded runs, tests/golden).
+  target_compile_options(${name} PRIVATE -ffp-contract=off)
   target_include_directories(${name} PUBLIC ${LPLATE_ROOT})
 endfunction()
 

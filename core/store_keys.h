@@ -47,5 +47,7 @@ inline constexpr std::string_view kHintsOffKey = "HintsOff";
 // int: 1 when ads are removed. Read only when present (with default 0);
 // nothing in the game writes it.
 inline constexpr std::string_view kAdsRemovedKey = "AdsRemoved";
+// Ours: the ghost of a parking level's best run, shown unless 0 (absent: shown).
+inline constexpr std::string_view kReplayGhostKey = "ReplayGhost";
 
 }  // namespace lplate

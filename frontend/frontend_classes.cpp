@@ -1,8 +1,10 @@
 #include "frontend/frontend_classes.h"
 
+#include "frontend/best_run_times.h"
 #include "frontend/carry_over_probe.h"
 #include "frontend/characterselection.h"
 #include "frontend/chosen_car.h"
+#include "frontend/ghost_switch.h"
 #include "frontend/hint_switch.h"
 #include "frontend/level_stars.h"
 #include "frontend/licence_card.h"
@@ -33,6 +35,8 @@ void register_frontend(lp::Registry& registry) {
   registry.add<HintSwitch>();
   registry.add<MapLocks>();
   registry.add<ChosenCar>();
+  registry.add<BestRunTimes>();
+  registry.add<GhostSwitch>();
 }
 
 }  // namespace lplate

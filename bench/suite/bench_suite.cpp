@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
   // Start-up first, so that its first run is the process's first game.
   lplate::bench::add_startup_figures(table);
   lplate::bench::add_level_figures(table);
+  lplate::bench::add_replay_figures(table, LPLATE_SOURCE_DIR);
   lplate::bench::add_handling_figures(table);
   lplate::bench::add_engine_figures(table);
   lplate::bench::add_store_figures(table);

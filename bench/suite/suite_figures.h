@@ -11,6 +11,9 @@ namespace lplate::bench {
 // Every level of both modes driven by the autopilot through the real session,
 // and a level left to its 180 s countdown: game seconds per wall second.
 void add_level_figures(SuiteTable& table);
+// The golden runs (tests/golden under `root`) played back headless: game seconds per CPU
+// second of the playback, and a failed row for any that drifted.
+void add_replay_figures(SuiteTable& table, const std::string& root);
 // One engine frame with 100, 1,000 and 10,000 components and sequences, each
 // sequence resumed every frame.
 void add_engine_figures(SuiteTable& table);

@@ -4,6 +4,7 @@
 #include "levels/parking/earned_stars.h"
 #include "levels/parking/enabless.h"
 #include "levels/parking/game_manager.h"
+#include "levels/parking/ghost_car.h"
 #include "levels/parking/hit_counter.h"
 #include "levels/parking/lecel_load_controller.h"
 #include "levels/parking/moving_arrows.h"
@@ -43,6 +44,7 @@ void register_levels(lp::Registry& registry) {
   registry.add<GameManager>();
   registry.add<PlayerController>();
   registry.add<RSpawnCar>();
+  registry.add<GhostCar>();
   registry.add<CoinParticles>();
   registry.add<TimeCounter>();
   registry.add<HitCounter>();

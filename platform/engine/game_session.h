@@ -54,6 +54,9 @@ class GameSession {
   // button) was pressed; what it means is the game's. True when the game
   // took it.
   virtual bool back() { return false; }
+  // A key the shell gives no meaning of its own was pressed (SDL's name of it: "P", "1",
+  // "."); what it means is the game's, as for back(). True when the game took it.
+  virtual bool key(const std::string&) { return false; }
   // The app moved (AppEvent); what it means is the game's, as for back().
   // The SDKs have heard of a background or foreground already, as a phone's
   // tell them before the game; a change of focus they never hear of.

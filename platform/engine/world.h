@@ -29,6 +29,23 @@ namespace lp {
 // logging one error line when the scene cannot be built.
 using SceneBuilder = std::function<bool(World&, int build_index)>;
 
+// A call into the game from outside its frames: the player's click on a button, or an
+// operation a script or a binding calls between frames. A recording hears these (the
+// outermost of them, before they run) to make the same calls when it is played back.
+struct OutsideCall {
+  ObjectRef object;        // the button's object, or the component's
+  std::string class_name;  // the component's class; empty for a click on the object's Button
+  std::string op;          // empty for a click
+  OpArg arg;
+};
+
+// The clocks and the fixed-step phase as they stand between two frames: what a recorded
+// level started with, so that playing it back starts from the same place.
+struct ClockState {
+  Time time;
+  Ticks fixed_accumulator = 0;  // game time carried towards the next 0.02 s step
+};
+
 class World {
  public:
   World(const Registry& registry, Log& log);
@@ -78,6 +95,10 @@ class World {
   const Time& time() const { return time_; }
   void set_time_scale(float scale);
   void set_target_frame_rate(int fps) { time_.target_frame_rate = fps; }
+  ClockState clock_state() const { return {time_, fixed_accumulator_}; }
+  void restore_clock(const ClockState& clock);
+  // Loads so far, counting a load of the scene that is already loaded (a restart).
+  std::uint64_t scene_loads() const { return scene_loads_; }
   // While covered, frames run no game code (see system.h covered_step).
   void set_covered(bool covered) { covered_ = covered; }
   bool covered() const { return covered_; }
@@ -113,6 +134,23 @@ class World {
   bool guarded(const Component& c, std::string_view what, const std::function<void()>& fn);
   // Calls an operation of c's table by name; a missing operation is logged.
   bool call_op(Component& c, std::string_view op, const OpArg& arg = {});
+
+  // --- calls from outside the frames (see OutsideCall)
+  void set_outside_call_observer(std::function<void(const OutsideCall&)> observer) {
+    outside_observer_ = std::move(observer);
+  }
+  // Marks a call from outside while it lasts; the observer hears it if it is the outermost
+  // one and no frame is running.
+  class OutsideCallScope {
+   public:
+    OutsideCallScope(World& world, const OutsideCall& call);
+    OutsideCallScope(const OutsideCallScope&) = delete;
+    OutsideCallScope& operator=(const OutsideCallScope&) = delete;
+    ~OutsideCallScope() { --world_.outside_depth_; }
+
+   private:
+    World& world_;
+  };
 
   // Counters for tests, leak checks and benchmarks.
   std::size_t object_count() const { return live_objects_; }
@@ -178,6 +216,10 @@ class World {
   Time time_;
   Ticks fixed_accumulator_ = 0;
   bool covered_ = false;
+  bool in_frame_ = false;
+  std::uint64_t scene_loads_ = 0;
+  int outside_depth_ = 0;
+  std::function<void(const OutsideCall&)> outside_observer_;
 
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_slots_;

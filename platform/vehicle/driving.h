@@ -30,6 +30,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,27 @@ namespace lp {
 
 // The tag of a level's route: its children are the autopilot's waypoints, in order.
 inline constexpr std::string_view kRouteTag = "Route";
+
+// What the player holds and has switched, as it stands between two frames: the held values,
+// the buttons held down, the wheel, the indicator, the autopilot, the view and the scheme. A
+// recording keeps it whenever something outside the frames changed it, and playing back puts
+// it back before the same frame, so that the car drives the same way.
+struct DriverControls {
+  float throttle = 0.0f;
+  float steer = 0.0f;
+  float handbrake = 0.0f;
+  float held_brake = 0.0f;
+  bool brake_key = false;
+  Indicator indicator = Indicator::kOff;
+  bool autopilot = false;
+  bool top_view = false;
+  int scheme = 0;
+  std::uint32_t buttons = 0;  // bit i: the i-th drive button registered is held down
+  float wheel_angle = 0.0f;   // degrees, of the wheel registered first
+  bool wheel_held = false;
+
+  bool operator==(const DriverControls&) const = default;
+};
 
 class DriveButton;
 class DrivingCamera;
@@ -120,6 +142,11 @@ class Driving {
   bool set_autopilot(bool on);
   bool autopilot_on() const { return autopilot_on_; }
   const Autopilot& autopilot() const { return autopilot_; }
+
+  // --- Recording and playing back (see DriverControls).
+  DriverControls controls_state() const;
+  // Puts everything back as it was, past the gate: what was held was held through it.
+  void restore_controls(const DriverControls& state);
 
   // --- For the package's components.
   void add(VehicleController& vehicle);

@@ -18,7 +18,7 @@ lplate_sub_tree(fuzz_tree ${fuzz_dir} ${fuzz_build} -DCMAKE_CXX_COMPILER=${LPLAT
 
 # Each target's run over its seeds: a short one in every run of the suite,
 # and the minute under the labels "fuzz" and "long" (scripts/test.sh -L fuzz).
-foreach(target scene_file script_parser)
+foreach(target scene_file script_parser replay_file)
   foreach(run quick minute)
     if(run STREQUAL "quick")
       set(name fuzz.${target})

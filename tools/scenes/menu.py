@@ -105,22 +105,31 @@ def chosen_car():
 
 # Settings and the quit confirmation come with the 300x250 banner in the top
 # right corner: their content keeps to the space left of it (PANEL_X).
+# The settings' two columns of switches, two rows.
+SETTINGS_LEFT_1, SETTINGS_RIGHT_1 = (PANEL_X - 125, -60), (PANEL_X + 125, -60)
+SETTINGS_LEFT_2, SETTINGS_RIGHT_2 = (PANEL_X - 125, -115), (PANEL_X + 125, -115)
+
+
 def settings():
     return panel("SettingPanel", [
         text("Title", "Settings", (PANEL_X, 205), (400, 70), font=56),
-        text("MusicLabel", "Music", (PANEL_X, 120), (400, 44)),
-        slider("Music", (PANEL_X, 72), (460, 40)),
-        text("SfxLabel", "Effects", (PANEL_X, 0), (400, 44)),
-        slider("SFX", (PANEL_X, -48), (460, 40)),
-        # The traffic school's instructor hints, on or off (HintSwitch writes its label),
-        # beside the consent SDK's privacy options.
+        text("MusicLabel", "Music", (PANEL_X, 130), (400, 44)),
+        slider("Music", (PANEL_X, 88), (460, 40)),
+        text("SfxLabel", "Effects", (PANEL_X, 36), (400, 44)),
+        slider("SFX", (PANEL_X, -6), (460, 40)),
+        # Switches and forms in two columns under the volumes: the traffic school's
+        # instructor hints (HintSwitch writes its label), the ghost of a parking
+        # level's best run (GhostSwitch writes its label), the consent SDK's
+        # privacy options.
         button("Hints", "Instructor hints: on",
-               [["Canvas/SettingPanel/Hints", "HintSwitch.Toggle"]], (PANEL_X - 150, -115),
-               (400, 56), font=26,
-               components=[comp("HintSwitch", Label="Canvas/SettingPanel/Hints/Label")]),
+               [["Canvas/SettingPanel/Hints", "HintSwitch.Toggle"]], SETTINGS_LEFT_1, (240, 50),
+               font=22, components=[comp("HintSwitch", Label="Canvas/SettingPanel/Hints/Label")]),
+        button("Ghost", "Ghost: on", [["Canvas/SettingPanel/Ghost", "GhostSwitch.toggle"]],
+               SETTINGS_RIGHT_1, (240, 50), font=22, color="#1d3557ff",
+               components=[comp("GhostSwitch", Label="Canvas/SettingPanel/Ghost/Label")]),
         button("PrivacyOptions", "Privacy options", [menu_op("PrivacyOptions")],
-               (PANEL_X + 210, -115), (280, 56), font=26, color="#1d3557ff"),
-        button("Save", "Save", [menu_op("save")], (PANEL_X, -190), (280, 72)),
+               SETTINGS_LEFT_2, (240, 50), font=22, color="#1d3557ff"),
+        button("Save", "Save", [menu_op("save")], (PANEL_X, -185), (280, 64)),
     ])
 
 
@@ -484,9 +493,11 @@ def level_button(i, x, y, mark_inside, panel_path):
     MapLocks to say what unlocks it."""
     mark = obj("Open", [rect((60, 45), (40, 40)), comp("Image", sprite="level_open_play",
                                                        color="#06d6a0ff")], active=False)
+    # The best run's time, low on the button; BestRunTimes writes it.
+    best = text("BestTime", "", (0, -48), (170, 30), font=22, color="#ffd166ff")
     b = button(f"level{i}", str(i), [menu_op("LevelSelection", f"level{i}")], (0, 0),
                (180, 140), sprite="level_button", color="#3d6f8fff", interactable=(i == 1),
-               font=48, extra_children=[mark] if mark_inside else ())
+               font=48, extra_children=[mark, best] if mark_inside else [best])
     bob = comp("Tween", enabled=False, property="uiPosition", **{"from": [x, y, 0]},
                to=[x, y + 12, 0], duration=0.45, loop="yoyo", ease="inOutSine", autoPlay=True)
     padlock = obj("Padlock", [rect((60, 45), (44, 44)), comp("Image", sprite="lock",
@@ -578,7 +589,10 @@ def lock_system():
         PNGs=[f"{parking}/Slot{i}/Open" for i in range(1, 11)],
         level2Btn=[f"{school}/Slot{i}/level{i}" for i in range(1, len(LESSONS) + 1)]),
         comp("LevelStars", Rows=[f"{parking}/Slot{i}/Stars" for i in range(1, 11)],
-             LessonRows=[f"{school}/Slot{i}/Stars" for i in range(1, len(LESSONS) + 1)])])
+             LessonRows=[f"{school}/Slot{i}/Stars" for i in range(1, len(LESSONS) + 1)]),
+        comp("BestRunTimes",
+             Parking=[f"{parking}/Slot{i}/level{i}/BestTime" for i in range(1, 11)],
+             Traffic=[f"{school}/Slot{i}/level{i}/BestTime" for i in range(1, len(LESSONS) + 1)])])
 
 
 def menu_scene_controller():

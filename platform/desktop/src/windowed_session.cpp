@@ -151,6 +151,9 @@ void WindowedSession::pump_events() {
       case SDL_KEYUP:
         if (e.key.repeat) break;
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) window_->toggle_fullscreen();
+        if (e.type == SDL_KEYDOWN && drive_action_for_key(e.key.keysym.sym) == DriveAction::kNone) {
+          inner_->key(SDL_GetKeyName(e.key.keysym.sym));
+        }
         drive(drive_action_for_key(e.key.keysym.sym), e.type == SDL_KEYDOWN);
         break;
       case SDL_CONTROLLERDEVICEADDED:

@@ -295,7 +295,18 @@ bool World::guarded(const Component& c, std::string_view what, const std::functi
   }
 }
 
+World::OutsideCallScope::OutsideCallScope(World& world, const OutsideCall& call) : world_(world) {
+  if (!world.in_frame_ && world.outside_depth_ == 0 && world.outside_observer_) {
+    world.outside_observer_(call);
+  }
+  ++world.outside_depth_;
+}
+
 bool World::call_op(Component& c, std::string_view op, const OpArg& arg) {
+  const OutsideCallScope outside(
+      *this, in_frame_ || !outside_observer_
+                 ? OutsideCall{}
+                 : OutsideCall{c.object(), c.info_->name, std::string(op), arg});
   const OpInfo* info = c.info_->op(op, arg_kind(arg));
   if (!info) {
     log_.error(c.info_->name + ": no operation " + std::string(op) + " taking " +
@@ -322,6 +333,7 @@ bool World::load_scene_now(int build_index) {
 
 void World::apply_scene_load(int index) {
   pending_scene_ = -1;
+  ++scene_loads_;
   for (auto& s : systems_) s->scene_unloading(*this);
   const auto roots = roots_;
   for (const ObjectRef& r : roots) {
@@ -389,7 +401,17 @@ void World::set_time_scale(float scale) {
   time_.time_scale = scale < 0.0f ? 0.0f : scale;
 }
 
+void World::restore_clock(const ClockState& clock) {
+  time_ = clock.time;
+  fixed_accumulator_ = clock.fixed_accumulator;
+}
+
 void World::step_frame(Ticks real_dt) {
+  in_frame_ = true;
+  struct FrameEnd {
+    bool& in_frame;
+    ~FrameEnd() { in_frame = false; }
+  } frame_end{in_frame_};
   time_.frame_real = real_dt;
   time_.since_start_real += real_dt;
   if (covered_) {

@@ -102,6 +102,7 @@ bool Button::click() {
     log().error("Button " + owner().path() + ": a click binding clicks this button again");
     return false;
   }
+  const World::OutsideCallScope outside(world(), OutsideCall{object(), {}, {}, {}});
   clicking_ = true;
   struct Done {
     bool& clicking;

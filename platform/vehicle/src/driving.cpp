@@ -160,6 +160,65 @@ float Driving::brake_input() const {
   return std::max(held_brake_, brake_ramp_);
 }
 
+DriverControls Driving::controls_state() const {
+  DriverControls c;
+  c.throttle = throttle_;
+  c.steer = steer_;
+  c.handbrake = handbrake_;
+  c.held_brake = held_brake_;
+  c.brake_key = brake_key_;
+  c.indicator = indicator_;
+  c.autopilot = autopilot_on_;
+  c.top_view = top_view_;
+  c.scheme = scheme_;
+  std::uint32_t bit = 1;
+  for (const auto& ref : buttons_) {
+    if (const DriveButton* b = ref.get(); b != nullptr && b->pressed) c.buttons |= bit;
+    bit <<= 1;
+    if (bit == 0) break;  // more than 32 buttons: the rest are never held by a player
+  }
+  for (const auto& ref : wheels_) {
+    if (const SteeringWheel* w = ref.get()) {
+      c.wheel_angle = w->angle;
+      c.wheel_held = w->held;
+      break;
+    }
+  }
+  return c;
+}
+
+void Driving::restore_controls(const DriverControls& c) {
+  throttle_ = c.throttle;
+  steer_ = c.steer;
+  handbrake_ = c.handbrake;
+  held_brake_ = c.held_brake;
+  brake_key_ = c.brake_key;
+  if (c.indicator != indicator_) indicator_since_ = world_.time().since_start_scaled;
+  indicator_ = c.indicator;
+  if (c.autopilot != autopilot_on_) {
+    autopilot_on_ = c.autopilot;
+    // Joined at the next step, as after a scene load; off, as set_autopilot(false) leaves it.
+    route_ = {};
+    route_vehicle_ = {};
+    autopilot_brake_ = 0.0f;
+  }
+  top_view_ = c.top_view;
+  if (c.scheme != scheme_) set_control_scheme(c.scheme);
+  std::uint32_t bit = 1;
+  for (const auto& ref : buttons_) {
+    if (DriveButton* b = ref.get()) b->pressed = (c.buttons & bit) != 0;
+    bit <<= 1;
+    if (bit == 0) break;
+  }
+  for (const auto& ref : wheels_) {
+    if (SteeringWheel* w = ref.get()) {
+      w->angle = c.wheel_angle;
+      w->held = c.wheel_held;
+      break;
+    }
+  }
+}
+
 bool Driving::find_route() {
   route_ = world_.find_with_tag(kRouteTag);
   if (!route_) return false;

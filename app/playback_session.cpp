@@ -1,0 +1,184 @@
+#include "app/playback_session.h"
+
+#include <stdlib.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/level_recording.h"
+#include "core/store_keys.h"
+#include "levels/shared/level_run.h"
+#include "platform/store/store.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/widgets.h"
+
+namespace lplate {
+
+// A scratch data directory, removed with everything in it.
+class PlaybackSession::Scratch {
+ public:
+  Scratch() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "lplate-replay-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  ~Scratch() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+PlaybackSession::PlaybackSession(lp::Replay run, lp::Log& log)
+    : run_(std::move(run)), scratch_(std::make_unique<Scratch>()) {
+  if (scratch_->path().empty()) {
+    error_ = "no scratch directory to play it in";
+    return;
+  }
+  const lp::ReplayHeader& h = run_.header;
+  store_ = lp::Store::open(scratch_->path(), log);
+  store_->set_int(kCoinKey, h.start_coins);
+  store_->set_int(kAdsRemovedKey, 1);
+  store_->set_int(kPlayerKey, h.driver);
+  lp::SessionConfig config;                   // no data directory: the SDKs keep no files
+  config.settings["analytics.status"] = "1";  // the analytics SDK stays unavailable
+  session_ = std::make_unique<LplateSession>(config, log, store_, nullptr, /*record=*/false);
+  session_->world().add_service<CarryOver>(std::make_shared<RecordedCarryOver>(h));
+  player_ = std::make_unique<lp::ReplayPlayer>(*session_, run_);
+  if (!start()) error_ = "the level's scene did not load";
+}
+
+PlaybackSession::~PlaybackSession() {
+  player_.reset();
+  session_.reset();  // before its store, before the scratch directory
+  store_.reset();
+}
+
+int PlaybackSession::coins_earned() const {
+  return store_->get_int(kCoinKey) - run_.header.start_coins;
+}
+
+bool PlaybackSession::start() {
+  if (!player_->start()) return false;
+  if (const auto* d = session_->world().find_service<lp::Driving>()) {
+    controls_ = d->controls_state();
+  }
+  budget_ = 0.0;
+  return true;
+}
+
+void PlaybackSession::show_controls() {
+  lp::World& world = session_->world();
+  // The playback's own layer, over the level (created after it, so drawn last and first to
+  // catch a click): a clear sheet that keeps the window's clicks from the level, the bar and
+  // a line saying where the run is and which keys steer the playback.
+  lp::ObjectRef sheet = world.create_object("ReplayPlayback");
+  auto& sheet_rect = sheet->add_component<lp::Rect>();
+  sheet_rect.anchor_min = {0.0f, 0.0f};
+  sheet_rect.anchor_max = {1.0f, 1.0f};
+  sheet_rect.size = {0.0f, 0.0f};
+  sheet->add_component<lp::Image>().color = {0.0f, 0.0f, 0.0f, 0.0f};
+  lp::ObjectRef bar = world.create_object("Bar", sheet);
+  auto& bar_rect = bar->add_component<lp::Rect>();
+  bar_rect.anchor_min = {0.0f, 0.0f};
+  bar_rect.anchor_max = {1.0f, 0.0f};
+  bar_rect.pivot = {0.5f, 0.0f};
+  bar_rect.position = {0.0f, 18.0f};
+  bar_rect.size = {-160.0f, 12.0f};
+  bar->add_component<lp::Image>().color = {0.0f, 0.0f, 0.0f, 0.55f};
+  fill_ = world.create_object("Played", bar);
+  auto& fill_rect = fill_->add_component<lp::Rect>();
+  fill_rect.anchor_min = {0.0f, 0.0f};
+  fill_rect.anchor_max = {0.0f, 1.0f};
+  fill_rect.size = {0.0f, 0.0f};
+  fill_->add_component<lp::Image>().color = {1.0f, 0.78f, 0.2f, 1.0f};
+  label_ = world.create_object("Where", sheet);
+  auto& label_rect = label_->add_component<lp::Rect>();
+  label_rect.anchor_min = {0.0f, 0.0f};
+  label_rect.anchor_max = {1.0f, 0.0f};
+  label_rect.pivot = {0.5f, 0.0f};
+  label_rect.position = {0.0f, 36.0f};
+  label_rect.size = {-160.0f, 28.0f};
+  auto& text = label_->add_component<lp::Text>();
+  text.font_size = 20.0f;
+  text.align = "left";
+}
+
+void PlaybackSession::show_progress() {
+  const double total = lp::to_seconds(run_.end.real_time);
+  const double now = lp::to_seconds(player_->level_time());
+  // Made at the window's first frame, and again after a restart's scene load.
+  if (!fill_ || !label_) show_controls();
+  if (auto* rect = fill_->get_component<lp::Rect>()) {
+    rect->anchor_max.x = total > 0.0 ? static_cast<float>(std::clamp(now / total, 0.0, 1.0)) : 1.0f;
+  }
+  if (auto* text = label_->get_component<lp::Text>()) {
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "Replay  mode %d level %d  %s %gx  %.2f / %.2f s    P pause  . step  1-5 "
+                  "speed  R restart",
+                  run_.header.mode + 1, run_.header.level,
+                  player_->done() ? "end"
+                  : paused_       ? "paused"
+                                  : "playing",
+                  speed_, now, total);
+    text->text = line;
+  }
+}
+
+void PlaybackSession::play_one() {
+  lp::World& world = session_->world();
+  lp::Driving* driving = world.find_service<lp::Driving>();
+  // The window's driving keys reach the car's controls between frames: undone.
+  if (driving) driving->restore_controls(controls_);
+  player_->next_frame([&world] { return level_state_hash(world); });
+  if (driving) controls_ = driving->controls_state();
+  if (pause_at_ >= 0 && player_->level_time() >= pause_at_) {
+    paused_ = true;
+    pause_at_ = -1;
+  }
+}
+
+void PlaybackSession::frame(lp::Ticks real_dt) {
+  if (!paused_) budget_ += static_cast<double>(real_dt) * speed_;
+  while (!paused_ && !player_->done() &&
+         budget_ >= static_cast<double>(player_->coming_frame_length())) {
+    budget_ -= static_cast<double>(player_->coming_frame_length());
+    play_one();
+  }
+  if (step_ && !player_->done()) play_one();
+  step_ = false;
+  if (player_->done()) budget_ = 0.0;
+  show_progress();
+}
+
+bool PlaybackSession::back() {
+  paused_ = !paused_;
+  return true;
+}
+
+bool PlaybackSession::key(const std::string& name) {
+  static constexpr double kSpeeds[] = {0.25, 0.5, 1.0, 2.0, 4.0};
+  if (name == "P") return back();
+  if (name == ".") {
+    paused_ = true;
+    step_ = true;
+    return true;
+  }
+  if (name.size() == 1 && name[0] >= '1' && name[0] <= '5') {
+    speed_ = kSpeeds[name[0] - '1'];
+    return true;
+  }
+  if (name == "R") {
+    start();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace lplate
