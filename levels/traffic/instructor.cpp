@@ -10,6 +10,7 @@
 #include "levels/traffic/game_play_controller.h"
 #include "levels/traffic/level_load.h"
 #include "levels/traffic/speed_limit.h"
+#include "levels/traffic/speed_limit_rule.h"
 #include "platform/engine/world.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"

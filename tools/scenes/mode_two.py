@@ -38,7 +38,7 @@ from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, comp, ful
 
 GC = "GameController"
 
-# The rules' ids, as the checks record them (levels/traffic/rule_kind.h), and their names on
+# The rules' ids, as the checks record them (levels/traffic/rule_book.h), and their names on
 # the licence card, which tells the player the rule they break most.
 RULE_NAMES = [("left-turn-indicator", "Indicating left"), ("stop-line", "Stopping at the line"),
               ("red-light", "The red light"), ("zebra", "The zebra crossing"),
@@ -83,7 +83,7 @@ RULES = [lesson["rule"] for lesson in LEVELS]
 SIGN_SPRITES = [lesson["sign"][0] for lesson in LEVELS]
 SIGN_COLORS = [lesson["sign"][1] for lesson in LEVELS]
 LESSONS = range(1, len(LEVELS) + 1)
-# The rule card's signs, one per rule kind the checks judge (levels/traffic/rule_kind.h):
+# The rule card's signs, one per rule kind the checks judge (levels/traffic/rule_book.h):
 # the card shows the sign of the rule its message speaks of.
 CARD_SIGNS = [("sign_turn", "#f4a261ff"), ("sign_stop", "#e63946ff"),
               ("sign_lights", "#2a9d8fff"), ("sign_zebra", "#f1faeeff"),
