@@ -32,6 +32,7 @@
 #include "levels/traffic/speed_limit.h"
 #include "levels/traffic/traffic_light_cycle.h"
 #include "levels/traffic/type_writer_effect.h"
+#include "levels/traffic/zebra_crossing.h"
 #include "platform/engine/registry.h"
 
 namespace lplate {
@@ -67,6 +68,7 @@ void register_levels(lp::Registry& registry) {
   registry.add<TrafficLightCycle>();
   registry.add<Hazard>();
   registry.add<SignalApproach>();
+  registry.add<ZebraCrossing>();
   registry.add<SpeedLimit>();
   registry.add<LessonResult>();
   registry.add<Instructor>();

@@ -456,8 +456,14 @@ def level(i, plan):
             walker("Walker2", [ROAD / 2 + 1.5, 0.85, ahead + 0.6], [-ROAD / 2 - 1.5, 0.85,
                                                                    ahead + 0.6], "#e76f51ff"),
         ]
-        content.append(volume(f"Zebra{k}" if k else "Zebra", "Zebra", mid, d, 4,
-                              children=walkers))
+        name = f"Zebra{k}" if k else "Zebra"
+        # The crossing's middle line, facing the way the car goes (ZebraCrossing): standing
+        # still up to 2 m short of the volume is stopping for the walkers.
+        content.append(volume(name, "Zebra", mid, d, 4,
+                              children=[*walkers, marker("Line", (0, ahead), N)],
+                              components=[comp("ZebraCrossing",
+                                               crossing=f"Levels/Level{i}/{name}/Line",
+                                               halfWidth=ROAD / 2, reach=ahead + 2)]))
     for k, (a, b) in enumerate(plan.get("line", [])):
         d = unit(sub(b, a))
         content.append(volume(f"DoubleLine{k}" if k else "DoubleLine", "Line",
@@ -482,6 +488,8 @@ def level(i, plan):
         zebra = next(c for c in content if c.get("tag") == "Zebra")
         content.remove(zebra)
         content.insert(0, obj("Crossing", active=False, children=[zebra]))
+        judge = next(c for c in zebra["components"] if c["type"] == "ZebraCrossing")
+        judge["crossing"] = f"Levels/Level{i}/Crossing/{zebra['name']}/Line"
     start = marker("Start", lane(route.start, route.d0), route.d0)
     path = obj("Route", children=[marker(f"P{k}", p, N) for k, p in enumerate(route.points)],
                tag="Route")
