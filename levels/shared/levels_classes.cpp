@@ -26,6 +26,7 @@
 #include "levels/traffic/hazard.h"
 #include "levels/traffic/instructor.h"
 #include "levels/traffic/lesson_result.h"
+#include "levels/traffic/lesson_reward.h"
 #include "levels/traffic/level_load.h"
 #include "levels/traffic/move_path_script.h"
 #include "levels/traffic/signal_approach.h"
@@ -71,6 +72,7 @@ void register_levels(lp::Registry& registry) {
   registry.add<ZebraCrossing>();
   registry.add<SpeedLimit>();
   registry.add<LessonResult>();
+  registry.add<LessonReward>();
   registry.add<Instructor>();
   registry.add_tags(trigger_tag::kAll);
 }

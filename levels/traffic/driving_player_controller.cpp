@@ -11,6 +11,8 @@
 #include "levels/shared/level_hold.h"
 #include "levels/traffic/coin_particles.h"
 #include "levels/traffic/game_play_controller.h"
+#include "levels/traffic/lesson_reward.h"
+#include "levels/traffic/level_load.h"
 #include "platform/engine/world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
@@ -104,6 +106,13 @@ lp::Sequence DrivingPlayerController::contact_check(Contact contact, lp::ObjectR
       while (!course->over(game().course_time())) co_await lp::NextFrame{};
     }
   }
+}
+
+int DrivingPlayerController::finish_reward() const {
+  const auto& load = LevelLoad::Instance;
+  const lp::Object* root = load && load->alive() ? load->current_root() : nullptr;
+  const auto* reward = root ? root->get_component<LessonReward>() : nullptr;
+  return reward ? reward->coins : LessonReward::kUsual;
 }
 
 GamePlayController& DrivingPlayerController::game() const {

@@ -61,7 +61,6 @@ class DrivingPlayerController : public lp::Component {
 
   static constexpr int kRuleReward = 50;      // level coin counter
   static constexpr float kStoppedKmh = 1.0f;  // below which the car has stopped
-  static constexpr int kFinishReward = 250;   // stored balance
   static constexpr double kFaultShown = 2.5;  // s a fault's message stays
 
   // What a fault measured, for its record: the car's value against the rule's.
@@ -103,8 +102,9 @@ class DrivingPlayerController : public lp::Component {
   void hide_notice_in(double seconds);
   void record_hit() { record_.hit(); }
   void paid(int coins) { record_.paid(coins); }
-  // The coins the finish stores.
-  int finish_reward() const { return kFinishReward; }
+  // The coins the finish stores: the lesson's LessonReward, the usual 250
+  // without one.
+  int finish_reward() const;
 
  private:
   enum class Contact { kEnter, kStay, kLeave };

@@ -31,7 +31,7 @@ Run it after changing the scene and commit both files.
 import math
 import sys
 
-from lessons import DOUBLE_LINE, LEVELS, E, N, S, W
+from lessons import DOUBLE_LINE, LEVELS, E, N, S, W, reward_of
 from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, comp, full_rect,
                        indicator_glow, indicator_lamps, length, level_panel, mesh, mul, obj,
                        readable_on, rect, right_of, sub, text, unit, write_scene)
@@ -44,10 +44,6 @@ RULE_NAMES = [("left-turn-indicator", "Indicating left"), ("stop-line", "Stoppin
               ("red-light", "The red light"), ("zebra", "The zebra crossing"),
               ("double-line", "The double line"), ("speed-limit", "The speed limit"),
               ("hit", "Hazards")]
-# The town's speed limit, km/h, signed on the streets of the lessons that judge it:
-# above it for more than GRACE s is a minor fault, above SERIOUS a serious one.
-SPEED_LIMIT = dict(limit=30.0, serious=50.0, grace=1.0)
-SPEED_LESSONS = (3, 4, 5)
 
 # Colours of the town.
 GRASS = "#6a994eff"
@@ -478,11 +474,12 @@ def level(i, plan):
                                 lane(sub(node, mul(d_in, MOUTH + 13)), d_in), d_in,
                                 turn_of(d_in, d_out)))
     content += [checkpoint(route), finish(route)]
-    root_components = []
-    if i in SPEED_LESSONS:
-        root_components.append(comp("SpeedLimit", **SPEED_LIMIT))
+    root_components = [comp("LessonReward", coins=reward_of(plan))]
+    speed = plan.get("speed")
+    if speed:
+        root_components.append(comp("SpeedLimit", **speed))
         marks.append(sign("SpeedSign", add(route.start, mul(route.d0, 8)), route.d0, "cylinder",
-                          "#f1faeeff", f"{SPEED_LIMIT['limit']:.0f}"))
+                          "#f1faeeff", f"{speed['limit']:.0f}"))
     if i == 4:
         # Child 0 is shown when the cutscene ends: the crossing's volume with its walkers.
         zebra = next(c for c in content if c.get("tag") == "Zebra")
@@ -947,20 +944,21 @@ def canvas():
     ], active=False)
     # The panels come with the 300x250 banner at the top right and the one
     # along the bottom (scene_kit.level_panel).
-    # The drive's account (LessonResult): its stars, score and faults by class, and the
-    # first three faults as the player read them.
+    # The drive's account (LessonResult): its stars, the coins the finish stored, its score
+    # and faults by class, and the first three faults as the player read them.
     complete = level_panel("CompletePanel", [
         text("Title", "Level complete!", (0, 215), (520, 70), font=52),
         obj("Stars", [rect((0, 150), (300, 64)), comp("StarRow")], [
             obj(f"Star{k}", [rect((-90 + 90 * k, 0), (64, 64)),
                              comp("Image", sprite="star", color="#ffffff40")]) for k in range(3)]),
-        text("Reward", "+250 coins", (-150, 95), (260, 44), font=30, color="#ffd166ff"),
+        text("Reward", "", (-150, 95), (260, 44), font=30, color="#ffd166ff"),
         text("Score", "", (120, 95), (340, 44), font=28, color="#a8dadcff"),
         text("Faults", "", (0, 20), (560, 100), font=20),
         button("Next", "Next", [gp("Next")], (0, -70)),
         button("Restart", "Restart", [gp("Restart")], (-160, -170)),
         button("Home", "Home", [gp("Home")], (160, -170)),
     ], components=[comp("LessonResult", Stars="Canvas/CompletePanel/Content/Stars",
+                        Reward="Canvas/CompletePanel/Content/Reward",
                         Score="Canvas/CompletePanel/Content/Score",
                         Faults="Canvas/CompletePanel/Content/Faults")])
     fail = level_panel("FailPanel", [
