@@ -12,6 +12,7 @@ namespace {
 
 constexpr double kBurstToCoins = 0.5;  // s from the coin burst to the counter
 constexpr double kHold = 2.0;          // s the card stays after the reward
+constexpr double kJustTurned = 0.1;    // s of red that read "just as it turned red"
 
 SignalApproach& approach_of(lp::Object& volume) {
   auto* approach = volume.get_component<SignalApproach>();
@@ -24,6 +25,8 @@ SignalApproach& approach_of(lp::Object& volume) {
 namespace fault_text {
 
 std::string red_light(double red_for_s) {
+  // Within its first tenth the red reads as a moment, not as "0.0 s".
+  if (red_for_s < kJustTurned) return "Ran a red light: crossed on red, just as it turned red";
   return "Ran a red light: crossed on red, " + rule_numbers::tenths(red_for_s) +
          " s after it turned red";
 }

@@ -25,7 +25,8 @@ inline constexpr RuleKind kRedLight{"red-light",
 }  // namespace rule
 
 namespace fault_text {
-// "Ran a red light: crossed on red, 2.4 s after it turned red"
+// "Ran a red light: crossed on red, 2.4 s after it turned red"; in its first
+// tenth of a second, "..., just as it turned red".
 std::string red_light(double red_for_s);
 }  // namespace fault_text
 
