@@ -41,7 +41,6 @@
 
 #include "levels/shared/level_record.h"
 #include "levels/traffic/rule_book.h"
-#include "levels/traffic/rule_steps.h"
 #include "platform/engine/component.h"
 
 namespace lplate {

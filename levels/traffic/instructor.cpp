@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
-#include "core/carry_over.h"
 #include "core/licence_record.h"
 #include "core/store_keys.h"
 #include "levels/traffic/driving_player_controller.h"
@@ -51,11 +50,9 @@ bool Instructor::broken_often(const RuleKind& kind) const {
 void Instructor::begin_drive() {
   begun_ = true;
   const auto& load = LevelLoad::Instance;
-  const int level = carry_over(world()).level();
-  if (!load || !load->alive() || level < 1 || level > static_cast<int>(load->levels.size())) {
-    return;
-  }
-  lp::Object& root = *load->levels[static_cast<std::size_t>(level - 1)];
+  lp::Object* found = load && load->alive() ? load->current_root() : nullptr;
+  if (!found) return;
+  lp::Object& root = *found;
   std::vector<lp::ObjectRef> all;
   collect(root, all);
   for (const lp::ObjectRef& o : all) {

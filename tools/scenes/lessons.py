@@ -10,16 +10,6 @@ N, E, S, W = (0, 1), (1, 0), (0, -1), (-1, 0)
 
 DOUBLE_LINE = ((70, 110), (70, 150))  # East Street, from and to
 
-# The lessons. start: (x, z) of the road's centre and the heading;
-# nodes: the junctions the route goes through, in order; end: (x, z) on the
-# last road. rules, by kind, each where it stands:
-#   turn: node (a left turn there)     stop: node (the stop line before it)
-#   signal: node (the lights)          zebra: crossing   line: the double line
-# pits: (x, z) of a roadworks pit, in the lane of the oncoming traffic.
-# statement: the typed instruction (it fits the typed line, 900 px at 28 px type, in one
-# line); rule and sign: the rule's name and its sign (sprite, colour) on the statement;
-# cutscene: the lesson's demonstration (see CUTSCENES below); reward: the coins the finish
-# stores (REWARD when left out); speed: the lesson's speed limit (none when left out).
 # The town's speed limit, km/h, signed on the streets of the lessons that judge it (their
 # speed): above it for more than grace s is a minor fault, above serious a serious one.
 TOWN_SPEED = dict(limit=30.0, serious=50.0, grace=1.0)
@@ -31,6 +21,16 @@ def reward_of(lesson):
     return lesson.get("reward", REWARD)
 
 
+# The lessons. start: (x, z) of the road's centre and the heading;
+# nodes: the junctions the route goes through, in order; end: (x, z) on the
+# last road. rules, by kind, each where it stands:
+#   turn: node (a left turn there)     stop: node (the stop line before it)
+#   signal: node (the lights)          zebra: crossing   line: the double line
+# pits: (x, z) of a roadworks pit, in the lane of the oncoming traffic.
+# statement: the typed instruction (it fits the typed line, 900 px at 28 px type, in one
+# line); rule and sign: the rule's name and its sign (sprite, colour) on the statement;
+# cutscene: the lesson's demonstration (see CUTSCENES below); reward: the coins the finish
+# stores (REWARD when left out); speed: the lesson's speed limit (none when left out).
 LEVELS = [
     dict(title="Left turn", start=((0, -14), N), nodes=[(0, 40)], end=(-46, 40),
          turn=[(0, 40)],
