@@ -3,7 +3,7 @@
 // far the carriageway reaches either side of the road's centre. The walkers
 // are the volume's children 0 and 1; one is on the crossing while it is on
 // the carriageway. A "Zebra" volume without one starts its walkers and
-// judges nothing.
+// judges nothing, as does one without its marker.
 //
 // Scene file (on the "Zebra" volume):
 //   { "type": "ZebraCrossing", "crossing": "Levels/Level4/Crossing/Zebra/Line",

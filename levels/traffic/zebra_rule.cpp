@@ -32,7 +32,9 @@ RuleSteps ZebraRule::enter(DrivingPlayerController&, lp::ObjectRef volume) {
   volume->set_tag(std::string(lp::kUntagged));
   animator_on(*volume->child(0)).Play("Walk");
   animator_on(*volume->child(1)).Play("Walk");
-  if (volume->get_component<ZebraCrossing>()) ahead_.push_back({volume, false});
+  if (const auto* zebra = volume->get_component<ZebraCrossing>(); zebra && zebra->crossing) {
+    ahead_.push_back({volume, false});
+  }
   co_return;
 }
 
@@ -42,7 +44,7 @@ void ZebraRule::each_step(DrivingPlayerController& car) {
   const glm::vec3 at = car.owner().position();
   for (auto it = ahead_.begin(); it != ahead_.end();) {
     const ZebraCrossing* zebra = it->volume ? it->volume->get_component<ZebraCrossing>() : nullptr;
-    if (!zebra) {
+    if (!zebra || !zebra->crossing) {
       it = ahead_.erase(it);
       continue;
     }
