@@ -27,12 +27,14 @@
 #include "levels/traffic/hazard.h"
 #include "levels/traffic/instructor.h"
 #include "levels/traffic/lesson_result.h"
+#include "levels/traffic/lesson_reward.h"
 #include "levels/traffic/level_load.h"
 #include "levels/traffic/move_path_script.h"
 #include "levels/traffic/signal_approach.h"
 #include "levels/traffic/speed_limit.h"
 #include "levels/traffic/traffic_light_cycle.h"
 #include "levels/traffic/type_writer_effect.h"
+#include "levels/traffic/zebra_crossing.h"
 #include "platform/engine/registry.h"
 
 namespace lplate {
@@ -69,8 +71,10 @@ void register_levels(lp::Registry& registry) {
   registry.add<TrafficLightCycle>();
   registry.add<Hazard>();
   registry.add<SignalApproach>();
+  registry.add<ZebraCrossing>();
   registry.add<SpeedLimit>();
   registry.add<LessonResult>();
+  registry.add<LessonReward>();
   registry.add<Instructor>();
   registry.add_tags(trigger_tag::kAll);
 }

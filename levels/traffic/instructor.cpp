@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
-#include "core/carry_over.h"
 #include "core/licence_record.h"
 #include "core/store_keys.h"
 #include "levels/traffic/driving_player_controller.h"
 #include "levels/traffic/game_play_controller.h"
 #include "levels/traffic/level_load.h"
 #include "levels/traffic/speed_limit.h"
+#include "levels/traffic/speed_limit_rule.h"
 #include "platform/engine/world.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
@@ -50,11 +50,9 @@ bool Instructor::broken_often(const RuleKind& kind) const {
 void Instructor::begin_drive() {
   begun_ = true;
   const auto& load = LevelLoad::Instance;
-  const int level = carry_over(world()).level();
-  if (!load || !load->alive() || level < 1 || level > static_cast<int>(load->levels.size())) {
-    return;
-  }
-  lp::Object& root = *load->levels[static_cast<std::size_t>(level - 1)];
+  lp::Object* found = load && load->alive() ? load->current_root() : nullptr;
+  if (!found) return;
+  lp::Object& root = *found;
   std::vector<lp::ObjectRef> all;
   collect(root, all);
   for (const lp::ObjectRef& o : all) {

@@ -7,6 +7,7 @@ namespace lplate {
 
 void LessonResult::describe(lp::ClassBuilder<LessonResult>& c) {
   c.field("Stars", &LessonResult::Stars);
+  c.field("Reward", &LessonResult::Reward);
   c.field("Score", &LessonResult::Score);
   c.field("Faults", &LessonResult::Faults);
 }
@@ -42,6 +43,7 @@ void LessonResult::on_enable() {
   if (!car || !car->alive()) lp::raise_fault("no DrivingPlayerController");
   const std::vector<RuleCheck>& checks = car->checks();
   Stars->show(stars_for_score(score_of(checks)));
+  Reward->text = "+" + std::to_string(car->finish_reward()) + " coins";
   Score->text = score_line(checks);
   Faults->text = fault_list(checks);
 }

@@ -1,10 +1,11 @@
-// LessonResult: the complete panel's account of the drive - its stars, its
-// score with the faults by class, and a short list of the faults as the
-// player read them (the first kListed, then how many more) - filled from
-// the rule checks' record each time the panel shows.
+// LessonResult: the complete panel's account of the drive - its stars, the
+// coins the finish stored, its score with the faults by class, and a short list of the faults as
+// the player read them (the first kListed, then how many more) - filled from the rule checks'
+// record each time the panel shows.
 //
 // Scene file (inside the complete panel):
 //   { "type": "LessonResult", "Stars": "Canvas/CompletePanel/Content/Stars",
+//     "Reward": "Canvas/CompletePanel/Content/Reward",
 //     "Score": "Canvas/CompletePanel/Content/Score",
 //     "Faults": "Canvas/CompletePanel/Content/Faults" }
 #pragma once
@@ -25,6 +26,7 @@ class LessonResult : public lp::Component {
   static void describe(lp::ClassBuilder<LessonResult>& c);
 
   lp::Ref<StarRow> Stars;
+  lp::Ref<lp::Text> Reward;  // "+250 coins"
   lp::Ref<lp::Text> Score;   // "Score 81: 1 serious, 1 minor"
   lp::Ref<lp::Text> Faults;  // one fault a line
 

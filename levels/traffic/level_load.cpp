@@ -35,6 +35,12 @@ void LevelLoad::selectLevel() {
   setPosition();
 }
 
+lp::Object* LevelLoad::current_root() const {
+  const int level = carry_over(world()).level();
+  if (level < 1 || level > lesson_count()) return nullptr;
+  return levels[static_cast<std::size_t>(level - 1)].get();
+}
+
 void LevelLoad::setPosition() {
   const auto& driver = DrivingPlayerController::Instance;
   if (!driver || !driver->alive()) return;

@@ -31,6 +31,9 @@ class LevelLoad : public lp::Component {
   // goes to the menu, and completing a lesson unlocks up to it.
   int lesson_count() const { return static_cast<int>(levels.size()); }
   LevelUnlock unlock() const { return {kLevels2Key, lesson_count() - 1}; }
+  // The root of the level being played; none for a level number the scene
+  // has no root for.
+  lp::Object* current_root() const;
 
   void selectLevel();
   void setPosition();

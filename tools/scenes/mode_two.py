@@ -31,7 +31,7 @@ Run it after changing the scene and commit both files.
 import math
 import sys
 
-from lessons import DOUBLE_LINE, LEVELS, E, N, S, W
+from lessons import DOUBLE_LINE, LEVELS, E, N, S, W, reward_of
 from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, comp, end_panel,
                        full_rect, indicator_glow, indicator_lamps, length, level_panel, mesh, mul,
                        obj, readable_on, rect, right_of, speed_readout, sub, text, unit,
@@ -39,16 +39,12 @@ from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, comp, end
 
 GC = "GameController"
 
-# The rules' ids, as the checks record them (levels/traffic/rule_kind.h), and their names on
+# The rules' ids, as the checks record them (levels/traffic/rule_book.h), and their names on
 # the licence card, which tells the player the rule they break most.
 RULE_NAMES = [("left-turn-indicator", "Indicating left"), ("stop-line", "Stopping at the line"),
               ("red-light", "The red light"), ("zebra", "The zebra crossing"),
               ("double-line", "The double line"), ("speed-limit", "The speed limit"),
               ("hit", "Hazards")]
-# The town's speed limit, km/h, signed on the streets of the lessons that judge it:
-# above it for more than GRACE s is a minor fault, above SERIOUS a serious one.
-SPEED_LIMIT = dict(limit=30.0, serious=50.0, grace=1.0)
-SPEED_LESSONS = (3, 4, 5)
 
 # Colours of the town.
 GRASS = "#6a994eff"
@@ -84,7 +80,7 @@ RULES = [lesson["rule"] for lesson in LEVELS]
 SIGN_SPRITES = [lesson["sign"][0] for lesson in LEVELS]
 SIGN_COLORS = [lesson["sign"][1] for lesson in LEVELS]
 LESSONS = range(1, len(LEVELS) + 1)
-# The rule card's signs, one per rule kind the checks judge (levels/traffic/rule_kind.h):
+# The rule card's signs, one per rule kind the checks judge (levels/traffic/rule_book.h):
 # the card shows the sign of the rule its message speaks of.
 CARD_SIGNS = [("sign_turn", "#f4a261ff"), ("sign_stop", "#e63946ff"),
               ("sign_lights", "#2a9d8fff"), ("sign_zebra", "#f1faeeff"),
@@ -457,8 +453,14 @@ def level(i, plan):
             walker("Walker2", [ROAD / 2 + 1.5, 0.85, ahead + 0.6], [-ROAD / 2 - 1.5, 0.85,
                                                                    ahead + 0.6], "#e76f51ff"),
         ]
-        content.append(volume(f"Zebra{k}" if k else "Zebra", "Zebra", mid, d, 4,
-                              children=walkers))
+        name = f"Zebra{k}" if k else "Zebra"
+        # The crossing's middle line, facing the way the car goes (ZebraCrossing): standing
+        # still up to 2 m short of the volume is stopping for the walkers.
+        content.append(volume(name, "Zebra", mid, d, 4,
+                              children=[*walkers, marker("Line", (0, ahead), N)],
+                              components=[comp("ZebraCrossing",
+                                               crossing=f"Levels/Level{i}/{name}/Line",
+                                               halfWidth=ROAD / 2, reach=ahead + 2)]))
     for k, (a, b) in enumerate(plan.get("line", [])):
         d = unit(sub(b, a))
         content.append(volume(f"DoubleLine{k}" if k else "DoubleLine", "Line",
@@ -473,16 +475,19 @@ def level(i, plan):
                                 lane(sub(node, mul(d_in, MOUTH + 13)), d_in), d_in,
                                 turn_of(d_in, d_out)))
     content += [checkpoint(route), finish(route)]
-    root_components = []
-    if i in SPEED_LESSONS:
-        root_components.append(comp("SpeedLimit", **SPEED_LIMIT))
+    root_components = [comp("LessonReward", coins=reward_of(plan))]
+    speed = plan.get("speed")
+    if speed:
+        root_components.append(comp("SpeedLimit", **speed))
         marks.append(sign("SpeedSign", add(route.start, mul(route.d0, 8)), route.d0, "cylinder",
-                          "#f1faeeff", f"{SPEED_LIMIT['limit']:.0f}"))
+                          "#f1faeeff", f"{speed['limit']:.0f}"))
     if i == 4:
         # Child 0 is shown when the cutscene ends: the crossing's volume with its walkers.
         zebra = next(c for c in content if c.get("tag") == "Zebra")
         content.remove(zebra)
         content.insert(0, obj("Crossing", active=False, children=[zebra]))
+        judge = next(c for c in zebra["components"] if c["type"] == "ZebraCrossing")
+        judge["crossing"] = f"Levels/Level{i}/Crossing/{zebra['name']}/Line"
     start = marker("Start", lane(route.start, route.d0), route.d0)
     path = obj("Route", children=[marker(f"P{k}", p, N) for k, p in enumerate(route.points)],
                tag="Route")
@@ -941,20 +946,21 @@ def canvas():
     ], active=False)
     # The panels come with the 300x250 banner at the top right and the one
     # along the bottom (scene_kit.level_panel).
-    # The drive's account (LessonResult): its stars, score and faults by class, and the
-    # first three faults as the player read them.
+    # The drive's account (LessonResult): its stars, the coins the finish stored, its score
+    # and faults by class, and the first three faults as the player read them.
     complete = level_panel("CompletePanel", [
         text("Title", "Level complete!", (0, 215), (520, 70), font=52),
         obj("Stars", [rect((0, 150), (300, 64)), comp("StarRow")], [
             obj(f"Star{k}", [rect((-90 + 90 * k, 0), (64, 64)),
                              comp("Image", sprite="star", color="#ffffff40")]) for k in range(3)]),
-        text("Reward", "+250 coins", (-150, 95), (260, 44), font=30, color="#ffd166ff"),
+        text("Reward", "", (-150, 95), (260, 44), font=30, color="#ffd166ff"),
         text("Score", "", (120, 95), (340, 44), font=28, color="#a8dadcff"),
         text("Faults", "", (0, 20), (560, 100), font=20),
         button("Next", "Next", [gp("Next")], (0, -70)),
         button("Restart", "Restart", [gp("Restart")], (-160, -170)),
         button("Home", "Home", [gp("Home")], (160, -170)),
     ], components=[comp("LessonResult", Stars="Canvas/CompletePanel/Content/Stars",
+                        Reward="Canvas/CompletePanel/Content/Reward",
                         Score="Canvas/CompletePanel/Content/Score",
                         Faults="Canvas/CompletePanel/Content/Faults")])
     fail = level_panel("FailPanel", [
