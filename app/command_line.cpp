@@ -18,6 +18,11 @@ std::optional<CommandLine> parse_command_line(int argc, char** argv, int& exit_c
                "In a window, draw without waiting for the display and print frame times by scene "
                "when the game or the script ends");
   app.add_flag("--fullscreen", cl.fullscreen, "Open the window full screen (F11 toggles it)");
+  app.add_flag("--bindings", cl.bindings,
+               "Print the key bindings, one line per action: ACTION KEY [BUTTON]");
+  app.add_option("--bind", cl.bind,
+                 "Bind a key to an action, ACTION=KEY (SDL's key names: Up, \"Left Shift\", W)")
+      ->allow_extra_args(false);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -7,9 +7,11 @@
 #include "analytics/analytics_classes.h"
 #include "core/core_classes.h"
 #include "core/scene_index.h"
+#include "core/store_keys.h"
 #include "frontend/frontend_classes.h"
 #include "frontend/menu_carry_over.h"
 #include "levels/shared/back_key.h"
+#include "levels/shared/level_keys.h"
 #include "levels/shared/levels_classes.h"
 #include "levels/shared/player_car.h"
 #include "platform/device/device.h"
@@ -17,6 +19,8 @@
 #include "platform/device/external_links.h"
 #include "platform/device/quit_request.h"
 #include "platform/engine/scene_file.h"
+#include "platform/input/input_map.h"
+#include "platform/input/key_hint.h"
 #include "platform/media/media_classes.h"
 #include "platform/physics/physics_scene.h"
 #include "platform/sdk/ads/ads_sdk.h"
@@ -53,6 +57,7 @@ LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log,
   lp::register_media(registry_);
   lp::register_physics(registry_);
   lp::register_vehicle(registry_);
+  lp::register_input(registry_);
   lp::register_device(registry_);
   register_core(registry_);
   register_frontend(registry_);
@@ -74,6 +79,11 @@ LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log,
   world_->add_service<CarryOver>(std::make_shared<MenuCarryOver>());
   lp::install_physics(*world_);
   lp::install_driving(*world_);
+  // The player's bindings, kept beside the progress store.
+  lp::InputMap& input = lp::install_input_map(*world_, config.data_dir / lp::kBindingsFile, log_);
+  input.set_hold_free(store_->get_int(kHoldFreeKey) != 0);
+  input.set_game_handler(
+      [w = world_.get()](lp::InputAction action) { press_level_key(*w, action); });
   auto device = std::make_shared<lp::Device>();
   // A set device clock runs on with the game's real time, however fast the run goes.
   device->clock().set_real_clock([w = world_.get()] { return w->time().realtime(); });

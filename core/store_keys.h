@@ -35,6 +35,9 @@ inline constexpr std::string_view kPlayer2Key = "Player2";
 inline constexpr std::string_view kPlayerKey = "Player";
 // int: "Stars1" to "Stars10", the best stars earned on that parking level,
 // 1 to 3, absent until it is won (see level_stars.h).
+// int: 1 when hold-free driving is on (a press of a pedal keeps it down; the
+// Controls panel's switch), 0 or absent when it is off. Read at start.
+inline constexpr std::string_view kHoldFreeKey = "HoldFree";
 // int: 1 when ads are removed. Read only when present (with default 0);
 // nothing in the game writes it.
 inline constexpr std::string_view kAdsRemovedKey = "AdsRemoved";

@@ -2,6 +2,7 @@
 
 #include "frontend/carry_over_probe.h"
 #include "frontend/characterselection.h"
+#include "frontend/controls_panel.h"
 #include "frontend/level_stars.h"
 #include "frontend/loading_panel.h"
 #include "frontend/lock_system.h"
@@ -25,6 +26,7 @@ void register_frontend(lp::Registry& registry) {
   registry.add<LoadingPanel>();
   registry.add<MenuSceneController>();
   registry.add<LevelStars>();
+  registry.add<ControlsPanel>();
 }
 
 }  // namespace lplate

@@ -103,6 +103,8 @@ class Driving {
   Indicator indicator() const;
   // The on-screen brake button's input, 0 .. 1.
   float brake_input() const;
+  // Whether the brake is pressed as the brake key presses it (press_brake).
+  bool brake_pressed() const { return brake_key_; }
   // The handbrake as the player vehicle last drove by it: the held value or the button, 0 .. 1.
   float handbrake_input() const { return std::max(handbrake_, touch_handbrake_); }
   // Whether the indicator lamps are lit now (the state is not off): they blink at

@@ -93,7 +93,63 @@ def settings():
         button("PrivacyOptions", "Privacy options", [menu_op("PrivacyOptions")],
                (PANEL_X, -112), (280, 56), font=26, color="#1d3557ff"),
         button("Save", "Save", [menu_op("save")], (PANEL_X, -190), (280, 72)),
+        controls_entry(),
     ])
+
+
+# The Controls panel, opened from the settings: a row per input action
+# (platform/input/input_action.h, in its order) showing its key and its
+# controller button; a click on a row waits for the new one. Two columns,
+# clear of the banners the settings show (slot 2 stays up over it).
+CONTROLS = "Canvas/ControlsPanel"
+CONTROL_ROWS = [
+    ("throttle", "Throttle"), ("brake", "Brake"), ("reverse", "Reverse"),
+    ("steer_left", "Steer left"), ("steer_right", "Steer right"), ("handbrake", "Handbrake"),
+    ("indicator_left", "Left indicator"), ("indicator_right", "Right indicator"),
+    ("hazards", "Hazards"), ("camera", "Camera"), ("pause", "Pause"), ("horn", "Horn"),
+    ("lights", "Lights"), ("respawn", "Respawn"), ("fullscreen", "Full screen"),
+]
+CONTROL_ROW_SIZE = (360, 42)
+
+
+def controls_entry():
+    return button("Controls", "Controls", [CLICK, [CONTROLS, "ControlsPanel.Open"]],
+                  (PANEL_X + 300, -190), (240, 72))
+
+
+def control_row(i, action, label):
+    column, row = divmod(i, 8)
+    x, y = (-440 + 390 * column, 188 - 50 * row)
+    w, h = CONTROL_ROW_SIZE
+    return obj(f"Row_{action}", [
+        rect((x, y), (w, h)), comp("Image", sprite="button", color="#1d3557ff"),
+        comp("Button", onClick=[CLICK, [CONTROLS, "ControlsPanel.Rebind", action]]),
+    ], [
+        text("Name", label, (-85, 0), (180, h), font=21, align="left"),
+        text("Key", "", (58, 0), (100, h), font=21, color="#ffd166ff"),
+        text("Pad", "", (145, 0), (70, h), font=16, color="#a8dadcff"),
+    ])
+
+
+def controls():
+    paths = [f"{CONTROLS}/Row_{a}" for a, _ in CONTROL_ROWS]
+    return panel("ControlsPanel", [
+        text("Title", "Controls", (-250, 236), (300, 48), font=40),
+        text("Prompt", "", (-250, -205), (560, 30), font=20, color="#a8dadcff"),
+        *[control_row(i, a, label) for i, (a, label) in enumerate(CONTROL_ROWS)],
+        button("HoldFree", "Hold-free driving", [CLICK, [CONTROLS, "ControlsPanel.HoldFree"]],
+               (-50, -162), (360, 42), font=22, color="#3d6f8fff",
+               extra_children=[text("State", "Off", (150, 0), (60, 42), font=22,
+                                    color="#ffd166ff")]),
+        button("Defaults", "Defaults", [CLICK, [CONTROLS, "ControlsPanel.Defaults"]],
+               (280, -150), (200, 56), font=26, color="#1d3557ff"),
+        button("Back", "Back", [CLICK, [CONTROLS, "ControlsPanel.Close"]], (280, -215), (200, 56),
+               font=26),
+    ], components=[comp("ControlsPanel",
+                        KeyTexts=[f"{p}/Key" for p in paths],
+                        PadTexts=[f"{p}/Pad" for p in paths],
+                        HoldFreeText=f"{CONTROLS}/HoldFree/State",
+                        Prompt=f"{CONTROLS}/Prompt", SettingPanel="Canvas/SettingPanel")])
 
 
 def quit_confirmation():
@@ -539,7 +595,7 @@ def controller():
 
 def main():
     canvas = obj("Canvas", [full_rect()], [
-        intro(), main_menu(), settings(), quit_confirmation(), car_garage(), driver_garage(),
+        intro(), main_menu(), settings(), controls(), quit_confirmation(), car_garage(), driver_garage(),
         mode_choice(), parking_map(), traffic_school_map(), loading(), *fades(),
     ])
     sounds = obj("Audio", children=[

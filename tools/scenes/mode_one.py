@@ -23,6 +23,7 @@ import math
 from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, comp, full_rect,
                        indicator_glow, indicator_lamps, length, level_panel, mesh, mul, obj, rect,
                        right_of, sub, text, unit, write_scene)
+from scene_kit import DRIVE_INPUT, key_hint
 
 GM = "GameManager"
 
@@ -639,7 +640,9 @@ def drive_button(name, action, label, position, size=(130, 130), sprite="button_
     return obj(name, [rect(position, size), comp("Image", sprite=sprite, color="#ffffffcc"),
                       comp("DriveButton", action=action)],
                [obj("Label", [full_rect(), comp("Text", text=label, fontSize=26,
-                                                 color="#1d3557ff")])])
+                                                 color="#1d3557ff")]),
+                key_hint(DRIVE_INPUT[action], size,
+                         "#f1faeeff" if sprite.startswith("arrow") else "#1d3557ff")])
 
 
 def controls():
@@ -663,11 +666,13 @@ def controls():
     indicators = obj("Indicators", [full_rect()], [
         button("IndicatorLeft", "", [["Canvas/AllUI/Controls", "VehicleControls.IndicatorLeft"]],
                (-80, -300), (90, 60), sprite="arrow_left_orange", color="#b8b8b8ff",
-               extra_children=[indicator_glow("left")]),
+               extra_children=[indicator_glow("left"),
+                               key_hint("indicator_left", (90, 60), "#f1faeeff")]),
         button("IndicatorRight", "", [["Canvas/AllUI/Controls",
                                        "VehicleControls.IndicatorRight"]],
                (80, -300), (90, 60), sprite="arrow_right_orange", color="#b8b8b8ff",
-               extra_children=[indicator_glow("right")]),
+               extra_children=[indicator_glow("right"),
+                               key_hint("indicator_right", (90, 60), "#f1faeeff")]),
     ])
     lit = "Canvas/AllUI/Controls/Indicators"
     # The camera: the chase view or the top view over the car and its bay (C, a controller's

@@ -33,6 +33,7 @@ import sys
 from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, comp, full_rect,
                        indicator_glow, indicator_lamps, length, level_panel, mesh, mul, obj,
                        readable_on, rect, right_of, sub, text, unit, write_scene)
+from scene_kit import DRIVE_INPUT, key_hint
 
 GC = "GameController"
 
@@ -840,7 +841,9 @@ def drive_button(name, action, label, position, size=(110, 110), sprite="button_
                       comp("Image", sprite=sprite, color="#ffffffcc"),
                       comp("DriveButton", action=action)],
                [obj("Label", [full_rect(), comp("Text", text=label, fontSize=24,
-                                                 color="#1d3557ff")])])
+                                                 color="#1d3557ff")]),
+                key_hint(DRIVE_INPUT[action], size,
+                         "#f1faeeff" if sprite.startswith("arrow") else "#1d3557ff")])
 
 
 def pedals():
@@ -866,12 +869,14 @@ def controls():
     indicators = [
         button("IndicatorLeft", "", [["Canvas/Controls", "VehicleControls.IndicatorLeft"]],
                (-120, -300), (90, 70), sprite="arrow_left_orange", color="#b8b8b8ff",
-               extra_children=[indicator_glow("left")]),
+               extra_children=[indicator_glow("left"),
+                               key_hint("indicator_left", (90, 60), "#f1faeeff")]),
         button("Hazard", "!", [["Canvas/Controls", "VehicleControls.Hazard"]], (0, -300),
                (90, 70)),
         button("IndicatorRight", "", [["Canvas/Controls", "VehicleControls.IndicatorRight"]],
                (120, -300), (90, 70), sprite="arrow_right_orange", color="#b8b8b8ff",
-               extra_children=[indicator_glow("right")]),
+               extra_children=[indicator_glow("right"),
+                               key_hint("indicator_right", (90, 60), "#f1faeeff")]),
     ]
     return obj("Controls", [full_rect(), comp("VehicleControls",
                                               touchButtons="Canvas/Controls/Buttons",

@@ -137,6 +137,21 @@ def button(name, label, calls, position=(0, 0), size=(280, 72), sprite="button",
     return obj(name, own, [*extra_children, label_obj], active=active)
 
 
+# The input action (platform/input/input_action.h) of each on-screen pedal
+# and arrow (DriveButton's action).
+DRIVE_INPUT = {"throttle": "throttle", "brake": "brake", "reverse": "reverse",
+               "handbrake": "handbrake", "left": "steer_left", "right": "steer_right"}
+
+
+def key_hint(action, size, color="#1d3557ff"):
+    """The key bound to an input action, named along the bottom of its
+    control (size: the control's) and following a rebinding."""
+    w, h = size
+    return obj("KeyHint", [rect((0, -h / 2 + 11), (w, 20)),
+                           comp("Text", text="", fontSize=15, color=color),
+                           comp("KeyHint", action=action)])
+
+
 def slider(name, position, size=(520, 40), value=0.5):
     return obj(name, [rect(position, size), comp("Image", sprite="slider", color="#a8dadcff"),
                       comp("Slider", value=value, min=0.0, max=1.0)])
