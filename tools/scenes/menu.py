@@ -595,8 +595,8 @@ def controller():
 
 def main():
     canvas = obj("Canvas", [full_rect()], [
-        intro(), main_menu(), settings(), controls(), quit_confirmation(), car_garage(), driver_garage(),
-        mode_choice(), parking_map(), traffic_school_map(), loading(), *fades(),
+        intro(), main_menu(), settings(), controls(), quit_confirmation(), car_garage(),
+        driver_garage(), mode_choice(), parking_map(), traffic_school_map(), loading(), *fades(),
     ])
     sounds = obj("Audio", children=[
         audio("MenuMusic", "menu_music", loop=True, play_on_awake=True, length=30.0),

@@ -667,12 +667,12 @@ def controls():
         button("IndicatorLeft", "", [["Canvas/AllUI/Controls", "VehicleControls.IndicatorLeft"]],
                (-80, -300), (90, 60), sprite="arrow_left_orange", color="#b8b8b8ff",
                extra_children=[indicator_glow("left"),
-                               key_hint("indicator_left", (90, 60), "#f1faeeff")]),
+                               key_hint("indicator_left", (90, 60), "#f1faeeff", below=True)]),
         button("IndicatorRight", "", [["Canvas/AllUI/Controls",
                                        "VehicleControls.IndicatorRight"]],
                (80, -300), (90, 60), sprite="arrow_right_orange", color="#b8b8b8ff",
                extra_children=[indicator_glow("right"),
-                               key_hint("indicator_right", (90, 60), "#f1faeeff")]),
+                               key_hint("indicator_right", (90, 60), "#f1faeeff", below=True)]),
     ])
     lit = "Canvas/AllUI/Controls/Indicators"
     # The camera: the chase view or the top view over the car and its bay (C, a controller's

@@ -143,11 +143,12 @@ DRIVE_INPUT = {"throttle": "throttle", "brake": "brake", "reverse": "reverse",
                "handbrake": "handbrake", "left": "steer_left", "right": "steer_right"}
 
 
-def key_hint(action, size, color="#1d3557ff"):
+def key_hint(action, size, color="#1d3557ff", below=False):
     """The key bound to an input action, named along the bottom of its
-    control (size: the control's) and following a rebinding."""
+    control (size: the control's), or just below it, and following a
+    rebinding."""
     w, h = size
-    return obj("KeyHint", [rect((0, -h / 2 + 11), (w, 20)),
+    return obj("KeyHint", [rect((0, -h / 2 - 11 if below else -h / 2 + 11), (w, 20)),
                            comp("Text", text="", fontSize=15, color=color),
                            comp("KeyHint", action=action)])
 
