@@ -8,7 +8,9 @@
 #include "core/core_classes.h"
 #include "core/scene_index.h"
 #include "core/store_keys.h"
+#include "frontend/access_panel.h"
 #include "frontend/frontend_classes.h"
+#include "frontend/main_menu_controller.h"
 #include "frontend/menu_carry_over.h"
 #include "levels/shared/back_key.h"
 #include "levels/shared/level_keys.h"
@@ -22,6 +24,7 @@
 #include "platform/input/input_map.h"
 #include "platform/input/key_hint.h"
 #include "platform/media/media_classes.h"
+#include "platform/media/presentation.h"
 #include "platform/physics/physics_scene.h"
 #include "platform/sdk/ads/ads_sdk.h"
 #include "platform/sdk/analytics/analytics_sdks.h"
@@ -91,6 +94,8 @@ LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log,
     if (lp::Device::owns_setting(key)) device->apply_setting(key, value, log_);
   }
   world_->add_service(device);
+  world_->add_service(std::make_shared<lp::Presentation>());
+  apply_presentation_settings(*world_);
   lp::install_analytics(*world_, config.settings, config.data_dir);
   lp::install_ads_sdk(*world_, config.settings);
   lp::install_consent_sdk(*world_, config.settings, config.data_dir);
@@ -146,7 +151,13 @@ lp::ObjectRef LplateSession::alias(const std::string& name) {
 }
 
 bool LplateSession::back() {
-  return press_back(*world_);
+  if (press_back(*world_)) return true;
+  // In the menu the key skips the intro's sweep, as a click on it does.
+  const auto& menu = MainMenuController::Intance;
+  if (menu && menu->alive() && menu->is_active_and_enabled()) {
+    world_->guarded(*menu, "SkipIntro", [&] { menu->SkipIntro(); });
+  }
+  return false;
 }
 
 void LplateSession::app_event(lp::AppEvent event) {

@@ -38,6 +38,20 @@ inline constexpr std::string_view kPlayerKey = "Player";
 // int: 1 when hold-free driving is on (a press of a pedal keeps it down; the
 // Controls panel's switch), 0 or absent when it is off. Read at start.
 inline constexpr std::string_view kHoldFreeKey = "HoldFree";
+// int: 1 when captions of the sound cues show (the Accessibility panel), 0 or absent when not.
+inline constexpr std::string_view kCaptionsKey = "Captions";
+// int: 1 when the view neither shakes nor flashes (the Accessibility panel), 0 or absent when it
+// does.
+inline constexpr std::string_view kReducedMotionKey = "ReducedMotion";
+// int: the assists (see assists.h): 1 when on, 0 or absent when off. Only the
+// player switches them, so one switched off stays off.
+inline constexpr std::string_view kAssistClockKey = "AssistClock";
+inline constexpr std::string_view kAssistHitsKey = "AssistHits";
+// int: "AssistedP1" to "AssistedP10" and "AssistedT1" to "AssistedT5", 1 once
+// that parking level or lesson was completed with an assist in force (see assists.h).
+// int: 1 once the start-up intro's meter has run to its end on this machine;
+// from then on a click on the intro (or the back key) skips its sweep.
+inline constexpr std::string_view kIntroSeenKey = "IntroSeen";
 // int: 1 when ads are removed. Read only when present (with default 0);
 // nothing in the game writes it.
 inline constexpr std::string_view kAdsRemovedKey = "AdsRemoved";

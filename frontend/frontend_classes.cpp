@@ -1,5 +1,6 @@
 #include "frontend/frontend_classes.h"
 
+#include "frontend/access_panel.h"
 #include "frontend/carry_over_probe.h"
 #include "frontend/characterselection.h"
 #include "frontend/controls_panel.h"
@@ -27,6 +28,7 @@ void register_frontend(lp::Registry& registry) {
   registry.add<MenuSceneController>();
   registry.add<LevelStars>();
   registry.add<ControlsPanel>();
+  registry.add<AccessPanel>();
 }
 
 }  // namespace lplate

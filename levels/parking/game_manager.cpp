@@ -4,6 +4,7 @@
 
 #include "ads/ads_controller.h"
 #include "ads/banner_slots.h"
+#include "core/assists.h"
 #include "core/carry_over.h"
 #include "core/class_ref.h"
 #include "core/level_stars.h"
@@ -42,6 +43,7 @@ void GameManager::describe(lp::ClassBuilder<GameManager>& c) {
   c.field("click", &GameManager::click);
   c.field("finishMusic", &GameManager::finishMusic);
   c.field("hitt", &GameManager::hitt);
+  c.field("HornSound", &GameManager::HornSound);
   c.field("Finishmusic", &GameManager::Finishmusic);
   c.field("controlNumb", &GameManager::controlNumb);
   c.field("LevelNumber", &GameManager::LevelNumber);
@@ -245,6 +247,7 @@ void GameManager::Complete() {
   lp::Store::Batch batch(store);
   complete_level(store, kModeOneUnlock, level, kCompletionCoins);
   store_best_stars(store, level, stars_for_hits(HitCounter::ScoreValue));
+  mark_if_assisted(store, LevelKind::kParking, level);
   batch.commit();
   CompletePanel->set_active(true);
   ads().ShowBannerAd_Admob(kBottomBanner);
@@ -260,6 +263,7 @@ void GameManager::ChangeControl() {
 
 void GameManager::Horn() {
   log().info("Horn");
+  if (HornSound) HornSound->Play();
 }
 
 void GameManager::SeatBalt() {

@@ -67,8 +67,9 @@ class GameManager : public lp::Component {
   lp::ObjectRef enginebutton;
   int Light = 0;  // next headlight sprite: 0, 1, 2, 0, ...
   lp::Ref<lp::Image> HealightBtn;
-  std::vector<lp::SpriteName> Png;  // headlight sprites, at least three
-  lp::Ref<lp::Text> FailReason;     // the fail panel's line saying why
+  std::vector<lp::SpriteName> Png;     // headlight sprites, at least three
+  lp::Ref<lp::Text> FailReason;        // the fail panel's line saying why
+  lp::Ref<lp::AudioSource> HornSound;  // what the horn sounds like; none: the log line alone
 
   static constexpr std::string_view kTimeUp = "Time up";
   static constexpr std::string_view kThreeHits = "Three hits";

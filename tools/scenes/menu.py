@@ -43,6 +43,10 @@ def show(path, on):
 
 def intro():
     return panel("Meeter", [
+        # Under everything else: a click anywhere on the intro between the
+        # banners skips the sweep, once one has been seen to its end.
+        obj("Skip", [rect((0, 0), (1280, 500)), comp("Image", sprite="panel", color="#00000000"),
+                     comp("Button", onClick=[menu_op("SkipIntro")])]),
         text("Title", "Start your engine", (0, 225), (520, 64), font=48),
         obj("Dial", [rect((0, 30), (320, 320)), comp("Image", sprite="meter_dial",
                                                      color="#f1faeeff")]),
@@ -93,7 +97,7 @@ def settings():
         button("PrivacyOptions", "Privacy options", [menu_op("PrivacyOptions")],
                (PANEL_X, -112), (280, 56), font=26, color="#1d3557ff"),
         button("Save", "Save", [menu_op("save")], (PANEL_X, -190), (280, 72)),
-        controls_entry(),
+        controls_entry(), access_entry(),
     ])
 
 
@@ -150,6 +154,37 @@ def controls():
                         PadTexts=[f"{p}/Pad" for p in paths],
                         HoldFreeText=f"{CONTROLS}/HoldFree/State",
                         Prompt=f"{CONTROLS}/Prompt", SettingPanel="Canvas/SettingPanel")])
+
+
+# The Accessibility panel, opened from the settings: captions of the sound
+# cues, reduced motion and the assists, each a switch showing its state.
+ACCESS = "Canvas/AccessPanel"
+ACCESS_ROWS = [("Captions", "Captions for sounds"), ("ReducedMotion", "Reduced motion"),
+               ("LongerClock", "Assist: longer clock"), ("MoreHits", "Assist: five hits")]
+
+
+def access_entry():
+    return button("Access", "Accessibility", [CLICK, [ACCESS, "AccessPanel.Open"]],
+                  (PANEL_X - 330, -190), (250, 72), font=28)
+
+
+def access():
+    rows = [button(op, label, [CLICK, [ACCESS, f"AccessPanel.{op}"]], (PANEL_X, 120 - 62 * i),
+                   (460, 50), font=24, color="#1d3557ff",
+                   extra_children=[text("State", "Off", (185, 0), (70, 50), font=24,
+                                        color="#ffd166ff")])
+            for i, (op, label) in enumerate(ACCESS_ROWS)]
+    note = text("Note", "A level passed with an assist is marked so and earns no licence",
+                (PANEL_X, -130), (600, 30), font=19, color="#a8dadcff")
+    return panel("AccessPanel", [
+        text("Title", "Accessibility", (PANEL_X, 205), (460, 60), font=48), *rows, note,
+        button("Back", "Back", [CLICK, [ACCESS, "AccessPanel.Close"]], (PANEL_X, -200),
+               (240, 64), font=28),
+    ], components=[comp("AccessPanel", SettingPanel="Canvas/SettingPanel",
+                        CaptionsText=f"{ACCESS}/Captions/State",
+                        ReducedMotionText=f"{ACCESS}/ReducedMotion/State",
+                        LongerClockText=f"{ACCESS}/LongerClock/State",
+                        MoreHitsText=f"{ACCESS}/MoreHits/State")])
 
 
 def quit_confirmation():
@@ -595,7 +630,7 @@ def controller():
 
 def main():
     canvas = obj("Canvas", [full_rect()], [
-        intro(), main_menu(), settings(), controls(), quit_confirmation(), car_garage(),
+        intro(), main_menu(), settings(), controls(), access(), quit_confirmation(), car_garage(),
         driver_garage(), mode_choice(), parking_map(), traffic_school_map(), loading(), *fades(),
     ])
     sounds = obj("Audio", children=[

@@ -23,7 +23,7 @@ import math
 from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, comp, full_rect,
                        indicator_glow, indicator_lamps, length, level_panel, mesh, mul, obj, rect,
                        right_of, sub, text, unit, write_scene)
-from scene_kit import DRIVE_INPUT, key_hint
+from scene_kit import DRIVE_INPUT, caption_line, captioned, key_hint
 
 GM = "GameManager"
 
@@ -816,6 +816,7 @@ def game_manager():
         "HealightBtn": "Canvas/AllUI/Headlights",
         "Png": ["headlight_low", "headlight_high", "headlight_off"],
         "FailReason": "Canvas/FailPanel/Content/Reason",
+        "HornSound": "Audio/Horn",
     }
     return obj(GM, [comp("GameManager", **fields)])
 
@@ -849,13 +850,15 @@ def scene_objects():
         audio("Click", "click", length=0.15),
         obj("FinishMusic", [comp("AudioSource", clip="finish_music", volume=1.0, loop=False,
                                  playOnAwake=True, length=6.0)], active=False),
-        audio("Hit", "hit", length=0.5),
-        audio("IndicatorTick", "indicator_tick", length=0.04, volume=0.7),
-        obj("EngineStart", [comp("AudioSource", clip="engine_start", volume=1.0, loop=False,
-                                 playOnAwake=True, length=1.5)], active=False),
+        captioned(audio("Hit", "hit", length=0.5)),
+        captioned(audio("IndicatorTick", "indicator_tick", length=0.04, volume=0.7)),
+        captioned(obj("EngineStart", [comp("AudioSource", clip="engine_start", volume=1.0,
+                                           loop=False, playOnAwake=True, length=1.5)],
+                      active=False)),
+        captioned(audio("Horn", "horn", length=0.6)),
     ])
     canvas = obj("Canvas", [full_rect()], [
-        start_ui(), all_ui(), seat_belt(), *panels(),
+        start_ui(), all_ui(), caption_line(), seat_belt(), *panels(),
         # What the scene received from the menu, for the automation; never drawn.
         text("CarryOver", "", (0, 0), (1000, 60), font=30, active=False),
     ])

@@ -33,7 +33,7 @@ import sys
 from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, comp, full_rect,
                        indicator_glow, indicator_lamps, length, level_panel, mesh, mul, obj,
                        readable_on, rect, right_of, sub, text, unit, write_scene)
-from scene_kit import DRIVE_INPUT, key_hint
+from scene_kit import DRIVE_INPUT, caption_line, captioned, key_hint
 
 GC = "GameController"
 
@@ -1000,7 +1000,7 @@ def canvas():
             rect((-300, 320), (200, 50)), comp("TimeCounter", levelTime="Canvas/HUD/Timer")])]),
         # The typed instruction and the rule messages lie under the panels.
         hud(), controls(), burst, check, warning, statement, typewriter(), engine, seat_belt,
-        complete, fail, pause,
+        caption_line(), complete, fail, pause,
         obj("CoinHud", [comp("coinCounter", CoinText="Canvas/HUD/Balance")]),
     ])
 
@@ -1026,12 +1026,12 @@ def sounds():
     gp_music["active"] = False
     finish_music = audio("FinishMusic", "finish_music", play_on_awake=True, length=6.0)
     finish_music["active"] = False
-    engine = audio("EngineSound", "engine_start", play_on_awake=True, length=3.0)
+    engine = captioned(audio("EngineSound", "engine_start", play_on_awake=True, length=3.0))
     engine["active"] = False
     return obj("Audio", children=[gp_music, finish_music, engine,
-                                  audio("CheckSound", "checkpoint", length=0.6),
-                                  audio("IndicatorTick", "indicator_tick", length=0.04,
-                                        volume=0.7)])
+                                  captioned(audio("CheckSound", "checkpoint", length=0.6)),
+                                  captioned(audio("IndicatorTick", "indicator_tick", length=0.04,
+                                                  volume=0.7))])
 
 
 def level_table(routes):

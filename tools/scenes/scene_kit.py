@@ -217,6 +217,29 @@ def audio(name, clip, loop=False, play_on_awake=False, length=1.0, volume=1.0):
                            playOnAwake=play_on_awake, length=length)])
 
 
+# The captions of the sound cues (platform/media/presentation.h), shown while
+# the player has them on.
+CAPTIONS = {"indicator_tick": "[Indicator ticking]", "horn": "[Horn]", "hit": "[Bump]",
+            "checkpoint": "[Checkpoint chime]", "engine_start": "[Engine starts]"}
+
+
+def captioned(audio_obj):
+    """An audio object whose clip is a sound cue, with its caption."""
+    source = audio_obj["components"][0]
+    audio_obj["components"].append(comp("SoundCaption", caption=CAPTIONS[source["clip"]]))
+    return audio_obj
+
+
+def caption_line():
+    """Where the captions show, directly under the Canvas: above the car, clear
+    of the HUD and of the level's title, on a backdrop of their own that shows
+    only with a caption."""
+    return obj("Captions", [rect((0, 95), (460, 44)),
+                            comp("Image", sprite="panel", color="#0b132be6", shown=False),
+                            comp("CaptionLine", label="Canvas/Captions/Label")],
+               [text("Label", "", (0, 0), (440, 40), font=26)])
+
+
 # --- Plane geometry on the ground (x, z); yaw 0 faces +Z, 90 faces +X --------
 
 def add(a, b):

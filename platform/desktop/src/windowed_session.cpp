@@ -11,6 +11,7 @@
 #include "platform/input/input_map.h"
 #include "platform/input/key_names.h"
 #include "platform/media/camera.h"
+#include "platform/media/presentation.h"
 #include "platform/sdk/ads/mobile_ads.h"
 #include "platform/vehicle/driving.h"
 
@@ -234,8 +235,11 @@ std::uint64_t WindowedSession::compose() {
   FrameFingerprint f;
   f.add_all(ow, oh, camera != nullptr);
   if (camera) {
-    // A shake moves the view, zoomed in just enough that no edge shows.
-    const glm::vec2 shake = BurstDrawer::shake(w) * box_.scale;
+    // A shake moves the view, zoomed in just enough that no edge shows; the
+    // player who asked for reduced motion sees it still.
+    const Presentation* presentation = w.find_service<Presentation>();
+    const bool still = presentation && presentation->reduced_motion;
+    const glm::vec2 shake = still ? glm::vec2(0.0f) : BurstDrawer::shake(w) * box_.scale;
     const float zoom = 1.0f + 2.0f * std::max(std::abs(shake.x), std::abs(shake.y)) / box_.h;
     const float vw = box_.w * zoom, vh = box_.h * zoom;
     painter_.paint(

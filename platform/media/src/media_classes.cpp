@@ -4,9 +4,11 @@
 #include "platform/media/animator.h"
 #include "platform/media/audio_source.h"
 #include "platform/media/camera.h"
+#include "platform/media/caption_line.h"
 #include "platform/media/material.h"
 #include "platform/media/mesh.h"
 #include "platform/media/particle_burst.h"
+#include "platform/media/sound_caption.h"
 #include "platform/media/tween.h"
 
 namespace lp {
@@ -20,6 +22,8 @@ void register_media(Registry& registry) {
   registry.add<Animator>();
   registry.add<ParticleBurst>();
   registry.add<Material>();
+  registry.add<SoundCaption>();
+  registry.add<CaptionLine>();
 }
 
 }  // namespace lp
