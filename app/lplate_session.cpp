@@ -84,7 +84,7 @@ LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log,
   lp::install_driving(*world_);
   // The player's bindings, kept beside the progress store.
   lp::InputMap& input = lp::install_input_map(*world_, config.data_dir / lp::kBindingsFile, log_);
-  input.set_hold_free(store_->get_int(kHoldFreeKey) != 0);
+  input.set_hold_free(store_->get_int(kHoldFreeKey) == 1);
   input.set_game_handler(
       [w = world_.get()](lp::InputAction action) { press_level_key(*w, action); });
   auto device = std::make_shared<lp::Device>();
@@ -154,10 +154,11 @@ bool LplateSession::back() {
   if (press_back(*world_)) return true;
   // In the menu the key skips the intro's sweep, as a click on it does.
   const auto& menu = MainMenuController::Intance;
-  if (menu && menu->alive() && menu->is_active_and_enabled()) {
-    world_->guarded(*menu, "SkipIntro", [&] { menu->SkipIntro(); });
-  }
-  return false;
+  if (!menu || !menu->alive() || !menu->is_active_and_enabled()) return false;
+  const lp::Object* intro = menu->Meeter.get();
+  const bool sweeping = intro && intro->active_in_hierarchy();
+  world_->guarded(*menu, "SkipIntro", [&] { menu->SkipIntro(); });
+  return sweeping && !intro->active_in_hierarchy();
 }
 
 void LplateSession::app_event(lp::AppEvent event) {
