@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "core/player_settings.h"
+
 namespace lplate {
 
 std::optional<CommandLine> parse_command_line(int argc, char** argv, int& exit_code) {
@@ -23,6 +25,8 @@ std::optional<CommandLine> parse_command_line(int argc, char** argv, int& exit_c
   app.add_option("--bind", cl.bind,
                  "Bind a key to an action, ACTION=KEY (SDL's key names: Up, \"Left Shift\", W)")
       ->allow_extra_args(false);
+  app.footer("Settings, kept in the progress store and changed in the game's Settings:\n" +
+             settings_help());
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

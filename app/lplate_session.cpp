@@ -6,8 +6,8 @@
 #include "ads/ads_classes.h"
 #include "analytics/analytics_classes.h"
 #include "core/core_classes.h"
+#include "core/player_settings.h"
 #include "core/scene_index.h"
-#include "core/store_keys.h"
 #include "frontend/access_panel.h"
 #include "frontend/frontend_classes.h"
 #include "frontend/main_menu_controller.h"
@@ -84,7 +84,7 @@ LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log,
   lp::install_driving(*world_);
   // The player's bindings, kept beside the progress store.
   lp::InputMap& input = lp::install_input_map(*world_, config.data_dir / lp::kBindingsFile, log_);
-  input.set_hold_free(store_->get_int(kHoldFreeKey) == 1);
+  input.set_hold_free(switch_on(*store_, kHoldFree));
   input.set_game_handler(
       [w = world_.get()](lp::InputAction action) { press_level_key(*w, action); });
   auto device = std::make_shared<lp::Device>();

@@ -1,26 +1,21 @@
 #include "core/assists.h"
 
-#include "core/store_keys.h"
+#include "core/player_settings.h"
 #include "platform/store/store.h"
 
 namespace lplate {
 
-namespace {
-bool on(const lp::Store& store, std::string_view key) {
-  return store.get_int(key) == 1;
-}
-}  // namespace
-
 int level_seconds(const lp::Store& store) {
-  return on(store, kAssistClockKey) ? kAssistedLevelSeconds : kLevelSeconds;
+  return switch_on(store, kAssistClock) ? kAssistedLevelSeconds : kLevelSeconds;
 }
 
 int hits_to_fail(const lp::Store& store) {
-  return on(store, kAssistHitsKey) ? kAssistedHitsToFail : kHitsToFail;
+  return switch_on(store, kAssistHits) ? kAssistedHitsToFail : kHitsToFail;
 }
 
 bool assist_in_force(const lp::Store& store, LevelKind kind) {
-  return on(store, kAssistClockKey) || (kind == LevelKind::kParking && on(store, kAssistHitsKey));
+  return switch_on(store, kAssistClock) ||
+         (kind == LevelKind::kParking && switch_on(store, kAssistHits));
 }
 
 std::string assisted_key(LevelKind kind, int level) {

@@ -35,18 +35,8 @@ inline constexpr std::string_view kPlayer2Key = "Player2";
 inline constexpr std::string_view kPlayerKey = "Player";
 // int: "Stars1" to "Stars10", the best stars earned on that parking level,
 // 1 to 3, absent until it is won (see level_stars.h).
-// int: 1 when hold-free driving is on (a press of a pedal keeps it down; the
-// Controls panel's switch), 0 or absent when it is off. Read at start.
-inline constexpr std::string_view kHoldFreeKey = "HoldFree";
-// int: 1 when captions of the sound cues show (the Accessibility panel), 0 or absent when not.
-inline constexpr std::string_view kCaptionsKey = "Captions";
-// int: 1 when the view neither shakes nor flashes (the Accessibility panel), 0 or absent when it
-// does.
-inline constexpr std::string_view kReducedMotionKey = "ReducedMotion";
-// int: the assists (see assists.h): 1 when on, 0 or absent when off. Only the
-// player switches them, so one switched off stays off.
-inline constexpr std::string_view kAssistClockKey = "AssistClock";
-inline constexpr std::string_view kAssistHitsKey = "AssistHits";
+// The player's switches (hold-free driving, captions, reduced motion, the
+// assists) are declared with their keys in player_settings.h.
 // int: "AssistedP1" to "AssistedP10" and "AssistedT1" to "AssistedT5", 1 once
 // that parking level or lesson was completed with an assist in force (see assists.h).
 // int: 1 once the start-up intro's meter has run to its end on this machine;

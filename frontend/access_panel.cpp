@@ -1,6 +1,6 @@
 #include "frontend/access_panel.h"
 
-#include "core/store_keys.h"
+#include "core/player_settings.h"
 #include "platform/engine/world.h"
 #include "platform/media/presentation.h"
 #include "platform/store/store.h"
@@ -8,8 +8,8 @@
 namespace lplate {
 
 namespace {
-const char* on_off(const lp::Store& store, std::string_view key) {
-  return store.get_int(key) == 1 ? "On" : "Off";
+const char* on_off(const lp::Store& store, const PlayerSetting& setting) {
+  return switch_on(store, setting) ? "On" : "Off";
 }
 }  // namespace
 
@@ -38,41 +38,41 @@ void AccessPanel::Close() {
 }
 
 void AccessPanel::Captions() {
-  toggle(kCaptionsKey);
+  toggle(kCaptions);
 }
 
 void AccessPanel::ReducedMotion() {
-  toggle(kReducedMotionKey);
+  toggle(kReducedMotion);
 }
 
 void AccessPanel::LongerClock() {
-  toggle(kAssistClockKey);
+  toggle(kAssistClock);
 }
 
 void AccessPanel::MoreHits() {
-  toggle(kAssistHitsKey);
+  toggle(kAssistHits);
 }
 
-void AccessPanel::toggle(std::string_view key) {
+void AccessPanel::toggle(const PlayerSetting& setting) {
   lp::Store& store = world().service<lp::Store>();
-  store.set_int(key, store.get_int(key) == 1 ? 0 : 1);
+  set_switch(store, setting, !switch_on(store, setting));
   apply_presentation_settings(world());
   show();
 }
 
 void AccessPanel::show() {
   const lp::Store& store = world().service<lp::Store>();
-  CaptionsText->text = on_off(store, kCaptionsKey);
-  ReducedMotionText->text = on_off(store, kReducedMotionKey);
-  LongerClockText->text = on_off(store, kAssistClockKey);
-  MoreHitsText->text = on_off(store, kAssistHitsKey);
+  CaptionsText->text = on_off(store, kCaptions);
+  ReducedMotionText->text = on_off(store, kReducedMotion);
+  LongerClockText->text = on_off(store, kAssistClock);
+  MoreHitsText->text = on_off(store, kAssistHits);
 }
 
 void apply_presentation_settings(lp::World& world) {
   const lp::Store& store = world.service<lp::Store>();
   lp::Presentation& p = world.service<lp::Presentation>();
-  p.captions = store.get_int(kCaptionsKey) == 1;
-  p.reduced_motion = store.get_int(kReducedMotionKey) == 1;
+  p.captions = switch_on(store, kCaptions);
+  p.reduced_motion = switch_on(store, kReducedMotion);
 }
 
 }  // namespace lplate

@@ -10,6 +10,8 @@
 
 namespace lplate {
 
+struct PlayerSetting;
+
 class AccessPanel : public lp::Component {
  public:
   static constexpr std::string_view kClassName = "AccessPanel";
@@ -31,7 +33,7 @@ class AccessPanel : public lp::Component {
   void MoreHits();
 
  private:
-  void toggle(std::string_view key);
+  void toggle(const PlayerSetting& setting);
   void show();
 };
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <utility>
 
-#include "core/store_keys.h"
+#include "core/player_settings.h"
 #include "platform/engine/fault.h"
 #include "platform/engine/world.h"
 #include "platform/input/input_map.h"
@@ -97,7 +97,7 @@ void ControlsPanel::Defaults() {
 void ControlsPanel::HoldFree() {
   lp::InputMap& input = world().service<lp::InputMap>();
   input.set_hold_free(!input.hold_free());
-  world().service<lp::Store>().set_int(kHoldFreeKey, input.hold_free() ? 1 : 0);
+  set_switch(world().service<lp::Store>(), kHoldFree, input.hold_free());
 }
 
 }  // namespace lplate
