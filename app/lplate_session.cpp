@@ -81,10 +81,9 @@ LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log,
   world_->add_service(std::make_shared<lp::QuitRequest>());
   world_->add_service<CarryOver>(std::make_shared<MenuCarryOver>());
   lp::install_physics(*world_);
-  lp::install_driving(*world_);
+  lp::install_driving(*world_).set_hold_free(switch_on(*store_, kHoldFree));
   // The player's bindings, kept beside the progress store.
   lp::InputMap& input = lp::install_input_map(*world_, config.data_dir / lp::kBindingsFile, log_);
-  input.set_hold_free(switch_on(*store_, kHoldFree));
   input.set_game_handler(
       [w = world_.get()](lp::InputAction action) { press_level_key(*w, action); });
   auto device = std::make_shared<lp::Device>();

@@ -8,6 +8,7 @@
 #include "platform/engine/world.h"
 #include "platform/input/input_map.h"
 #include "platform/store/store.h"
+#include "platform/vehicle/driving.h"
 
 namespace lplate {
 
@@ -70,7 +71,7 @@ void ControlsPanel::show() {
     lp::at(KeyTexts, i)->text = waiting ? kWaiting : b.key;
     lp::at(PadTexts, i)->text = waiting ? kWaiting : pad_label(b.button);
   }
-  HoldFreeText->text = input.hold_free() ? "On" : "Off";
+  HoldFreeText->text = world().service<lp::Driving>().hold_free() ? "On" : "Off";
   Prompt->text = input.listening() ? kListeningPrompt : kIdlePrompt;
 }
 
@@ -95,9 +96,10 @@ void ControlsPanel::Defaults() {
 }
 
 void ControlsPanel::HoldFree() {
-  lp::InputMap& input = world().service<lp::InputMap>();
-  input.set_hold_free(!input.hold_free());
-  set_switch(world().service<lp::Store>(), kHoldFree, input.hold_free());
+  lp::Driving& driving = world().service<lp::Driving>();
+  driving.set_hold_free(!driving.hold_free());
+  set_switch(world().service<lp::Store>(), kHoldFree, driving.hold_free());
+  show();
 }
 
 }  // namespace lplate

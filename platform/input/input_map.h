@@ -4,7 +4,6 @@
 //   lp::InputMap& input = world().service<lp::InputMap>();
 //   input.bindings().of(lp::InputAction::kThrottle).key   // "Up"
 //   input.listen(lp::InputAction::kHorn);  // the next key or button pressed becomes the horn's
-//   input.set_hold_free(true);             // a press of a pedal keeps it down (player_input.h)
 //
 // The shell (and automation's `key` command) hands it every key and
 // controller button by SDL's name (key_names.h). The car's actions go to
@@ -55,8 +54,8 @@ class InputMap {
   InputMap& operator=(const InputMap&) = delete;
 
   const Bindings& bindings() const { return bindings_; }
-  // Rises with every change of the bindings or of hold-free driving, so
-  // that a panel showing them knows when to write its texts again.
+  // Rises with every change of the bindings (or of what the panel waits
+  // for), so that a panel showing them knows when to write its texts again.
   int revision() const { return revision_; }
 
   // --- The Controls panel.
@@ -68,12 +67,6 @@ class InputMap {
   void bind_key(InputAction action, const std::string& key);
   void bind_button(InputAction action, const std::string& button);
   void reset_to_defaults();
-
-  // --- Hold-free driving: a press of throttle, reverse or brake keeps the
-  // pedal down until pressed again or another pedal is. A setting of the
-  // game's, which it hands here; off until it does.
-  void set_hold_free(bool on);
-  bool hold_free() const { return hold_free_; }
 
   // The game's own actions (horn, lights, respawn), each called on its press.
   void set_game_handler(std::function<void(InputAction)> handler) {
@@ -98,7 +91,6 @@ class InputMap {
   Bindings bindings_;
   int revision_ = 0;
   std::optional<InputAction> listening_;
-  bool hold_free_ = false;
   std::function<void(InputAction)> game_handler_;
   std::unique_ptr<PlayerInput> player_;
 };

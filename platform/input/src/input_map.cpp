@@ -52,12 +52,6 @@ void InputMap::reset_to_defaults() {
   changed();
 }
 
-void InputMap::set_hold_free(bool on) {
-  if (on == hold_free_) return;
-  hold_free_ = on;
-  ++revision_;
-}
-
 std::optional<InputAction> InputMap::key(std::string_view name, bool down, Driving* driving) {
   if (listening_ && down) {
     const InputAction action = *listening_;
@@ -93,7 +87,7 @@ std::optional<InputAction> InputMap::act(std::optional<InputAction> action, bool
       if (down && game_handler_) game_handler_(*action);
       return std::nullopt;
     default:
-      if (driving) player_->action(*action, down, *driving, hold_free_);
+      if (driving) player_->action(*action, down, *driving);
       return std::nullopt;
   }
 }

@@ -38,20 +38,8 @@ float PlayerInput::steer() const {
   return clamp_unit(keys + pad_steer_);
 }
 
-void PlayerInput::pedal_press(InputAction pedal, Driving& driving) {
-  const float held_throttle = driving.held_throttle();
-  const bool down = pedal == InputAction::kThrottle  ? held_throttle > 0.0f
-                    : pedal == InputAction::kReverse ? held_throttle < 0.0f
-                                                     : driving.brake_pressed();
-  // Pressing one pedal lifts the others.
-  driving.set_throttle(down || pedal == InputAction::kBrake
-                           ? 0.0f
-                           : (pedal == InputAction::kThrottle ? 1.0f : -1.0f));
-  driving.press_brake(!down && pedal == InputAction::kBrake);
-  pedal_down_ = !down;
-}
-
-void PlayerInput::action(InputAction action, bool down, Driving& driving, bool hold_free) {
+void PlayerInput::action(InputAction action, bool down, Driving& driving) {
+  const bool hold_free = driving.hold_free();
   int& count = held_[static_cast<int>(action)];
   const bool was = count > 0;
   count = down ? count + 1 : std::max(0, count - 1);
@@ -63,14 +51,15 @@ void PlayerInput::action(InputAction action, bool down, Driving& driving, bool h
       if (!hold_free) {
         driving.set_throttle(throttle());
       } else if (pressed) {
-        pedal_press(action, driving);
+        driving.press_pedal(action == InputAction::kThrottle ? Driving::Pedal::kThrottle
+                                                             : Driving::Pedal::kReverse);
       }
       break;
     case InputAction::kBrake:
       if (!hold_free) {
         driving.press_brake(now);
       } else if (pressed) {
-        pedal_press(action, driving);
+        driving.press_pedal(Driving::Pedal::kBrake);
       }
       break;
     case InputAction::kSteerLeft:
@@ -121,9 +110,8 @@ void PlayerInput::axis(PadAxis axis, float value, Driving& driving) {
 void PlayerInput::release_all(Driving& driving) {
   const bool any_key = std::any_of(held_.begin(), held_.end(), [](int n) { return n > 0; });
   const bool any_pad = pad_throttle_ != 0.0f || pad_steer_ != 0.0f || pad_brake_ != 0.0f;
-  if (!any_key && !any_pad && !pedal_down_) return;
-  const bool braking = held(InputAction::kBrake) || pad_brake_ != 0.0f || pedal_down_;
-  pedal_down_ = false;
+  if (!any_key && !any_pad) return;
+  const bool braking = held(InputAction::kBrake) || pad_brake_ != 0.0f;
   const bool handbrake = held(InputAction::kHandbrake);
   held_.fill(0);
   pad_throttle_ = pad_steer_ = pad_brake_ = 0.0f;

@@ -8,12 +8,9 @@
 // left trigger holds the brake at the trigger's travel, its left stick
 // steers.
 //
-// Hold-free driving: a press of a pedal (throttle, reverse, brake) keeps it
-// down until the next press of it or a press of another pedal; its release
-// does nothing. Whether a pedal is down is the Driving service's, so a
-// pedal let go behind the gate (a pause, a fail) is up again for the
-// player's next press. Steering, the handbrake and the triggers keep their
-// hold.
+// Hold-free driving (Driving::hold_free()): a key's or button's press of a
+// pedal goes to Driving::press_pedal, and its release does nothing; the
+// triggers, as analog inputs, keep their hold.
 #pragma once
 
 #include <array>
@@ -29,7 +26,7 @@ class PlayerInput {
  public:
   // A key or button went down or up (no auto-repeats). A key and a button
   // may hold the same action: it lets go when the last one does.
-  void action(InputAction action, bool down, Driving& driving, bool hold_free);
+  void action(InputAction action, bool down, Driving& driving);
   // A controller axis moved to `value` (as pad_axis_value gives it).
   void axis(PadAxis axis, float value, Driving& driving);
   // Focus went away: nothing stays held.
@@ -40,13 +37,11 @@ class PlayerInput {
 
  private:
   bool held(InputAction a) const { return held_[static_cast<int>(a)] > 0; }
-  void pedal_press(InputAction pedal, Driving& driving);
 
   std::array<int, kInputActionCount> held_{};
   float pad_throttle_ = 0.0f;
   float pad_brake_ = 0.0f;
   float pad_steer_ = 0.0f;
-  bool pedal_down_ = false;  // hold-free: a press put a pedal down, and none lifted it since
 };
 
 }  // namespace lp

@@ -137,48 +137,51 @@ TEST(InputMap, AReboundKeyDrivesAndTheOldOneDoesNot) {
   EXPECT_EQ(f.input.bindings().of(InputAction::kHandbrake).button, "");
 }
 
-// Hold-free: each row taps the keys in turn and gives the throttle and
-// whether the brake is pressed afterwards.
+// Hold-free: each row taps the keys in turn and gives the pedal down afterwards.
 TEST(InputMap, HoldFreePedalsStayDownUntilTappedAgainOrAnotherIsPressed) {
+  using Pedal = Driving::Pedal;
   struct Case {
     std::vector<const char*> taps;
-    float throttle;
-    bool brake;
+    Pedal down;
   };
   for (const Case& c : {
-           Case{{"Up"}, 1.0f, false},
-           Case{{"Up", "Up"}, 0.0f, false},
-           Case{{"Down"}, -1.0f, false},
-           Case{{"Up", "Down"}, -1.0f, false},
-           Case{{"Up", "Space"}, 0.0f, true},
-           Case{{"Space", "Space"}, 0.0f, false},
-           Case{{"Space", "Up"}, 1.0f, false},
+           Case{{"Up"}, Pedal::kThrottle},
+           Case{{"Up", "Up"}, Pedal::kNone},
+           Case{{"Down"}, Pedal::kReverse},
+           Case{{"Up", "Down"}, Pedal::kReverse},
+           Case{{"Up", "Space"}, Pedal::kBrake},
+           Case{{"Space", "Space"}, Pedal::kNone},
+           Case{{"Space", "Up"}, Pedal::kThrottle},
+           Case{{"Up", "Left", "Left Shift"}, Pedal::kThrottle},
        }) {
     DrivingFixture f;
-    f.input.set_hold_free(true);
+    f.driving.set_hold_free(true);
     std::string row;
     for (const char* k : c.taps) {
       f.tap(k);
       row += std::string(k) + " ";
     }
-    EXPECT_EQ(f.driving.held_throttle(), c.throttle) << row;
-    EXPECT_EQ(f.driving.brake_pressed(), c.brake) << row;
+    EXPECT_EQ(f.driving.pedal_down(), c.down) << row;
+    EXPECT_EQ(f.driving.held_throttle(), 0.0f) << row << "a pedal down is no held value";
   }
 }
 
 TEST(InputMap, HoldFreeKeepsSteeringHeldAndLetsGoWithTheGate) {
   DrivingFixture f;
-  f.input.set_hold_free(true);
-  f.tap("Left");
+  f.driving.set_hold_free(true);
+  f.key("Left", true);
+  EXPECT_EQ(f.driving.held_steer(), -1.0f);
+  f.key("Left", false);
   EXPECT_EQ(f.driving.held_steer(), 0.0f) << "steering keeps its hold";
   f.tap("Up");
   f.controls->set_active(false);  // a pause
   f.controls->set_active(true);
-  EXPECT_EQ(f.driving.held_throttle(), 0.0f);
+  EXPECT_EQ(f.driving.pedal_down(), Driving::Pedal::kNone);
   f.tap("Up");
-  EXPECT_EQ(f.driving.held_throttle(), 1.0f) << "one tap after the pause puts it down again";
-  f.input.release_all(f.driving);
-  EXPECT_EQ(f.driving.held_throttle(), 0.0f) << "focus lost lifts a pedal put down";
+  EXPECT_EQ(f.driving.pedal_down(), Driving::Pedal::kThrottle)
+      << "one tap after the pause puts it down again";
+  f.driving.set_hold_free(false);
+  EXPECT_EQ(f.driving.pedal_down(), Driving::Pedal::kNone) << "switched off, it lifts";
 }
 
 TEST(InputMap, PadAxesWithADeadZone) {
