@@ -53,6 +53,7 @@ void InputMap::reset_to_defaults() {
 }
 
 std::optional<InputAction> InputMap::key(std::string_view name, bool down, Driving* driving) {
+  if (name.empty()) return std::nullopt;  // a key SDL has no name for binds nothing
   if (listening_ && down) {
     const InputAction action = *listening_;
     listening_.reset();
@@ -64,6 +65,7 @@ std::optional<InputAction> InputMap::key(std::string_view name, bool down, Drivi
 }
 
 std::optional<InputAction> InputMap::button(std::string_view name, bool down, Driving* driving) {
+  if (name.empty()) return std::nullopt;
   if (listening_ && down) {
     const InputAction action = *listening_;
     listening_.reset();

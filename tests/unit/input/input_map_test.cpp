@@ -132,6 +132,8 @@ TEST(InputMap, AReboundKeyDrivesAndTheOldOneDoesNot) {
   f.key("T", true);
   EXPECT_EQ(f.driving.held_throttle(), 1.0f);
   f.input.listen(InputAction::kBrake);
+  f.key("", true);  // a key SDL has no name for: still waiting
+  EXPECT_EQ(f.input.listening(), InputAction::kBrake);
   f.input.button("a", true, &f.driving);  // the handbrake's button swaps over
   EXPECT_EQ(f.input.bindings().of(InputAction::kBrake).button, "a");
   EXPECT_EQ(f.input.bindings().of(InputAction::kHandbrake).button, "");
