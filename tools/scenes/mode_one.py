@@ -662,15 +662,15 @@ def controls():
         drive_button("Reverse", "reverse", "R", (550, -60), (100, 90)),
         drive_button("Handbrake", "handbrake", "P", (410, -110), (100, 90)),
     ])
-    # The indicator buttons light (blink) with the car's lamps.
+    # The indicator buttons light (blink) with the car's lamps: a hollow arrow that fills.
     indicators = obj("Indicators", [full_rect()], [
         button("IndicatorLeft", "", [["Canvas/AllUI/Controls", "VehicleControls.IndicatorLeft"]],
-               (-80, -300), (90, 60), sprite="arrow_left_orange", color="#b8b8b8ff",
+               (-80, -300), (90, 60), sprite="arrow_left_outline", color="#ffb703ff",
                extra_children=[indicator_glow("left"),
                                key_hint("indicator_left", (90, 60), "#f1faeeff", below=True)]),
         button("IndicatorRight", "", [["Canvas/AllUI/Controls",
                                        "VehicleControls.IndicatorRight"]],
-               (80, -300), (90, 60), sprite="arrow_right_orange", color="#b8b8b8ff",
+               (80, -300), (90, 60), sprite="arrow_right_outline", color="#ffb703ff",
                extra_children=[indicator_glow("right"),
                                key_hint("indicator_right", (90, 60), "#f1faeeff", below=True)]),
     ])

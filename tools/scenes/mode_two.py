@@ -868,13 +868,13 @@ def controls():
     ], active=False)
     indicators = [
         button("IndicatorLeft", "", [["Canvas/Controls", "VehicleControls.IndicatorLeft"]],
-               (-120, -300), (90, 70), sprite="arrow_left_orange", color="#b8b8b8ff",
+               (-120, -300), (90, 70), sprite="arrow_left_outline", color="#ffb703ff",
                extra_children=[indicator_glow("left"),
                                key_hint("indicator_left", (90, 60), "#f1faeeff", below=True)]),
         button("Hazard", "!", [["Canvas/Controls", "VehicleControls.Hazard"]], (0, -300),
                (90, 70)),
         button("IndicatorRight", "", [["Canvas/Controls", "VehicleControls.IndicatorRight"]],
-               (120, -300), (90, 70), sprite="arrow_right_orange", color="#b8b8b8ff",
+               (120, -300), (90, 70), sprite="arrow_right_outline", color="#ffb703ff",
                extra_children=[indicator_glow("right"),
                                key_hint("indicator_right", (90, 60), "#f1faeeff", below=True)]),
     ]
