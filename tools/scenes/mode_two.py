@@ -522,11 +522,36 @@ LIGHT_TIMES = dict(redTime=8.0, greenTime=4.0, amberTime=2.0)
 LIGHT_OFFSETS = {"NorthSouth": 0.0, "EastWest": 8.0}
 
 
+# What each lit lamp shows besides its colour, on its face (-Z), in lamp
+# sizes: red a bar across (stop), amber a square, green an arrow pointing up
+# (go), so that the state reads by shape and by place (top, middle, bottom).
+LAMP_SYMBOLS = [
+    [((0.62, 0.16), (0, 0), 0)],
+    [((0.3, 0.3), (0, 0), 0)],
+    [((0.12, 0.5), (0, -0.08), 0), ((0.12, 0.34), (-0.1, 0.12), -45),
+     ((0.12, 0.34), (0.1, 0.12), 45)],
+]
+
+
+def lit_lamp(name, color, y, size):
+    """A lit lamp: large, ringed in white, its symbol in front of it, the
+    pieces standing off each other so that the painter's sort keeps them in
+    order."""
+    lamp = 0.34 * size
+    symbol = [mesh(f"Symbol{i}", "box", (w * lamp, h * lamp, 0.02), "#1d1d1dff",
+                   (x * lamp, yy * lamp, -0.045), rotation=(0, 0, turn))
+              for i, ((w, h), (x, yy), turn) in enumerate(LAMP_SYMBOLS[("Red", "Amber", "Green")
+                                                                       .index(name)])]
+    # In front of the housing's face (-0.175 size): ring, lamp, symbol, 4.5 cm apart.
+    return mesh(name, "box", (lamp, lamp, 0.04), color, (0, y, -0.175 * size - 0.09), children=[
+        mesh("Ring", "box", (lamp * 1.3, lamp * 1.3, 0.02), "#f1faeeff", (0, 0, 0.045)),
+        *symbol])
+
+
 def signal_head(name, height, size=1.0):
     """A signal head: its lit lamps as children 0 (red), 1 (amber) and 2 (green), on the
     face towards -Z (the traffic it stops)."""
-    lamps = [mesh(n, "box", (0.28 * size, 0.28 * size, 0.06), c, (0, (0.4 - 0.4 * k) * size,
-                                                                   -0.2 * size))
+    lamps = [lit_lamp(n, c, (0.4 - 0.4 * k) * size, size)
              for k, (n, c) in enumerate(zip(("Red", "Amber", "Green"), LAMP_COLORS))]
     return obj(name, [comp("Mesh", shape="box", size=[0.45 * size, 1.25 * size, 0.35 * size],
                            color=HOUSING)],
