@@ -8,8 +8,8 @@
 namespace lplate {
 
 std::span<const PlayerSetting> player_settings() {
-  static constexpr std::array kAll{kMusicVolume,   kSfxVolume,   kHoldFree,  kCaptions,
-                                   kReducedMotion, kAssistClock, kAssistHits};
+  static constexpr std::array kAll{kMusicVolume,   kSfxVolume,    kHoldFree,    kCaptions,
+                                   kReducedMotion, kColourVision, kAssistClock, kAssistHits};
   return kAll;
 }
 

@@ -41,6 +41,10 @@ inline constexpr PlayerSetting kReducedMotion{
 inline constexpr PlayerSetting kAssistClock{
     "AssistClock", "switch", "off", "on, off",
     "assist: 270 s on every level's clock instead of 180 (Settings > Accessibility)"};
+// int: 0 typical, 1 deuteranopia, 2 protanopia, 3 tritanopia (lp::ColourVision's order).
+inline constexpr PlayerSetting kColourVision{
+    "ColourVision", "int", "0 (typical)", "0 typical, 1 deuteranopia, 2 protanopia, 3 tritanopia",
+    "the palette of the colour cues, the signal lamps (Settings > Accessibility)"};
 inline constexpr PlayerSetting kAssistHits{
     "AssistHits", "switch", "off", "on, off",
     "assist: a parking level fails on the fifth hit, not the third (Settings > Accessibility)"};

@@ -11,18 +11,26 @@ namespace {
 const char* on_off(const lp::Store& store, const PlayerSetting& setting) {
   return switch_on(store, setting) ? "On" : "Off";
 }
+
+// The stored palette; a value out of range is the typical one.
+int colour_vision(const lp::Store& store) {
+  const int v = store.get_int(kColourVision.key);
+  return v >= 0 && v < lp::kColourVisionCount ? v : 0;
+}
 }  // namespace
 
 void AccessPanel::describe(lp::ClassBuilder<AccessPanel>& c) {
   c.field("SettingPanel", &AccessPanel::SettingPanel);
   c.field("CaptionsText", &AccessPanel::CaptionsText);
   c.field("ReducedMotionText", &AccessPanel::ReducedMotionText);
+  c.field("ColourVisionText", &AccessPanel::ColourVisionText);
   c.field("LongerClockText", &AccessPanel::LongerClockText);
   c.field("MoreHitsText", &AccessPanel::MoreHitsText);
   c.op("Open", &AccessPanel::Open);
   c.op("Close", &AccessPanel::Close);
   c.op("Captions", &AccessPanel::Captions);
   c.op("ReducedMotion", &AccessPanel::ReducedMotion);
+  c.op("ColourVision", &AccessPanel::ColourVision);
   c.op("LongerClock", &AccessPanel::LongerClock);
   c.op("MoreHits", &AccessPanel::MoreHits);
 }
@@ -45,6 +53,13 @@ void AccessPanel::ReducedMotion() {
   toggle(kReducedMotion);
 }
 
+void AccessPanel::ColourVision() {
+  lp::Store& store = world().service<lp::Store>();
+  store.set_int(kColourVision.key, (colour_vision(store) + 1) % lp::kColourVisionCount);
+  apply_presentation_settings(world());
+  show();
+}
+
 void AccessPanel::LongerClock() {
   toggle(kAssistClock);
 }
@@ -64,6 +79,9 @@ void AccessPanel::show() {
   const lp::Store& store = world().service<lp::Store>();
   CaptionsText->text = on_off(store, kCaptions);
   ReducedMotionText->text = on_off(store, kReducedMotion);
+  static constexpr const char* kPalettes[lp::kColourVisionCount] = {"Typical", "Deuteranopia",
+                                                                    "Protanopia", "Tritanopia"};
+  ColourVisionText->text = kPalettes[colour_vision(store)];
   LongerClockText->text = on_off(store, kAssistClock);
   MoreHitsText->text = on_off(store, kAssistHits);
 }
@@ -73,6 +91,7 @@ void apply_presentation_settings(lp::World& world) {
   lp::Presentation& p = world.service<lp::Presentation>();
   p.captions = switch_on(store, kCaptions);
   p.reduced_motion = switch_on(store, kReducedMotion);
+  p.colour_vision = static_cast<lp::ColourVision>(colour_vision(store));
 }
 
 }  // namespace lplate

@@ -1,6 +1,7 @@
 // AccessPanel: the settings' Accessibility panel, opened from the settings
 // (Open) and left for them again (Close): switches for captions of the sound
-// cues and for reduced motion (lp::Presentation), and for the assists
+// cues, reduced motion and the colour-vision palette (lp::Presentation), and
+// for the assists
 // (core/assists.h), each showing "On" or "Off" and kept in the progress
 // store at once.
 #pragma once
@@ -20,6 +21,7 @@ class AccessPanel : public lp::Component {
   lp::ObjectRef SettingPanel;  // the settings it is opened from
   lp::Ref<lp::Text> CaptionsText;
   lp::Ref<lp::Text> ReducedMotionText;
+  lp::Ref<lp::Text> ColourVisionText;
   lp::Ref<lp::Text> LongerClockText;
   lp::Ref<lp::Text> MoreHitsText;
 
@@ -29,6 +31,8 @@ class AccessPanel : public lp::Component {
   void Close();
   void Captions();
   void ReducedMotion();
+  // The next palette: typical, deuteranopia, protanopia, tritanopia, typical, ...
+  void ColourVision();
   void LongerClock();
   void MoreHits();
 

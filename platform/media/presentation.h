@@ -6,11 +6,18 @@
 //   lp::Presentation& p = world().service<lp::Presentation>();
 //   p.captions = true;        // SoundCaption cues show on CaptionLine texts
 //   p.reduced_motion = true;  // no camera shake, no flashing
+//   p.colour_vision = lp::ColourVision::kDeuteranopia;  // CueColour picks its colour for it
 #pragma once
 
 #include <string>
 
 namespace lp {
+
+// The palette the colour cues are shown in (CueColour): the usual one, or one
+// whose colours stay apart for a player who does not tell red from green
+// (deuteranopia, protanopia) or blue from yellow (tritanopia).
+enum class ColourVision { kTypical, kDeuteranopia, kProtanopia, kTritanopia };
+inline constexpr int kColourVisionCount = 4;
 
 class Presentation {
  public:
@@ -21,6 +28,7 @@ class Presentation {
 
   bool captions = false;
   bool reduced_motion = false;
+  ColourVision colour_vision = ColourVision::kTypical;
 
   // The cue `text` sounded at `now` (real seconds since start).
   void cue(std::string text, double now);

@@ -157,10 +157,12 @@ def controls():
 
 
 # The Accessibility panel, opened from the settings: captions of the sound
-# cues, reduced motion and the assists, each a switch showing its state.
+# cues, reduced motion, the colour-vision palette and the assists, each row
+# showing its state.
 ACCESS = "Canvas/AccessPanel"
 ACCESS_ROWS = [("Captions", "Captions for sounds"), ("ReducedMotion", "Reduced motion"),
-               ("LongerClock", "Assist: longer clock"), ("MoreHits", "Assist: five hits")]
+               ("ColourVision", "Colour vision"), ("LongerClock", "Assist: longer clock"),
+               ("MoreHits", "Assist: five hits")]
 
 
 def access_entry():
@@ -169,20 +171,21 @@ def access_entry():
 
 
 def access():
-    rows = [button(op, label, [CLICK, [ACCESS, f"AccessPanel.{op}"]], (PANEL_X, 120 - 62 * i),
-                   (460, 50), font=24, color="#1d3557ff",
-                   extra_children=[text("State", "Off", (185, 0), (70, 50), font=24,
+    rows = [button(op, label, [CLICK, [ACCESS, f"AccessPanel.{op}"]], (PANEL_X, 130 - 56 * i),
+                   (540, 46), font=22, color="#1d3557ff",
+                   extra_children=[text("State", "Off", (195, 0), (140, 46), font=21,
                                         color="#ffd166ff")])
             for i, (op, label) in enumerate(ACCESS_ROWS)]
     note = text("Note", "A level passed with an assist is marked so and earns no licence",
-                (PANEL_X, -130), (600, 30), font=19, color="#a8dadcff")
+                (PANEL_X, -150), (600, 30), font=19, color="#a8dadcff")
     return panel("AccessPanel", [
         text("Title", "Accessibility", (PANEL_X, 205), (460, 60), font=48), *rows, note,
-        button("Back", "Back", [CLICK, [ACCESS, "AccessPanel.Close"]], (PANEL_X, -200),
+        button("Back", "Back", [CLICK, [ACCESS, "AccessPanel.Close"]], (PANEL_X, -215),
                (240, 64), font=28),
     ], components=[comp("AccessPanel", SettingPanel="Canvas/SettingPanel",
                         CaptionsText=f"{ACCESS}/Captions/State",
                         ReducedMotionText=f"{ACCESS}/ReducedMotion/State",
+                        ColourVisionText=f"{ACCESS}/ColourVision/State",
                         LongerClockText=f"{ACCESS}/LongerClock/State",
                         MoreHitsText=f"{ACCESS}/MoreHits/State")])
 

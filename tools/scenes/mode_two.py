@@ -60,6 +60,14 @@ YELLOW = "#ffd166ff"
 BARRIER = "#e63946ff"
 HOUSING = "#22252bff"
 LAMP_COLORS = ["#ff3b30ff", "#ffb703ff", "#38e07bff"]  # red, amber, green, lit
+# The lamps in the colour-vision palettes (CueColour): for red-green
+# confusion vermilion, yellow and sky blue (apart in lightness and hue as
+# those eyes see them); for blue-yellow confusion red, pink and teal.
+LAMP_PALETTES = {
+    "deuteranopia": ["#d55e00ff", "#f0e442ff", "#56b4e9ff"],
+    "protanopia": ["#ff7a33ff", "#f0e442ff", "#56b4e9ff"],
+    "tritanopia": ["#ff3b30ff", "#ff8fc8ff", "#00c2a8ff"],
+}
 
 ROAD = 8.0        # m across, kerb to kerb
 LANE = 2.0        # m from the centre line to a lane's middle
@@ -533,7 +541,7 @@ LAMP_SYMBOLS = [
 ]
 
 
-def lit_lamp(name, color, y, size):
+def lit_lamp(name, k, y, size):
     """A lit lamp: large, ringed in white, its symbol in front of it, the
     pieces standing off each other so that the painter's sort keeps them in
     order."""
@@ -543,16 +551,21 @@ def lit_lamp(name, color, y, size):
               for i, ((w, h), (x, yy), turn) in enumerate(LAMP_SYMBOLS[("Red", "Amber", "Green")
                                                                        .index(name)])]
     # In front of the housing's face (-0.175 size): ring, lamp, symbol, 4.5 cm apart.
-    return mesh(name, "box", (lamp, lamp, 0.04), color, (0, y, -0.175 * size - 0.09), children=[
-        mesh("Ring", "box", (lamp * 1.3, lamp * 1.3, 0.02), "#f1faeeff", (0, 0, 0.045)),
-        *symbol])
+    lit = mesh(name, "box", (lamp, lamp, 0.04), LAMP_COLORS[k], (0, y, -0.175 * size - 0.09),
+               children=[
+                   mesh("Ring", "box", (lamp * 1.3, lamp * 1.3, 0.02), "#f1faeeff",
+                        (0, 0, 0.045)),
+                   *symbol])
+    lit["components"].append(comp("CueColour", typical=LAMP_COLORS[k],
+                                  **{p: c[k] for p, c in LAMP_PALETTES.items()}))
+    return lit
 
 
 def signal_head(name, height, size=1.0):
     """A signal head: its lit lamps as children 0 (red), 1 (amber) and 2 (green), on the
     face towards -Z (the traffic it stops)."""
-    lamps = [lit_lamp(n, c, (0.4 - 0.4 * k) * size, size)
-             for k, (n, c) in enumerate(zip(("Red", "Amber", "Green"), LAMP_COLORS))]
+    lamps = [lit_lamp(n, k, (0.4 - 0.4 * k) * size, size)
+             for k, n in enumerate(("Red", "Amber", "Green"))]
     return obj(name, [comp("Mesh", shape="box", size=[0.45 * size, 1.25 * size, 0.35 * size],
                            color=HOUSING)],
                lamps,

@@ -5,6 +5,7 @@
 #include "platform/media/audio_source.h"
 #include "platform/media/camera.h"
 #include "platform/media/caption_line.h"
+#include "platform/media/cue_colour.h"
 #include "platform/media/material.h"
 #include "platform/media/mesh.h"
 #include "platform/media/particle_burst.h"
@@ -24,6 +25,7 @@ void register_media(Registry& registry) {
   registry.add<Material>();
   registry.add<SoundCaption>();
   registry.add<CaptionLine>();
+  registry.add<CueColour>();
 }
 
 }  // namespace lp
