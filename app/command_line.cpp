@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "core/player_settings.h"
+
 namespace lplate {
 
 namespace {
@@ -52,6 +54,13 @@ std::optional<CommandLine> parse_command_line(int argc, char** argv, int& exit_c
                "when the game or the script ends");
   app.add_flag("--fullscreen", cl.fullscreen, "Open the window full screen (F11 toggles it)");
   app.get_option("--replay")->excludes("--script");
+  app.add_flag("--bindings", cl.bindings,
+               "Print the key bindings, one line per action: ACTION KEY [BUTTON]");
+  app.add_option("--bind", cl.bind,
+                 "Bind a key to an action, ACTION=KEY (SDL's key names: Up, \"Left Shift\", W)")
+      ->allow_extra_args(false);
+  app.footer("Settings, kept in the progress store and changed in the game's Settings:\n" +
+             settings_help());
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace lplate {
 
@@ -17,6 +18,8 @@ struct CommandLine {
   int bench_frames = 0;      // --bench-frames N: time N frames in a window, print the figures
   bool frame_times = false;  // --frame-times: print the window's frame times by scene at the end
   bool fullscreen = false;   // --fullscreen: open the window full screen (F11 toggles it)
+  bool bindings = false;     // --bindings: print the key bindings, one line per action
+  std::vector<std::string> bind;  // --bind ACTION=KEY, each in order
 };
 
 // Parses argv. On --help prints the help and returns no value with

@@ -7,10 +7,14 @@
 #include "analytics/analytics_classes.h"
 #include "app/level_recording.h"
 #include "core/core_classes.h"
+#include "core/player_settings.h"
 #include "core/scene_index.h"
+#include "frontend/access_panel.h"
 #include "frontend/frontend_classes.h"
+#include "frontend/main_menu_controller.h"
 #include "frontend/menu_carry_over.h"
 #include "levels/shared/back_key.h"
+#include "levels/shared/level_keys.h"
 #include "levels/shared/levels_classes.h"
 #include "levels/shared/player_car.h"
 #include "levels/shared/results_journal.h"
@@ -19,7 +23,10 @@
 #include "platform/device/external_links.h"
 #include "platform/device/quit_request.h"
 #include "platform/engine/scene_file.h"
+#include "platform/input/input_map.h"
+#include "platform/input/key_hint.h"
 #include "platform/media/media_classes.h"
+#include "platform/media/presentation.h"
 #include "platform/physics/physics_scene.h"
 #include "platform/sdk/ads/ads_sdk.h"
 #include "platform/sdk/analytics/analytics_sdks.h"
@@ -56,6 +63,7 @@ LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log,
   lp::register_media(registry_);
   lp::register_physics(registry_);
   lp::register_vehicle(registry_);
+  lp::register_input(registry_);
   lp::register_device(registry_);
   register_core(registry_);
   register_frontend(registry_);
@@ -81,7 +89,11 @@ LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log,
   world_->add_service(std::make_shared<lp::QuitRequest>());
   world_->add_service<CarryOver>(std::make_shared<MenuCarryOver>());
   lp::install_physics(*world_);
-  lp::install_driving(*world_);
+  lp::install_driving(*world_).set_hold_free(switch_on(*store_, kHoldFree));
+  // The player's bindings, kept beside the progress store.
+  lp::InputMap& input = lp::install_input_map(*world_, config.data_dir / lp::kBindingsFile, log_);
+  input.set_game_handler(
+      [w = world_.get()](lp::InputAction action) { press_level_key(*w, action); });
   auto device = std::make_shared<lp::Device>();
   // A set device clock runs on with the game's real time, however fast the run goes.
   device->clock().set_real_clock([w = world_.get()] { return w->time().realtime(); });
@@ -89,6 +101,8 @@ LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log,
     if (lp::Device::owns_setting(key)) device->apply_setting(key, value, log_);
   }
   world_->add_service(device);
+  world_->add_service(std::make_shared<lp::Presentation>());
+  apply_presentation_settings(*world_);
   lp::install_analytics(*world_, config.settings, config.data_dir);
   lp::install_ads_sdk(*world_, config.settings);
   lp::install_consent_sdk(*world_, config.settings, config.data_dir);
@@ -155,7 +169,14 @@ lp::ObjectRef LplateSession::alias(const std::string& name) {
 
 bool LplateSession::back() {
   if (recording_) recording_->note(lp::ReplayCall::Kind::kBack);
-  return press_back(*world_);
+  if (press_back(*world_)) return true;
+  // In the menu the key skips the intro's sweep, as a click on it does.
+  const auto& menu = MainMenuController::Intance;
+  if (!menu || !menu->alive() || !menu->is_active_and_enabled()) return false;
+  const lp::Object* intro = menu->Meeter.get();
+  const bool sweeping = intro && intro->active_in_hierarchy();
+  world_->guarded(*menu, "SkipIntro", [&] { menu->SkipIntro(); });
+  return sweeping && !intro->active_in_hierarchy();
 }
 
 void LplateSession::app_event(lp::AppEvent event) {

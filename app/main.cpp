@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/bindings_command.h"
 #include "app/command_line.h"
 #include "app/headless_play.h"
 #include "app/lplate_session.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
   int exit_code = 0;
   auto cl = lplate::parse_command_line(argc, argv, exit_code);
   if (!cl) return exit_code;
+  if (cl->bindings || !cl->bind.empty()) return lplate::bindings_command(*cl, std::cout, std::cerr);
   if (cl->bench_frames > 0 && (cl->headless || !cl->script.empty())) {
     std::fprintf(stderr,
                  "lplate: --bench-frames draws in a window: not with --headless or --script\n");

@@ -44,6 +44,13 @@ inline constexpr std::string_view kPlayerKey = "Player";
 // int: 1 when the instructor's hints are switched off in the settings;
 // absent (0) they are on.
 inline constexpr std::string_view kHintsOffKey = "HintsOff";
+// The player's switches (hold-free driving, captions, reduced motion, the
+// assists) are declared with their keys in player_settings.h.
+// int: "AssistedP1" to "AssistedP10" and "AssistedT1" to "AssistedT5", 1 once
+// that parking level or lesson was completed with an assist in force (see assists.h).
+// int: 1 once the start-up intro's meter has run to its end on this machine;
+// from then on a click on the intro (or the back key) skips its sweep.
+inline constexpr std::string_view kIntroSeenKey = "IntroSeen";
 // int: 1 when ads are removed. Read only when present (with default 0);
 // nothing in the game writes it.
 inline constexpr std::string_view kAdsRemovedKey = "AdsRemoved";

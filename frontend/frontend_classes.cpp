@@ -1,9 +1,11 @@
 #include "frontend/frontend_classes.h"
 
+#include "frontend/access_panel.h"
 #include "frontend/best_run_times.h"
 #include "frontend/carry_over_probe.h"
 #include "frontend/characterselection.h"
 #include "frontend/chosen_car.h"
+#include "frontend/controls_panel.h"
 #include "frontend/ghost_switch.h"
 #include "frontend/hint_switch.h"
 #include "frontend/level_stars.h"
@@ -37,6 +39,8 @@ void register_frontend(lp::Registry& registry) {
   registry.add<ChosenCar>();
   registry.add<BestRunTimes>();
   registry.add<GhostSwitch>();
+  registry.add<ControlsPanel>();
+  registry.add<AccessPanel>();
 }
 
 }  // namespace lplate

@@ -110,6 +110,7 @@ void MainMenuController::describe(lp::ClassBuilder<MainMenuController>& c) {
   c.op("LevelBack", &MainMenuController::LevelBack);
   c.op("LevelSelection", &MainMenuController::LevelSelection);
   c.op("startEngine", &MainMenuController::startEngine);
+  c.op("SkipIntro", &MainMenuController::SkipIntro);
 }
 
 MainMenuController& MainMenuController::carry_over() {
@@ -339,6 +340,17 @@ void MainMenuController::startEngine() {
   start_sequence(meter_sequence(), "Meter");
 }
 
+void MainMenuController::SkipIntro() {
+  if (!sequence_running("Meter") || world().service<lp::Store>().get_int(kIntroSeenKey) != 1) {
+    return;
+  }
+  stop_sequence("Meter");
+  Speed = kMeterSteps * kMeterStep;
+  MeterText->text = std::to_string(Speed);
+  MenuPanel->set_active(true);
+  Meeter->set_active(false);
+}
+
 lp::Sequence MainMenuController::meter_sequence() {
   co_await lp::Wait{kMeterInterval};
   for (int step = 1; step <= kMeterSteps; ++step) {
@@ -347,6 +359,7 @@ lp::Sequence MainMenuController::meter_sequence() {
     if (step < kMeterSteps) co_await lp::Wait{kMeterInterval};
   }
   log().info("Its work");
+  world().service<lp::Store>().set_int(kIntroSeenKey, 1);
   co_await lp::Wait{kMeterHold};
   MenuPanel->set_active(true);
   Meeter->set_active(false);

@@ -99,6 +99,9 @@ class MainMenuController : public lp::Component {
   void LevelBack();
   void LevelSelection(const std::string& str);
   void startEngine();
+  // A click on the intro while its meter sweeps (or the back key): straight
+  // to the main menu, once the player has seen one sweep to its end.
+  void SkipIntro();
 
  private:
   // A fresh install starts audible: a slider whose value was never saved

@@ -20,6 +20,9 @@ case "${1:-}" in
     # The repository's checks: the sources' format, the scenes regenerated
     # from their scripts.
     packages+=(clang-format python3)
+    # The Debian package's check: its library dependencies, its AppStream
+    # metadata and desktop entry validated, the icons' sizes read.
+    packages+=(dpkg-dev appstream desktop-file-utils file)
     ;;
   --bench)
     # Frame times are taken in a window on an X server without a display;

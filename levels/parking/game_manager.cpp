@@ -6,6 +6,7 @@
 
 #include "ads/ads_controller.h"
 #include "ads/banner_slots.h"
+#include "core/assists.h"
 #include "core/carry_over.h"
 #include "core/class_ref.h"
 #include "core/level_stars.h"
@@ -51,6 +52,7 @@ void GameManager::describe(lp::ClassBuilder<GameManager>& c) {
   c.field("click", &GameManager::click);
   c.field("finishMusic", &GameManager::finishMusic);
   c.field("hitt", &GameManager::hitt);
+  c.field("HornSound", &GameManager::HornSound);
   c.field("Finishmusic", &GameManager::Finishmusic);
   c.field("controlNumb", &GameManager::controlNumb);
   c.field("LevelNumber", &GameManager::LevelNumber);
@@ -263,6 +265,7 @@ void GameManager::Complete() {
   lp::Store::Batch batch(store);
   complete_level(store, kModeOneUnlock, level, kCompletionCoins);
   store_best_stars(store, level, stars_for_hits(HitCounter::ScoreValue));
+  mark_if_assisted(store, LevelKind::kParking, level);
   batch.commit();
   record_.paid(kCompletionCoins);
   end_level(Outcome::kCompleted);
@@ -284,7 +287,7 @@ void GameManager::record_hit(int nth) {
   record_.hit();
   record_.add(world(), "hit", false, Severity::kSerious,
               "Hit an obstacle: " + std::to_string(nth) + " of " +
-                  std::to_string(PlayerController::kHitsToFail) + " fails the level");
+                  std::to_string(hits_to_fail(world().service<lp::Store>())) + " fails the level");
 }
 
 void GameManager::end_level(Outcome outcome) {
@@ -304,6 +307,7 @@ void GameManager::ChangeControl() {
 
 void GameManager::Horn() {
   log().info("Horn");
+  if (HornSound) HornSound->Play();
 }
 
 void GameManager::SeatBalt() {

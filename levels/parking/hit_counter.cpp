@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "core/assists.h"
 #include "platform/engine/fault.h"
+#include "platform/engine/world.h"
+#include "platform/media/presentation.h"
+#include "platform/store/store.h"
 
 namespace lplate {
 
@@ -18,11 +22,14 @@ void HitCounter::start() {
   ScoreValue = 0;
   color_ = text->color;
   shown_ = 0;
+  limit_ = hits_to_fail(world().service<lp::Store>());
 }
 
 void HitCounter::update() {
-  score->text = " " + std::to_string(ScoreValue) + "/3";
-  if (ScoreValue > shown_) flash_ = kFlashSeconds;
+  score->text = " " + std::to_string(ScoreValue) + "/" + std::to_string(limit_);
+  // With reduced motion a hit shows in the count alone: no flash, no swell.
+  const lp::Presentation* p = world().find_service<lp::Presentation>();
+  if (ScoreValue > shown_ && !(p && p->reduced_motion)) flash_ = kFlashSeconds;
   shown_ = ScoreValue;
   flash_ = std::max(0.0f, flash_ - time().delta_time());
   const float k = flash_ / kFlashSeconds;  // 1 at the hit, 0 once it is over

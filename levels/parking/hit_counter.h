@@ -1,7 +1,9 @@
-// HitCounter: shows the parking car's hits out of three (" 2/3") on the
-// text widget of its own object. ScoreValue is counted by PlayerController
-// and set back to 0 whenever a counter starts. Each new hit flashes the
-// count red and swells it for kFlashSeconds, so the player sees it land.
+// HitCounter: shows the parking car's hits out of those that fail the level
+// (" 2/3"; " 2/5" with the hits assist, core/assists.h) on the text widget of
+// its own object. ScoreValue is counted by PlayerController and set back to 0
+// whenever a counter starts. Each new hit flashes the count red and swells it
+// for kFlashSeconds, so the player sees it land, unless the player asked for
+// reduced motion (lp::Presentation).
 #pragma once
 
 #include "platform/engine/component.h"
@@ -27,6 +29,7 @@ class HitCounter : public lp::Component {
   lp::Ref<lp::Text> score;
   lp::Color color_;     // the text's own colour, between flashes
   int shown_ = 0;       // the count shown at the last update
+  int limit_ = 3;       // the hits that fail the level (core/assists.h)
   float flash_ = 0.0f;  // seconds of the flash left
 };
 

@@ -1,5 +1,6 @@
 #include "levels/parking/player_controller.h"
 
+#include "core/assists.h"
 #include "core/class_ref.h"
 #include "levels/parking/game_manager.h"
 #include "levels/parking/hit_counter.h"
@@ -10,6 +11,7 @@
 #include "platform/engine/world.h"
 #include "platform/media/animator.h"
 #include "platform/media/particle_burst.h"
+#include "platform/store/store.h"
 
 namespace lplate {
 
@@ -94,9 +96,10 @@ lp::Sequence PlayerController::finish_sequence(lp::ObjectRef volume) {
     volume->set_tag(std::string(lp::kUntagged));  // each obstacle counts once
     ++HitCounter::ScoreValue;
     manager().record_hit(HitCounter::ScoreValue);
-    // The third hit fails the level at once; its panel follows, after as much
-    // unpaused time. A hit after the finish contact is only a hit.
-    if (HitCounter::ScoreValue >= kHitsToFail && manager().lose(GameManager::kThreeHits)) {
+    // The third hit (the fifth, with the assist) fails the level at once; its panel follows, after
+    // as much unpaused time. A hit after the finish contact is only a hit.
+    if (HitCounter::ScoreValue >= hits_to_fail(world().service<lp::Store>()) &&
+        manager().lose(GameManager::kThreeHits)) {
       CourseWait wait(manager().course_time());
       wait.add(kFailDelay);
       while (!wait.over(manager().course_time())) co_await lp::NextFrame{};

@@ -36,7 +36,6 @@ class PlayerController : public lp::Component {
   static constexpr double kFinishHold = 5.0;
   static constexpr double kFailDelay = 2.0;    // from the third hit to Fail
   static constexpr double kBarrierHold = 2.0;  // the arm lifting
-  static constexpr int kHitsToFail = 3;
   static constexpr int kFinishDecorations = 10;
 
   void start() override;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/assists.h"
 #include "core/carry_over.h"
 #include "core/class_ref.h"
 #include "levels/parking/game_manager.h"
@@ -10,6 +11,7 @@
 #include "levels/traffic/game_play_controller.h"
 #include "platform/engine/fault.h"
 #include "platform/engine/world.h"
+#include "platform/store/store.h"
 
 namespace lplate {
 
@@ -90,7 +92,7 @@ void TimeCounter::start() {
 }
 
 void TimeCounter::LevelsTimer() {
-  levelTime->text = "180";
+  levelTime->text = std::to_string(level_seconds(world().service<lp::Store>()));
 }
 
 void TimeCounter::update() {

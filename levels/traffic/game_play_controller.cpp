@@ -2,6 +2,7 @@
 
 #include "ads/ads_controller.h"
 #include "ads/banner_slots.h"
+#include "core/assists.h"
 #include "core/carry_over.h"
 #include "core/class_ref.h"
 #include "core/level_stars.h"
@@ -184,7 +185,9 @@ void GamePlayController::Finish() {
   hold_.hold_car(true);
   apply_hold();
   set_active(CompletePanel, true);
-  unlock_next_level(world().service<lp::Store>(), lessons().unlock(), carry_over(world()).level());
+  lp::Store& store = world().service<lp::Store>();
+  unlock_next_level(store, lessons().unlock(), carry_over(world()).level());
+  mark_if_assisted(store, LevelKind::kTraffic, carry_over(world()).level());
   finishes_ = true;
   ads().ShowBannerAd_Admob(kBottomBanner);
   ads().ShowBannerAd_Admob(kMrecBanner);

@@ -1,16 +1,14 @@
 // The desktop shell: the game in an SDL2 window.
 //
 // A windowed session wraps the game's own session: each frame it takes the
-// window's input (mouse as touch, F11 for fullscreen, the driving keys and
-// game controllers of src/player_input.h, Esc as the back key), steps the
-// game, draws it - the 3D view from the active camera, then the UI scaled
-// from the 1280x720 reference screen and letterboxed to 16:9, then the
-// simulated SDKs' banners, full-screen ads and consent form - and presents
-// it. Being minimised or hidden sends the app to the background; losing the
-// focus to another window does not, and the game hears of each
-// (GameSession::app_event).
-// The automation runner drives such a session with frames of exactly
-// 1/60 s; play_windowed drives it on the real clock.
+// window's input (mouse as touch; keys and game controllers through the
+// game's InputMap, platform/input/input_map.h: driving, full screen, the
+// pause action as the back key), steps the game, draws it - the 3D view
+// from the active camera, then the UI scaled from the 1280x720 reference screen and letterboxed to
+// 16:9, then the simulated SDKs' banners, full-screen ads and consent form - and presents it. Being
+// minimised or hidden sends the app to the background; losing the focus to another window does not,
+// and the game hears of each (GameSession::app_event). The automation runner drives such a session
+// with frames of exactly 1/60 s; play_windowed drives it on the real clock.
 #pragma once
 
 #include <filesystem>

@@ -19,6 +19,11 @@
 // sets the held throttle and steer itself every step; a brake input above 0 wins over its
 // throttle. The control scheme stays until changed, across scene loads.
 //
+// Hold-free driving (the player's setting, off until the game sets it): a press of a pedal -
+// throttle, reverse or brake, by key, controller or on screen (press_pedal) - puts it down until
+// the next press of it or of another pedal, and letting go does nothing; steering and the
+// handbrake keep their hold. A pedal down drives as the pedal's button held.
+//
 // The gate: the car takes the player's input (held values, buttons, wheel, indicators, the
 // autopilot's driving) only while on-screen driving controls are shown, that is while a
 // VehicleControls is enabled. While none is, every setter below is ignored and the car gets
@@ -109,6 +114,14 @@ class Driving {
   // The gate: a VehicleControls is enabled, so the player's input reaches the car.
   bool controls_shown() const;
 
+  // --- Hold-free driving; it holds for the whole run. Off lifts a pedal that is down.
+  enum class Pedal { kNone, kThrottle, kReverse, kBrake };
+  void set_hold_free(bool on);
+  bool hold_free() const { return hold_free_; }
+  // A press of a pedal: it goes down, or up when it was down already; any other goes up.
+  void press_pedal(Pedal pedal);
+  Pedal pedal_down() const { return pedal_down_; }
+
   // --- The player's input, held until changed.
   void set_throttle(float value);   // -1 .. 1
   void set_steer(float value);      // -1 left .. 1 right
@@ -125,6 +138,8 @@ class Driving {
   Indicator indicator() const;
   // The on-screen brake button's input, 0 .. 1.
   float brake_input() const;
+  // Whether the brake is pressed as the brake key presses it (press_brake).
+  bool brake_pressed() const { return brake_key_; }
   // The handbrake as the player vehicle last drove by it: the held value or the button, 0 .. 1.
   float handbrake_input() const { return std::max(handbrake_, touch_handbrake_); }
   // Whether the indicator lamps are lit now (the state is not off): they blink at
@@ -178,6 +193,8 @@ class Driving {
   float held_brake_ = 0.0f;
   float brake_ramp_ = 0.0f;
   bool brake_key_ = false;
+  bool hold_free_ = false;
+  Pedal pedal_down_ = Pedal::kNone;
   Indicator indicator_ = Indicator::kOff;
   Ticks indicator_since_ = 0;  // game time of the last change of state
 

@@ -45,6 +45,10 @@ def show(path, on):
 
 def intro():
     return panel("Meeter", [
+        # Under everything else: a click anywhere on the intro between the
+        # banners skips the sweep, once one has been seen to its end.
+        obj("Skip", [rect((0, 0), (1280, 500)), comp("Image", sprite="panel", color="#00000000"),
+                     comp("Button", onClick=[menu_op("SkipIntro")])]),
         text("Title", "Start your engine", (0, 225), (520, 64), font=48),
         obj("Dial", [rect((0, 30), (320, 320)), comp("Image", sprite="meter_dial",
                                                      color="#f1faeeff")]),
@@ -105,31 +109,37 @@ def chosen_car():
 
 # Settings and the quit confirmation come with the 300x250 banner in the top
 # right corner: their content keeps to the space left of it (PANEL_X).
-# The settings' two columns of switches, two rows.
-SETTINGS_LEFT_1, SETTINGS_RIGHT_1 = (PANEL_X - 125, -60), (PANEL_X + 125, -60)
-SETTINGS_LEFT_2, SETTINGS_RIGHT_2 = (PANEL_X - 125, -115), (PANEL_X + 125, -115)
+# The settings' switches and forms: two columns under the volumes (a third
+# would lie under the 300x250 banner on a wide screen).
+SETTINGS_CELL = (240, 46)
+
+
+def settings_cell(column, row):
+    return (PANEL_X - 125 + 250 * column, -25 - 52 * row)
 
 
 def settings():
     return panel("SettingPanel", [
         text("Title", "Settings", (PANEL_X, 205), (400, 70), font=56),
-        text("MusicLabel", "Music", (PANEL_X, 130), (400, 44)),
-        slider("Music", (PANEL_X, 88), (460, 40)),
-        text("SfxLabel", "Effects", (PANEL_X, 36), (400, 44)),
-        slider("SFX", (PANEL_X, -6), (460, 40)),
-        # Switches and forms in two columns under the volumes: the traffic school's
-        # instructor hints (HintSwitch writes its label), the ghost of a parking
-        # level's best run (GhostSwitch writes its label), the consent SDK's
-        # privacy options.
+        text("MusicLabel", "Music", (PANEL_X, 148), (400, 44)),
+        slider("Music", (PANEL_X, 108), (460, 40)),
+        text("SfxLabel", "Effects", (PANEL_X, 64), (400, 44)),
+        slider("SFX", (PANEL_X, 24), (460, 40)),
+        # Switches and forms under the volumes: the traffic school's instructor
+        # hints (HintSwitch writes its label), the ghost of a parking level's best
+        # run (GhostSwitch writes its label), the consent SDK's privacy options, and
+        # the Controls and Accessibility panels.
         button("Hints", "Instructor hints: on",
-               [["Canvas/SettingPanel/Hints", "HintSwitch.Toggle"]], SETTINGS_LEFT_1, (240, 50),
-               font=22, components=[comp("HintSwitch", Label="Canvas/SettingPanel/Hints/Label")]),
+               [["Canvas/SettingPanel/Hints", "HintSwitch.Toggle"]], settings_cell(0, 0),
+               SETTINGS_CELL, font=22,
+               components=[comp("HintSwitch", Label="Canvas/SettingPanel/Hints/Label")]),
         button("Ghost", "Ghost: on", [["Canvas/SettingPanel/Ghost", "GhostSwitch.toggle"]],
-               SETTINGS_RIGHT_1, (240, 50), font=22, color="#1d3557ff",
+               settings_cell(1, 0), SETTINGS_CELL, font=22, color="#1d3557ff",
                components=[comp("GhostSwitch", Label="Canvas/SettingPanel/Ghost/Label")]),
         button("PrivacyOptions", "Privacy options", [menu_op("PrivacyOptions")],
-               SETTINGS_LEFT_2, (240, 50), font=22, color="#1d3557ff"),
-        button("Save", "Save", [menu_op("save")], (PANEL_X, -185), (280, 64)),
+               settings_cell(0, 1), SETTINGS_CELL, font=22, color="#1d3557ff"),
+        controls_entry(settings_cell(1, 1)), access_entry(settings_cell(0, 2)),
+        button("Save", "Save", [menu_op("save")], (PANEL_X + 125, -129), (240, 46)),
     ])
 
 
@@ -164,6 +174,95 @@ def licence_card():
         Stars=[f"{card}/Stars{i}" for i in range(1, count + 1)],
         MostFaults=f"{card}/MostFaults", Earned=f"{card}/Earned", Progress=f"{card}/Progress",
         FaultRules=[r for r, _ in RULE_NAMES], FaultNames=[n for _, n in RULE_NAMES])])
+
+
+# The Controls panel, opened from the settings: a row per input action
+# (platform/input/input_action.h, in its order) showing its key and its
+# controller button; a click on a row waits for the new one. Two columns,
+# clear of the banners the settings show (slot 2 stays up over it).
+CONTROLS = "Canvas/ControlsPanel"
+CONTROL_ROWS = [
+    ("throttle", "Throttle"), ("brake", "Brake"), ("reverse", "Reverse"),
+    ("steer_left", "Steer left"), ("steer_right", "Steer right"), ("handbrake", "Handbrake"),
+    ("indicator_left", "Left indicator"), ("indicator_right", "Right indicator"),
+    ("hazards", "Hazards"), ("camera", "Camera"), ("pause", "Pause"), ("horn", "Horn"),
+    ("lights", "Lights"), ("respawn", "Respawn"), ("fullscreen", "Full screen"),
+]
+CONTROL_ROW_SIZE = (360, 42)
+
+
+def controls_entry(position):
+    return button("Controls", "Controls", [CLICK, [CONTROLS, "ControlsPanel.Open"]], position,
+                  SETTINGS_CELL, font=22)
+
+
+def control_row(i, action, label):
+    column, row = divmod(i, 8)
+    x, y = (-440 + 390 * column, 188 - 50 * row)
+    w, h = CONTROL_ROW_SIZE
+    return obj(f"Row_{action}", [
+        rect((x, y), (w, h)), comp("Image", sprite="button", color="#1d3557ff"),
+        comp("Button", onClick=[CLICK, [CONTROLS, "ControlsPanel.Rebind", action]]),
+    ], [
+        text("Name", label, (-85, 0), (180, h), font=21, align="left"),
+        text("Key", "", (58, 0), (100, h), font=21, color="#ffd166ff"),
+        text("Pad", "", (145, 0), (70, h), font=16, color="#a8dadcff"),
+    ])
+
+
+def controls():
+    paths = [f"{CONTROLS}/Row_{a}" for a, _ in CONTROL_ROWS]
+    return panel("ControlsPanel", [
+        text("Title", "Controls", (-250, 236), (300, 48), font=40),
+        text("Prompt", "", (-250, -205), (560, 30), font=20, color="#a8dadcff"),
+        *[control_row(i, a, label) for i, (a, label) in enumerate(CONTROL_ROWS)],
+        button("HoldFree", "Hold-free driving", [CLICK, [CONTROLS, "ControlsPanel.HoldFree"]],
+               (-50, -162), (360, 42), font=22, color="#3d6f8fff",
+               extra_children=[text("State", "Off", (150, 0), (60, 42), font=22,
+                                    color="#ffd166ff")]),
+        button("Defaults", "Defaults", [CLICK, [CONTROLS, "ControlsPanel.Defaults"]],
+               (280, -150), (200, 56), font=26, color="#1d3557ff"),
+        button("Back", "Back", [CLICK, [CONTROLS, "ControlsPanel.Close"]], (280, -215), (200, 56),
+               font=26),
+    ], components=[comp("ControlsPanel",
+                        KeyTexts=[f"{p}/Key" for p in paths],
+                        PadTexts=[f"{p}/Pad" for p in paths],
+                        HoldFreeText=f"{CONTROLS}/HoldFree/State",
+                        Prompt=f"{CONTROLS}/Prompt", SettingPanel="Canvas/SettingPanel")])
+
+
+# The Accessibility panel, opened from the settings: captions of the sound
+# cues, reduced motion, the colour-vision palette and the assists, each row
+# showing its state.
+ACCESS = "Canvas/AccessPanel"
+ACCESS_ROWS = [("Captions", "Captions for sounds"), ("ReducedMotion", "Reduced motion"),
+               ("ColourVision", "Colour vision"), ("LongerClock", "Assist: longer clock"),
+               ("MoreHits", "Assist: five hits")]
+
+
+def access_entry(position):
+    return button("Access", "Accessibility", [CLICK, [ACCESS, "AccessPanel.Open"]], position,
+                  SETTINGS_CELL, font=22)
+
+
+def access():
+    rows = [button(op, label, [CLICK, [ACCESS, f"AccessPanel.{op}"]], (PANEL_X, 130 - 56 * i),
+                   (540, 46), font=22, color="#1d3557ff",
+                   extra_children=[text("State", "Off", (195, 0), (140, 46), font=21,
+                                        color="#ffd166ff")])
+            for i, (op, label) in enumerate(ACCESS_ROWS)]
+    note = text("Note", "A level passed with an assist is marked so and earns no licence",
+                (PANEL_X, -150), (600, 30), font=19, color="#a8dadcff")
+    return panel("AccessPanel", [
+        text("Title", "Accessibility", (PANEL_X, 205), (460, 60), font=48), *rows, note,
+        button("Back", "Back", [CLICK, [ACCESS, "AccessPanel.Close"]], (PANEL_X, -215),
+               (240, 64), font=28),
+    ], components=[comp("AccessPanel", SettingPanel="Canvas/SettingPanel",
+                        CaptionsText=f"{ACCESS}/Captions/State",
+                        ReducedMotionText=f"{ACCESS}/ReducedMotion/State",
+                        ColourVisionText=f"{ACCESS}/ColourVision/State",
+                        LongerClockText=f"{ACCESS}/LongerClock/State",
+                        MoreHitsText=f"{ACCESS}/MoreHits/State")])
 
 
 def quit_confirmation():
@@ -669,9 +768,9 @@ def controller():
 
 def main():
     canvas = obj("Canvas", [full_rect()], [
-        intro(), main_menu(), settings(), licence_card(), quit_confirmation(), car_garage(),
-        driver_garage(),
-        mode_choice(), parking_map(), traffic_school_map(), loading(), *fades(),
+        intro(), main_menu(), settings(), controls(), access(), licence_card(),
+        quit_confirmation(), car_garage(), driver_garage(), mode_choice(), parking_map(),
+        traffic_school_map(), loading(), *fades(),
     ])
     sounds = obj("Audio", children=[
         audio("MenuMusic", "menu_music", loop=True, play_on_awake=True, length=30.0),

@@ -25,6 +25,7 @@ import math
 from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, comp, end_panel,
                        full_rect, indicator_glow, indicator_lamps, length, level_panel, mesh, mul,
                        obj, rect, right_of, speed_readout, sub, text, unit, write_scene)
+from scene_kit import DRIVE_INPUT, caption_line, captioned, key_hint
 
 GM = "GameManager"
 
@@ -663,7 +664,9 @@ def drive_button(name, action, label, position, size=(130, 130), sprite="button_
     return obj(name, [rect(position, size), comp("Image", sprite=sprite, color="#ffffffcc"),
                       comp("DriveButton", action=action)],
                [obj("Label", [full_rect(), comp("Text", text=label, fontSize=26,
-                                                 color="#1d3557ff")])])
+                                                 color="#1d3557ff")]),
+                key_hint(DRIVE_INPUT[action], size,
+                         "#f1faeeff" if sprite.startswith("arrow") else "#1d3557ff")])
 
 
 def controls():
@@ -683,15 +686,17 @@ def controls():
         drive_button("Reverse", "reverse", "R", (550, -60), (100, 90)),
         drive_button("Handbrake", "handbrake", "P", (410, -110), (100, 90)),
     ])
-    # The indicator buttons light (blink) with the car's lamps.
+    # The indicator buttons light (blink) with the car's lamps: a hollow arrow that fills.
     indicators = obj("Indicators", [full_rect()], [
         button("IndicatorLeft", "", [["Canvas/AllUI/Controls", "VehicleControls.IndicatorLeft"]],
-               (-80, -300), (90, 60), sprite="arrow_left_orange", color="#b8b8b8ff",
-               extra_children=[indicator_glow("left")]),
+               (-80, -300), (90, 60), sprite="arrow_left_outline", color="#ffb703ff",
+               extra_children=[indicator_glow("left"),
+                               key_hint("indicator_left", (90, 60), "#f1faeeff", below=True)]),
         button("IndicatorRight", "", [["Canvas/AllUI/Controls",
                                        "VehicleControls.IndicatorRight"]],
-               (80, -300), (90, 60), sprite="arrow_right_orange", color="#b8b8b8ff",
-               extra_children=[indicator_glow("right")]),
+               (80, -300), (90, 60), sprite="arrow_right_outline", color="#ffb703ff",
+               extra_children=[indicator_glow("right"),
+                               key_hint("indicator_right", (90, 60), "#f1faeeff", below=True)]),
     ])
     lit = "Canvas/AllUI/Controls/Indicators"
     # The camera: the chase view or the top view over the car and its bay (C, a controller's
@@ -845,6 +850,7 @@ def game_manager():
         "BeltOn": "seatbelt_green",
         "EndPanel": "Canvas/EndPanel",
         "EndStars": "Canvas/EndPanel/Content/Total",
+        "HornSound": "Audio/Horn",
     }
     return obj(GM, [comp("GameManager", **fields)])
 
@@ -878,13 +884,15 @@ def scene_objects():
         audio("Click", "click", length=0.15),
         obj("FinishMusic", [comp("AudioSource", clip="finish_music", volume=1.0, loop=False,
                                  playOnAwake=True, length=6.0)], active=False),
-        audio("Hit", "hit", length=0.5),
-        audio("IndicatorTick", "indicator_tick", length=0.04, volume=0.7),
-        obj("EngineStart", [comp("AudioSource", clip="engine_start", volume=1.0, loop=False,
-                                 playOnAwake=True, length=1.5)], active=False),
+        captioned(audio("Hit", "hit", length=0.5)),
+        captioned(audio("IndicatorTick", "indicator_tick", length=0.04, volume=0.7)),
+        captioned(obj("EngineStart", [comp("AudioSource", clip="engine_start", volume=1.0,
+                                           loop=False, playOnAwake=True, length=1.5)],
+                      active=False)),
+        captioned(audio("Horn", "horn", length=0.6)),
     ])
     canvas = obj("Canvas", [full_rect()], [
-        start_ui(), all_ui(), seat_belt(), *panels(),
+        start_ui(), all_ui(), caption_line(), seat_belt(), *panels(),
         # What the scene received from the menu, for the automation; never drawn.
         text("CarryOver", "", (0, 0), (1000, 60), font=30, active=False),
     ])

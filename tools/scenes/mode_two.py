@@ -36,6 +36,7 @@ from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, comp, end
                        full_rect, indicator_glow, indicator_lamps, length, level_panel, mesh, mul,
                        obj, readable_on, rect, right_of, speed_readout, sub, text, unit,
                        write_scene)
+from scene_kit import DRIVE_INPUT, caption_line, captioned, key_hint
 
 GC = "GameController"
 
@@ -56,6 +57,14 @@ YELLOW = "#ffd166ff"
 BARRIER = "#e63946ff"
 HOUSING = "#22252bff"
 LAMP_COLORS = ["#ff3b30ff", "#ffb703ff", "#38e07bff"]  # red, amber, green, lit
+# The lamps in the colour-vision palettes (CueColour): for red-green
+# confusion vermilion, yellow and sky blue (apart in lightness and hue as
+# those eyes see them); for blue-yellow confusion red, pink and teal.
+LAMP_PALETTES = {
+    "deuteranopia": ["#d55e00ff", "#f0e442ff", "#56b4e9ff"],
+    "protanopia": ["#ff7a33ff", "#f0e442ff", "#56b4e9ff"],
+    "tritanopia": ["#ff3b30ff", "#ff8fc8ff", "#00c2a8ff"],
+}
 
 ROAD = 8.0        # m across, kerb to kerb
 LANE = 2.0        # m from the centre line to a lane's middle
@@ -527,12 +536,42 @@ LIGHT_TIMES = dict(redTime=8.0, greenTime=4.0, amberTime=2.0)
 LIGHT_OFFSETS = {"NorthSouth": 0.0, "EastWest": 8.0}
 
 
+# What each lit lamp shows besides its colour, on its face (-Z), in lamp
+# sizes: red a bar across (stop), amber a square, green an arrow pointing up
+# (go), so that the state reads by shape and by place (top, middle, bottom).
+LAMP_SYMBOLS = [
+    [((0.62, 0.16), (0, 0), 0)],
+    [((0.3, 0.3), (0, 0), 0)],
+    [((0.12, 0.5), (0, -0.08), 0), ((0.12, 0.34), (-0.1, 0.12), -45),
+     ((0.12, 0.34), (0.1, 0.12), 45)],
+]
+
+
+def lit_lamp(name, k, y, size):
+    """A lit lamp: large, ringed in white, its symbol in front of it, the
+    pieces standing off each other so that the painter's sort keeps them in
+    order."""
+    lamp = 0.34 * size
+    symbol = [mesh(f"Symbol{i}", "box", (w * lamp, h * lamp, 0.02), "#1d1d1dff",
+                   (x * lamp, yy * lamp, -0.045), rotation=(0, 0, turn))
+              for i, ((w, h), (x, yy), turn) in enumerate(LAMP_SYMBOLS[("Red", "Amber", "Green")
+                                                                       .index(name)])]
+    # In front of the housing's face (-0.175 size): ring, lamp, symbol, 4.5 cm apart.
+    lit = mesh(name, "box", (lamp, lamp, 0.04), LAMP_COLORS[k], (0, y, -0.175 * size - 0.09),
+               children=[
+                   mesh("Ring", "box", (lamp * 1.3, lamp * 1.3, 0.02), "#f1faeeff",
+                        (0, 0, 0.045)),
+                   *symbol])
+    lit["components"].append(comp("CueColour", typical=LAMP_COLORS[k],
+                                  **{p: c[k] for p, c in LAMP_PALETTES.items()}))
+    return lit
+
+
 def signal_head(name, height, size=1.0):
     """A signal head: its lit lamps as children 0 (red), 1 (amber) and 2 (green), on the
     face towards -Z (the traffic it stops)."""
-    lamps = [mesh(n, "box", (0.28 * size, 0.28 * size, 0.06), c, (0, (0.4 - 0.4 * k) * size,
-                                                                   -0.2 * size))
-             for k, (n, c) in enumerate(zip(("Red", "Amber", "Green"), LAMP_COLORS))]
+    lamps = [lit_lamp(n, k, (0.4 - 0.4 * k) * size, size)
+             for k, n in enumerate(("Red", "Amber", "Green"))]
     return obj(name, [comp("Mesh", shape="box", size=[0.45 * size, 1.25 * size, 0.35 * size],
                            color=HOUSING)],
                lamps,
@@ -829,7 +868,9 @@ def drive_button(name, action, label, position, size=(110, 110), sprite="button_
                       comp("Image", sprite=sprite, color="#ffffffcc"),
                       comp("DriveButton", action=action)],
                [obj("Label", [full_rect(), comp("Text", text=label, fontSize=24,
-                                                 color="#1d3557ff")])])
+                                                 color="#1d3557ff")]),
+                key_hint(DRIVE_INPUT[action], size,
+                         "#f1faeeff" if sprite.startswith("arrow") else "#1d3557ff")])
 
 
 def pedals():
@@ -854,13 +895,15 @@ def controls():
     ], active=False)
     indicators = [
         button("IndicatorLeft", "", [["Canvas/Controls", "VehicleControls.IndicatorLeft"]],
-               (-120, -300), (90, 70), sprite="arrow_left_orange", color="#b8b8b8ff",
-               extra_children=[indicator_glow("left")]),
+               (-120, -300), (90, 70), sprite="arrow_left_outline", color="#ffb703ff",
+               extra_children=[indicator_glow("left"),
+                               key_hint("indicator_left", (90, 60), "#f1faeeff", below=True)]),
         button("Hazard", "!", [["Canvas/Controls", "VehicleControls.Hazard"]], (0, -300),
                (90, 70)),
         button("IndicatorRight", "", [["Canvas/Controls", "VehicleControls.IndicatorRight"]],
-               (120, -300), (90, 70), sprite="arrow_right_orange", color="#b8b8b8ff",
-               extra_children=[indicator_glow("right")]),
+               (120, -300), (90, 70), sprite="arrow_right_outline", color="#ffb703ff",
+               extra_children=[indicator_glow("right"),
+                               key_hint("indicator_right", (90, 60), "#f1faeeff", below=True)]),
     ]
     return obj("Controls", [full_rect(), comp("VehicleControls",
                                               touchButtons="Canvas/Controls/Buttons",
@@ -1003,8 +1046,7 @@ def canvas():
             rect((-300, 320), (200, 50)), comp("TimeCounter", levelTime="Canvas/HUD/Timer")])]),
         # The typed instruction and the rule messages lie under the panels.
         hud(), controls(), burst, check, warning, hint, statement, typewriter(), engine,
-        seat_belt,
-        complete, fail, pause,
+        seat_belt, caption_line(), complete, fail, pause,
         end_panel("Traffic school passed!", "All five traffic lessons passed", gp("Next")),
         obj("CoinHud", [comp("coinCounter", CoinText="Canvas/HUD/Balance")]),
         obj("Instructor", [comp("Instructor", Hint="Canvas/Hint", lead=3.0, earlyLead=6.0)]),
@@ -1033,12 +1075,12 @@ def sounds():
     gp_music["active"] = False
     finish_music = audio("FinishMusic", "finish_music", play_on_awake=True, length=6.0)
     finish_music["active"] = False
-    engine = audio("EngineSound", "engine_start", play_on_awake=True, length=3.0)
+    engine = captioned(audio("EngineSound", "engine_start", play_on_awake=True, length=3.0))
     engine["active"] = False
     return obj("Audio", children=[gp_music, finish_music, engine,
-                                  audio("CheckSound", "checkpoint", length=0.6),
-                                  audio("IndicatorTick", "indicator_tick", length=0.04,
-                                        volume=0.7)])
+                                  captioned(audio("CheckSound", "checkpoint", length=0.6)),
+                                  captioned(audio("IndicatorTick", "indicator_tick", length=0.04,
+                                                  volume=0.7))])
 
 
 def level_table(routes):

@@ -163,6 +163,22 @@ def button(name, label, calls, position=(0, 0), size=(280, 72), sprite="button",
     return obj(name, own, [*extra_children, label_obj], active=active)
 
 
+# The input action (platform/input/input_action.h) of each on-screen pedal
+# and arrow (DriveButton's action).
+DRIVE_INPUT = {"throttle": "throttle", "brake": "brake", "reverse": "reverse",
+               "handbrake": "handbrake", "left": "steer_left", "right": "steer_right"}
+
+
+def key_hint(action, size, color="#1d3557ff", below=False):
+    """The key bound to an input action, named along the bottom of its
+    control (size: the control's), or just below it, and following a
+    rebinding."""
+    w, h = size
+    return obj("KeyHint", [rect((0, -h / 2 - 11 if below else -h / 2 + 11), (w, 20)),
+                           comp("Text", text="", fontSize=15, color=color),
+                           comp("KeyHint", action=action)])
+
+
 def slider(name, position, size=(520, 40), value=0.5):
     return obj(name, [rect(position, size), comp("Image", sprite="slider", color="#a8dadcff"),
                       comp("Slider", value=value, min=0.0, max=1.0)])
@@ -225,6 +241,29 @@ def car_body(plan):
 def audio(name, clip, loop=False, play_on_awake=False, length=1.0, volume=1.0):
     return obj(name, [comp("AudioSource", clip=clip, volume=volume, loop=loop,
                            playOnAwake=play_on_awake, length=length)])
+
+
+# The captions of the sound cues (platform/media/presentation.h), shown while
+# the player has them on.
+CAPTIONS = {"indicator_tick": "[Indicator ticking]", "horn": "[Horn]", "hit": "[Bump]",
+            "checkpoint": "[Checkpoint chime]", "engine_start": "[Engine starts]"}
+
+
+def captioned(audio_obj):
+    """An audio object whose clip is a sound cue, with its caption."""
+    source = audio_obj["components"][0]
+    audio_obj["components"].append(comp("SoundCaption", caption=CAPTIONS[source["clip"]]))
+    return audio_obj
+
+
+def caption_line():
+    """Where the captions show, directly under the Canvas: above the car, clear
+    of the HUD and of the level's title, on a backdrop of their own that shows
+    only with a caption."""
+    return obj("Captions", [rect((0, 95), (460, 44)),
+                            comp("Image", sprite="panel", color="#0b132be6", shown=False),
+                            comp("CaptionLine", label="Canvas/Captions/Label")],
+               [text("Label", "", (0, 0), (440, 40), font=26)])
 
 
 # --- Plane geometry on the ground (x, z); yaw 0 faces +Z, 90 faces +X --------

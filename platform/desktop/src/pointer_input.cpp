@@ -77,7 +77,7 @@ void PointerInput::press(const World& world, glm::vec2 point) {
     held_inside_ = true;
   } else if (hit.drive_button) {
     drive_button_ = shared_of(hit.drive_button);
-    hit.drive_button->pressed = true;
+    hit.drive_button->press();
   } else if (hit.wheel) {
     wheel_ = shared_of(hit.wheel);
     hit.wheel->held = true;

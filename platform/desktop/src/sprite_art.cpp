@@ -186,6 +186,19 @@ Shape arrow_shape(Direction d) {
   };
 }
 
+// The arrow's outline: what lies inside it and outside the same arrow at
+// 55% of its size about its middle, so an indicator that blinks can show a
+// hollow arrow dark and a filled one lit - a change of shape, not only of colour.
+Shape arrow_outline_shape(Direction d) {
+  const Shape whole = arrow_shape(d);
+  const glm::vec2 middle = turn({0.03f, 0.0f}, d);  // between the tail and the tip
+  constexpr float kInner = 0.55f;
+  return [whole, middle](glm::vec2 q) {
+    const glm::vec2 inner = middle + (q - middle) / kInner;
+    return solid(whole(q).alpha > 0.0f && whole(inner).alpha == 0.0f);
+  };
+}
+
 Shape icon_shape(std::string_view icon) {
   if (icon == "circle") return [](glm::vec2 p) { return solid(glm::length(p) < 0.94f); };
   if (icon == "coin") {
@@ -573,7 +586,9 @@ SpriteArt shaped_sprite(std::string_view raw_name) {
     if (has(name, "left") || has(name, "prev") || has(name, "back")) d = Direction::kLeft;
     if (has(name, "up")) d = Direction::kUp;
     if (has(name, "down")) d = Direction::kDown;
-    SpriteArt art = render("arrow", kIconPixels, kIconPixels, arrow_shape(d), true);
+    const bool outline = has(name, "outline");
+    SpriteArt art = render(outline ? "arrow:outline" : "arrow", kIconPixels, kIconPixels,
+                           outline ? arrow_outline_shape(d) : arrow_shape(d), true);
     art.fit = SpriteFit::kContain;
     return art;
   }

@@ -8,7 +8,10 @@
 #include "platform/desktop/src/png_writer.h"
 #include "platform/device/device.h"
 #include "platform/engine/world.h"
+#include "platform/input/input_map.h"
+#include "platform/input/key_names.h"
 #include "platform/media/camera.h"
+#include "platform/media/presentation.h"
 #include "platform/sdk/ads/mobile_ads.h"
 #include "platform/vehicle/driving.h"
 
@@ -54,14 +57,17 @@ WindowedSession::WindowedSession(std::unique_ptr<GameSession> inner, std::unique
   }
 }
 
-void WindowedSession::drive(DriveAction action, bool down) {
-  if (action == DriveAction::kPause) {
-    if (down) back();
-    return;
-  }
-  if (Driving* driving = inner_->world().find_service<Driving>()) {
-    player_.action(action, down, *driving);
-  }
+void WindowedSession::shell_action(std::optional<InputAction> action, bool down) {
+  if (!action || !down) return;
+  if (*action == InputAction::kPause) back();
+  if (*action == InputAction::kFullscreen) window_->toggle_fullscreen();
+}
+
+void WindowedSession::release_inputs() {
+  World& w = inner_->world();
+  InputMap* map = w.find_service<InputMap>();
+  Driving* driving = w.find_service<Driving>();
+  if (map && driving) map->release_all(*driving);
 }
 
 bool WindowedSession::back() {
@@ -78,7 +84,7 @@ bool WindowedSession::back() {
 void WindowedSession::app_event(AppEvent event) {
   if (event == AppEvent::kBackground || event == AppEvent::kFocusLost) {
     pointer_.cancel();
-    if (Driving* driving = inner_->world().find_service<Driving>()) player_.release_all(*driving);
+    release_inputs();
   }
   inner_->app_event(event);
 }
@@ -150,11 +156,17 @@ void WindowedSession::pump_events() {
       case SDL_KEYDOWN:
       case SDL_KEYUP:
         if (e.key.repeat) break;
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) window_->toggle_fullscreen();
-        if (e.type == SDL_KEYDOWN && drive_action_for_key(e.key.keysym.sym) == DriveAction::kNone) {
-          inner_->key(SDL_GetKeyName(e.key.keysym.sym));
+        {
+          const bool down = e.type == SDL_KEYDOWN;
+          InputMap* map = w.find_service<InputMap>();
+          const std::optional<InputAction> action =
+              map ? map->key(key_name_of(e.key.keysym.sym), down, w.find_service<Driving>())
+                  : std::nullopt;
+          shell_action(action, down);
+          // Every other key is the running session's as well (a replay's playback keys).
+          const bool shells = action == InputAction::kPause || action == InputAction::kFullscreen;
+          if (down && !shells) inner_->key(SDL_GetKeyName(e.key.keysym.sym));
         }
-        drive(drive_action_for_key(e.key.keysym.sym), e.type == SDL_KEYDOWN);
         break;
       case SDL_CONTROLLERDEVICEADDED:
         open_controller(e.cdevice.which);
@@ -164,23 +176,28 @@ void WindowedSession::pump_events() {
           return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad.get())) ==
                  e.cdevice.which;
         });
-        if (Driving* driving = w.find_service<Driving>()) player_.release_all(*driving);
+        release_inputs();
         break;
       case SDL_CONTROLLERBUTTONDOWN:
       case SDL_CONTROLLERBUTTONUP:
-        drive(drive_action_for_pad_button(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
+        if (InputMap* map = w.find_service<InputMap>()) {
+          const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+          shell_action(
+              map->button(button_name_of(e.cbutton.button), down, w.find_service<Driving>()), down);
+        }
         break;
       case SDL_CONTROLLERAXISMOTION: {
         const auto axis = static_cast<SDL_GameControllerAxis>(e.caxis.axis);
         Driving* driving = w.find_service<Driving>();
-        if (!driving) break;
+        InputMap* map = w.find_service<InputMap>();
+        if (!driving || !map) break;
         if (axis == SDL_CONTROLLER_AXIS_LEFTX) {
-          player_.axis(PadAxis::kSteer, pad_axis_value(PadAxis::kSteer, e.caxis.value), *driving);
+          map->axis(PadAxis::kSteer, pad_axis_value(PadAxis::kSteer, e.caxis.value), *driving);
         } else if (axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
-          player_.axis(PadAxis::kThrottle, pad_axis_value(PadAxis::kThrottle, e.caxis.value),
-                       *driving);
+          map->axis(PadAxis::kThrottle, pad_axis_value(PadAxis::kThrottle, e.caxis.value),
+                    *driving);
         } else if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) {
-          player_.axis(PadAxis::kBrake, pad_axis_value(PadAxis::kBrake, e.caxis.value), *driving);
+          map->axis(PadAxis::kBrake, pad_axis_value(PadAxis::kBrake, e.caxis.value), *driving);
         }
         break;
       }
@@ -224,8 +241,11 @@ std::uint64_t WindowedSession::compose() {
   FrameFingerprint f;
   f.add_all(ow, oh, camera != nullptr);
   if (camera) {
-    // A shake moves the view, zoomed in just enough that no edge shows.
-    const glm::vec2 shake = BurstDrawer::shake(w) * box_.scale;
+    // A shake moves the view, zoomed in just enough that no edge shows; the
+    // player who asked for reduced motion sees it still.
+    const Presentation* presentation = w.find_service<Presentation>();
+    const bool still = presentation && presentation->reduced_motion;
+    const glm::vec2 shake = still ? glm::vec2(0.0f) : BurstDrawer::shake(w) * box_.scale;
     const float zoom = 1.0f + 2.0f * std::max(std::abs(shake.x), std::abs(shake.y)) / box_.h;
     const float vw = box_.w * zoom, vh = box_.h * zoom;
     painter_.paint(

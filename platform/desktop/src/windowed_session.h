@@ -9,7 +9,6 @@
 #include "platform/desktop/src/ads_overlay.h"
 #include "platform/desktop/src/audio_output.h"
 #include "platform/desktop/src/burst_drawer.h"
-#include "platform/desktop/src/player_input.h"
 #include "platform/desktop/src/pointer_input.h"
 #include "platform/desktop/src/scene_drawer.h"
 #include "platform/desktop/src/scene_painter.h"
@@ -19,6 +18,7 @@
 #include "platform/desktop/src/window.h"
 #include "platform/desktop/src/window_presence.h"
 #include "platform/engine/game_session.h"
+#include "platform/input/input_action.h"
 
 namespace lp {
 
@@ -65,7 +65,9 @@ class WindowedSession final : public GameSession {
   // set, only added to it (see frame_fingerprint.h).
   void draw_layers(const Camera* camera, FrameFingerprint* dry);
   glm::vec2 to_reference(int x, int y) const;
-  void drive(DriveAction action, bool down);
+  // What the shell does itself of a key's or button's action (InputMap::key).
+  void shell_action(std::optional<InputAction> action, bool down);
+  void release_inputs();
   // The window's move as the SDKs and the game hear of it.
   void tell(AppEvent event);
   void open_controller(int device_index);
@@ -93,7 +95,6 @@ class WindowedSession final : public GameSession {
   std::uint64_t presented_ = 0;  // the fingerprint of the frame on screen
   bool force_present_ = true;
   std::shared_ptr<FrameStats> stats_;
-  PlayerInput player_;
   std::vector<GameControllerHandle> controllers_;
   int vibrations_seen_ = 0;  // the device's vibration count at the last rumble check
   int shakes_seen_ = 0;      // shaking bursts started, at the last rumble check

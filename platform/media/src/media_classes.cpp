@@ -4,9 +4,12 @@
 #include "platform/media/animator.h"
 #include "platform/media/audio_source.h"
 #include "platform/media/camera.h"
+#include "platform/media/caption_line.h"
+#include "platform/media/cue_colour.h"
 #include "platform/media/material.h"
 #include "platform/media/mesh.h"
 #include "platform/media/particle_burst.h"
+#include "platform/media/sound_caption.h"
 #include "platform/media/text3d_fade.h"
 #include "platform/media/tween.h"
 
@@ -22,6 +25,9 @@ void register_media(Registry& registry) {
   registry.add<ParticleBurst>();
   registry.add<Material>();
   registry.add<Text3DFade>();
+  registry.add<SoundCaption>();
+  registry.add<CaptionLine>();
+  registry.add<CueColour>();
 }
 
 }  // namespace lp

@@ -123,6 +123,13 @@ void Driving::hold_brake(float value) {
 void Driving::press_brake(bool pressed) {
   if (controls_shown()) brake_key_ = pressed;
 }
+void Driving::set_hold_free(bool on) {
+  hold_free_ = on;
+  if (!on) pedal_down_ = Pedal::kNone;
+}
+void Driving::press_pedal(Pedal pedal) {
+  if (hold_free_ && controls_shown()) pedal_down_ = pedal_down_ == pedal ? Pedal::kNone : pedal;
+}
 void Driving::set_indicator(Indicator state) {
   if (!controls_shown()) return;
   if (state != indicator_) indicator_since_ = world_.time().since_start_scaled;
@@ -137,6 +144,7 @@ void Driving::toggle_indicator(Indicator state) {
 void Driving::let_go() {
   throttle_ = steer_ = handbrake_ = held_brake_ = brake_ramp_ = autopilot_brake_ = 0.0f;
   brake_key_ = false;
+  pedal_down_ = Pedal::kNone;
 }
 
 // Another car (a new level, the last one gone) starts with its indicator off.
@@ -296,9 +304,22 @@ DriveInput Driving::player_step(VehicleController& vehicle, const PlaneTransform
   float touch_handbrake = 0.0f;
   bool touch_brake = false;
   for (const auto& ref : buttons_) {
-    const DriveButton* b = ref.get();
-    if (b == nullptr || !b->pressed) continue;
-    switch (b->parsed()) {
+    DriveButton* b = ref.get();
+    if (b == nullptr) continue;
+    const DriveButton::Action action = b->parsed();
+    const bool pedal = action == DriveButton::Action::kThrottle ||
+                       action == DriveButton::Action::kReverse ||
+                       action == DriveButton::Action::kBrake;
+    const int presses = b->take_presses();
+    if (pedal && hold_free_) {
+      const Pedal p = action == DriveButton::Action::kThrottle  ? Pedal::kThrottle
+                      : action == DriveButton::Action::kReverse ? Pedal::kReverse
+                                                                : Pedal::kBrake;
+      for (int i = 0; i < presses; ++i) press_pedal(p);
+      continue;
+    }
+    if (!b->pressed) continue;
+    switch (action) {
       case DriveButton::Action::kThrottle:
         touch_throttle += 1.0f;
         break;
@@ -320,6 +341,19 @@ DriveInput Driving::player_step(VehicleController& vehicle, const PlaneTransform
       case DriveButton::Action::kNone:
         break;
     }
+  }
+  switch (pedal_down_) {
+    case Pedal::kThrottle:
+      touch_throttle += 1.0f;
+      break;
+    case Pedal::kReverse:
+      touch_throttle -= 1.0f;
+      break;
+    case Pedal::kBrake:
+      touch_brake = true;
+      break;
+    case Pedal::kNone:
+      break;
   }
   for (const auto& ref : wheels_) {
     if (SteeringWheel* w = ref.get()) {

@@ -26,6 +26,7 @@ TEST(SpriteArt, NamesPickTheirPicture) {
       {"start_button_red", "button:red", SpriteFit::kNineSlice},
       {"PopupPanel", "panel", SpriteFit::kNineSlice},
       {"arrow_left", "arrow", SpriteFit::kContain},
+      {"arrow_left_outline", "arrow:outline", SpriteFit::kContain},
       {"NextArrowBtn", "arrow", SpriteFit::kContain},  // the arrow, not a button face
       {"meter_dial", "circle", SpriteFit::kContain},
       {"lock_icon", "lock", SpriteFit::kContain},
@@ -73,6 +74,19 @@ TEST(SpriteArt, ArrowsPointWhereTheirNameSays) {
   EXPECT_EQ(alpha_at(right, w * 3 / 8, low), 0);
   EXPECT_GT(alpha_at(left, w * 3 / 8, low), 128);
   EXPECT_EQ(alpha_at(left, w * 5 / 8, low), 0);
+}
+
+// The indicator's dark arrow is hollow where the lit one is filled.
+TEST(SpriteArt, AnOutlinedArrowIsHollow) {
+  const SpriteArt filled = make_sprite_art("arrow_left"),
+                  hollow = make_sprite_art("arrow_left_outline");
+  const int mid_x = filled.width * 3 / 8, mid_y = filled.height / 2;
+  EXPECT_GT(alpha_at(filled, mid_x, mid_y), 128);
+  EXPECT_EQ(alpha_at(hollow, mid_x, mid_y), 0) << "the middle of the head is open";
+  // The head's back edge, towards its corner, is drawn in both.
+  const int edge_x = filled.width * 465 / 1000, edge_y = filled.height / 5;
+  EXPECT_GT(alpha_at(filled, edge_x, edge_y), 128);
+  EXPECT_GT(alpha_at(hollow, edge_x, edge_y), 128);
 }
 
 TEST(SpriteArt, TheIconIsAnOpaquePlateWithClearCorners) {

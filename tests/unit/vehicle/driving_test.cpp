@@ -168,6 +168,36 @@ TEST_F(DrivingTest, BrakeButtonInputRisesToExactlyOneAndFallsBack) {
   (void)car;
 }
 
+// Hold-free, a tap on an on-screen pedal - down and up between two physics
+// steps - keeps it down until the next tap or another pedal's.
+TEST_F(DrivingTest, HoldFreeOnScreenPedalsCountTapsNotHolds) {
+  ObjectRef car = make_car();
+  make_controls();
+  driving_->set_hold_free(true);
+  auto tap = [&](const char* path) {
+    DriveButton& b = button(path);
+    b.press();
+    b.pressed = false;
+  };
+  tap("Controls/Buttons/throttle");
+  seconds(1.0f);
+  EXPECT_EQ(driving_->pedal_down(), Driving::Pedal::kThrottle);
+  EXPECT_GT(controller(car).speed(), 2.0f) << "the tapped throttle drives";
+  tap("Controls/Buttons/brake");
+  seconds(0.6f);
+  EXPECT_EQ(driving_->pedal_down(), Driving::Pedal::kBrake) << "the brake lifts the throttle";
+  EXPECT_EQ(driving_->brake_input(), 1.0f) << "a brake put down climbs as one held";
+  tap("Controls/Buttons/brake");
+  steps(1);
+  EXPECT_EQ(driving_->pedal_down(), Driving::Pedal::kNone);
+  EXPECT_LT(driving_->brake_input(), 1.0f);
+
+  driving_->set_hold_free(false);
+  tap("Controls/Buttons/throttle");
+  seconds(0.5f);
+  EXPECT_EQ(driving_->pedal_down(), Driving::Pedal::kNone) << "held again: a tap is let go";
+}
+
 TEST_F(DrivingTest, AHiddenBrakeButtonLetsGo) {
   make_car();
   ObjectRef controls = make_controls();

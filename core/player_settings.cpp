@@ -1,0 +1,36 @@
+#include "core/player_settings.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/store/store.h"
+
+namespace lplate {
+
+std::span<const PlayerSetting> player_settings() {
+  static constexpr std::array kAll{kMusicVolume,   kSfxVolume,    kHoldFree,    kCaptions,
+                                   kReducedMotion, kColourVision, kAssistClock, kAssistHits};
+  return kAll;
+}
+
+bool switch_on(const lp::Store& store, const PlayerSetting& setting) {
+  return store.get_int(setting.key) == 1;
+}
+
+void set_switch(lp::Store& store, const PlayerSetting& setting, bool on) {
+  store.set_int(setting.key, on ? 1 : 0);
+}
+
+std::string settings_help() {
+  std::size_t width = 0;
+  for (const PlayerSetting& s : player_settings()) width = std::max(width, s.key.size());
+  std::string out;
+  for (const PlayerSetting& s : player_settings()) {
+    out += "  " + std::string(s.key) + std::string(width - s.key.size() + 2, ' ') +
+           std::string(s.type) + ", default " + std::string(s.default_value) + " (" +
+           std::string(s.allowed) + "): " + std::string(s.help) + "\n";
+  }
+  return out;
+}
+
+}  // namespace lplate

@@ -1,0 +1,61 @@
+// The player's settings, each declared once: the progress-store key it is
+// kept under, its type, its default, the values it takes and a line of help.
+// The settings' panels and the start-up read and write them through these
+// declarations (switch_on, set_switch), and `lplate --help` lists them
+// (settings_help). A switch is an int, 1 on and 0 or absent off; only the
+// player turns one on or off, so an assist switched off stays off.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/store_keys.h"
+
+namespace lp {
+class Store;
+}
+
+namespace lplate {
+
+struct PlayerSetting {
+  std::string_view key;  // in the progress store
+  std::string_view type;
+  std::string_view default_value;
+  std::string_view allowed;
+  std::string_view help;
+};
+
+inline constexpr PlayerSetting kMusicVolume{kMusicVolumeKey, "float", "0.5", "0.0 to 1.0",
+                                            "music volume (Settings, saved by Save)"};
+inline constexpr PlayerSetting kSfxVolume{kSfxVolumeKey, "float", "0.5", "0.0 to 1.0",
+                                          "effects volume (Settings, saved by Save)"};
+inline constexpr PlayerSetting kHoldFree{
+    "HoldFree", "switch", "off", "on, off",
+    "hold-free driving: a tap of a pedal keeps it down (Settings > Controls)"};
+inline constexpr PlayerSetting kCaptions{"Captions", "switch", "off", "on, off",
+                                         "captions for the sound cues (Settings > Accessibility)"};
+inline constexpr PlayerSetting kReducedMotion{
+    "ReducedMotion", "switch", "off", "on, off",
+    "no shaking view, no flashing count (Settings > Accessibility)"};
+inline constexpr PlayerSetting kAssistClock{
+    "AssistClock", "switch", "off", "on, off",
+    "assist: 270 s on every level's clock instead of 180 (Settings > Accessibility)"};
+// int: 0 typical, 1 deuteranopia, 2 protanopia, 3 tritanopia (lp::ColourVision's order).
+inline constexpr PlayerSetting kColourVision{
+    "ColourVision", "int", "0 (typical)", "0 typical, 1 deuteranopia, 2 protanopia, 3 tritanopia",
+    "the palette of the colour cues, the signal lamps (Settings > Accessibility)"};
+inline constexpr PlayerSetting kAssistHits{
+    "AssistHits", "switch", "off", "on, off",
+    "assist: a parking level fails on the fifth hit, not the third (Settings > Accessibility)"};
+
+// Every setting above, in the order --help lists them.
+std::span<const PlayerSetting> player_settings();
+
+bool switch_on(const lp::Store& store, const PlayerSetting& setting);
+void set_switch(lp::Store& store, const PlayerSetting& setting, bool on);
+
+// One line per setting, `  KEY  TYPE, default DEFAULT (ALLOWED): HELP`, the keys in a column.
+std::string settings_help();
+
+}  // namespace lplate
