@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/physics/src/contact_recorder.h"
@@ -24,6 +25,12 @@ bool finite(float v) {
 }
 bool finite(PlaneVector v) {
   return finite(v.x) && finite(v.z);
+}
+
+// A body pose no body has: NaN equals nothing.
+b2Transform no_pose() {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  return {b2Vec2(nan, nan), b2Rot(0.0f)};
 }
 
 std::uint32_t next_generation(std::uint32_t generation) {
@@ -55,6 +62,10 @@ struct PhysicsWorld::Impl {
     b2FixtureDef fixture_def;      // for a solid shape, to build its fixture again
     b2Fixture* fixture = nullptr;  // a solid shape's, while it is enabled; owned by its body
     std::uint64_t user_data = 0;
+    // The box's bounds in the world for the body pose they were worked out at: most trigger
+    // volumes never move, and their bounds are kept from step to step.
+    b2Transform aabb_at = no_pose();
+    b2AABB aabb;
   };
 
   explicit Impl(ErrorSink sink) : error_sink(std::move(sink)), world(b2Vec2(0.0f, 0.0f)) {
@@ -144,15 +155,21 @@ struct PhysicsWorld::Impl {
     free_shapes.push_back(index);
   }
 
-  TrackedShape tracked(std::uint32_t index) const {
-    const ShapeSlot& shape = shapes[index];
+  TrackedShape tracked(std::uint32_t index) {
+    ShapeSlot& shape = shapes[index];
     TrackedShape t;
     t.serial = shape.serial;
     t.id = shape_id(index);
     t.body = shape.body;
     t.polygon = &shape.polygon;
     t.transform = bodies[shape.body].body->GetTransform();
-    shape.polygon.ComputeAABB(&t.aabb, t.transform, 0);
+    const b2Transform& at = shape.aabb_at;
+    if (!(at.p.x == t.transform.p.x && at.p.y == t.transform.p.y && at.q.s == t.transform.q.s &&
+          at.q.c == t.transform.q.c)) {
+      shape.polygon.ComputeAABB(&shape.aabb, t.transform, 0);
+      shape.aabb_at = t.transform;
+    }
+    t.aabb = shape.aabb;
     return t;
   }
 
@@ -487,6 +504,7 @@ ShapeId PhysicsWorld::add_box(BodyId body, const BoxDef& def) {
   shape.enabled = true;
   shape.user_data = def.user_data;
   shape.fixture = nullptr;
+  shape.aabb_at = no_pose();  // bounds still to work out
   shape.polygon.SetAsBox(std::max(def.half_extents.x, kMinHalfExtent),
                          std::max(def.half_extents.z, kMinHalfExtent), plane::to_box2d(def.offset),
                          plane::to_box2d_angle(def.yaw));
