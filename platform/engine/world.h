@@ -44,7 +44,12 @@ class World {
   // The object and its descendants are missing at once and freed at the end
   // of the frame; their components get on_destroy().
   void destroy(ObjectRef object);
-  Object* get(ObjectId id) const;
+  // Checked handles are followed in every step: kept inline.
+  Object* get(ObjectId id) const {
+    if (id.index == 0 || id.index >= slots_.size()) return nullptr;
+    const Slot& s = slots_[id.index];
+    return s.generation == id.generation ? s.object.get() : nullptr;
+  }
   const std::vector<ObjectRef>& roots() const { return roots_; }
   // "A/B/C" by names from a root object (inactive objects included).
   ObjectRef find_path(std::string_view path) const;

@@ -76,12 +76,6 @@ void World::take_moved(std::vector<ObjectId>& out) {
   moved_.clear();
 }
 
-Object* World::get(ObjectId id) const {
-  if (id.index == 0 || id.index >= slots_.size()) return nullptr;
-  const Slot& s = slots_[id.index];
-  return s.generation == id.generation ? s.object.get() : nullptr;
-}
-
 std::string World::last_name(ObjectId id) const {
   if (id.index == 0 || id.index >= slots_.size()) return {};
   const Slot& s = slots_[id.index];
