@@ -199,6 +199,8 @@ void Animator::update() {
     playing_ = false;
   }
   apply_motion(*c);
+  // Nothing to fire (most clips have no events): no copy of the clip in every frame.
+  if (c->events.empty() || (elapsed_ == before && !first)) return;
   // Copied: an event may replace the clip list or play another state.
   const AnimationClip pass_clip = *c;
   fire_events(pass_clip, before, elapsed_, first);
