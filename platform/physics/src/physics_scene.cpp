@@ -329,8 +329,11 @@ void PhysicsScene::pull_poses() {
     const PlaneTransform t = physics_.transform(record.body);
     if (t.position == record.synced_body.position && t.yaw == record.synced_body.yaw) continue;
     const glm::vec3 p = object->position();
+    // Both worked out before either is set: reading the pose between the two would mark the
+    // whole car below it moved twice.
+    const glm::quat r = ground::with_yaw(object->rotation(), t.yaw);
     object->set_position({t.position.x, p.y, t.position.z});
-    object->set_rotation(ground::with_yaw(object->rotation(), t.yaw));
+    object->set_rotation(r);
     record.synced_body = t;
     record.synced_position = object->position();
     record.synced_rotation = object->rotation();

@@ -155,6 +155,16 @@ struct PhysicsWorld::Impl {
     free_shapes.push_back(index);
   }
 
+  // The shape's bounds in the world at its body's pose now.
+  const b2AABB& bounds(ShapeSlot& shape, const b2Transform& pose) {
+    const b2Transform& at = shape.aabb_at;
+    if (!(at.p.x == pose.p.x && at.p.y == pose.p.y && at.q.s == pose.q.s && at.q.c == pose.q.c)) {
+      shape.polygon.ComputeAABB(&shape.aabb, pose, 0);
+      shape.aabb_at = pose;
+    }
+    return shape.aabb;
+  }
+
   TrackedShape tracked(std::uint32_t index) {
     ShapeSlot& shape = shapes[index];
     TrackedShape t;
@@ -163,24 +173,11 @@ struct PhysicsWorld::Impl {
     t.body = shape.body;
     t.polygon = &shape.polygon;
     t.transform = bodies[shape.body].body->GetTransform();
-    const b2Transform& at = shape.aabb_at;
-    if (!(at.p.x == t.transform.p.x && at.p.y == t.transform.p.y && at.q.s == t.transform.q.s &&
-          at.q.c == t.transform.q.c)) {
-      shape.polygon.ComputeAABB(&shape.aabb, t.transform, 0);
-      shape.aabb_at = t.transform;
-    }
-    t.aabb = shape.aabb;
+    t.aabb = bounds(shape, t.transform);
     return t;
   }
 
   void track_triggers() {
-    scratch_triggers.clear();
-    for (std::uint32_t index : trigger_shapes) {
-      const ShapeSlot& shape = shapes[index];
-      if (shape.enabled && bodies[shape.body].body->IsEnabled()) {
-        scratch_triggers.push_back(tracked(index));
-      }
-    }
     scratch_others.clear();
     for (std::uint32_t body_index : reporters) {
       const BodySlot& body = bodies[body_index];
@@ -192,6 +189,21 @@ struct PhysicsWorld::Impl {
     }
     std::sort(scratch_others.begin(), scratch_others.end(),
               [](const TrackedShape& a, const TrackedShape& b) { return a.serial < b.serial; });
+    // A trigger clear of all of them overlaps none (the car is one small thing in a level of
+    // volumes): it is left out before any pair is tested.
+    scratch_triggers.clear();
+    if (!scratch_others.empty()) {
+      b2AABB reach = scratch_others.front().aabb;  // of all the shapes that report triggers
+      for (const TrackedShape& other : scratch_others) reach.Combine(other.aabb);
+      for (std::uint32_t index : trigger_shapes) {
+        ShapeSlot& shape = shapes[index];
+        const b2Body& body = *bodies[shape.body].body;
+        if (!shape.enabled || !body.IsEnabled()) continue;
+        if (b2TestOverlap(bounds(shape, body.GetTransform()), reach)) {
+          scratch_triggers.push_back(tracked(index));
+        }
+      }
+    }
     triggers.update(scratch_triggers, scratch_others);
   }
 
