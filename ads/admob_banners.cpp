@@ -2,8 +2,10 @@
 // ad unit, size and position, loaded on its first show and kept for later
 // shows; every showing slot steps aside while a full-screen ad is up and
 // comes back 0.5 s of real time after it closes, unless the game has hidden
-// or destroyed it meanwhile. A slot whose load failed loads again on its
-// next show, once its back-off (1 s, doubling to a minute) has run out.
+// or destroyed it meanwhile. A slot has one load in flight at most: a show
+// while it loads only wants it again. A slot whose load failed loads again
+// once its back-off (1 s, doubling to a minute) has run out: on its own while
+// it is wanted, else on its next show.
 //
 // Per slot: view V, loaded L (_bannerLoaded), wanted on screen S
 // (_bannerShowing), remembered for after a full-screen ad R
@@ -124,27 +126,23 @@ void AdmobManager::Show_BannerAd(int index) {
     return;
   }
   _bannerShowing[slot] = true;
-  const lp::Ticks now = real_now();
-  if (banner_failed_[slot] && now < banner_retry_at_[slot]) {
+  if (banner_failed_[slot] && real_now() < banner_retry_at_[slot]) {
     // Too soon after a failed load: the load waits for the back-off, while
     // the slot stays wanted.
-    const std::string name = "RetryBanner" + std::to_string(index);
-    if (!sequence_running(name)) start_sequence(RetryBanner(index, banner_retry_at_[slot]), name);
-    char wait[32];
-    std::snprintf(wait, sizeof wait, "%.1f", lp::to_seconds(banner_retry_at_[slot] - now));
-    PrintStatus("_bannerViews " + std::to_string(index) + " loads again in " + wait + " s", false);
+    RetryBannerLater(index);
     return;
   }
   LoadAndShow_BannerAd(index);
 }
 
-lp::Sequence AdmobManager::RetryBanner(int index, lp::Ticks due) {
-  co_await lp::WaitRealtime{lp::to_seconds(due - real_now())};
+lp::Sequence AdmobManager::RetryBanner(int index) {
   const auto slot = static_cast<std::size_t>(index);
-  // Hidden or destroyed meanwhile: nobody wants it any more.
-  if (slot < _bannerShowing.size() && _bannerShowing[slot] && banner_failed_[slot]) {
-    LoadAndShow_BannerAd(index);
+  // A failure meanwhile (destroyed, shown and failed again) sets a later time.
+  while (real_now() < banner_retry_at_[slot]) {
+    co_await lp::WaitRealtime{lp::to_seconds(banner_retry_at_[slot] - real_now())};
   }
+  // Hidden or destroyed meanwhile: nobody wants it any more.
+  if (_bannerShowing[slot] && banner_failed_[slot]) LoadAndShow_BannerAd(index);
 }
 
 void AdmobManager::LoadAndShow_BannerAd(int index) {
@@ -164,6 +162,13 @@ void AdmobManager::LoadAndShow_BannerAd(int index) {
   }
   if (!MayRequestAds()) return;
   const auto slot = static_cast<std::size_t>(index);
+  if (banner_loading_[slot]) {
+    // Its answer puts the view on screen, or off it again if the slot is
+    // unwanted by then; a new load would throw it away.
+    _bannerShowing[slot] = true;
+    PrintStatus("_bannerViews " + i + " is loading already.", false);
+    return;
+  }
   if (_bannerViews[slot]) {
     Destroy_BannerAd(index);
     // The view is gone by now, so nothing stands between the brackets.
@@ -174,6 +179,7 @@ void AdmobManager::LoadAndShow_BannerAd(int index) {
       sdk().create_banner_view(_BannerAdId[slot], unit._AdSize(), unit._AdPosition, index);
   _bannerShowing[slot] = true;
   banner_failed_[slot] = false;
+  banner_loading_[slot] = true;
   RegisterBannerEvents(index);
   lp::AdRequest request;
   if (unit.adSize == BannerAdSize::collapsible) {
@@ -199,6 +205,7 @@ void AdmobManager::RegisterBannerEvents(int index) {
     if (!mine(m)) return;
     const auto slot = static_cast<std::size_t>(index);
     m._bannerLoaded[slot] = true;
+    m.banner_loading_[slot] = false;
     m.banner_failures_[slot] = 0;
     // Hidden while it was loading: it stays hidden.
     if (!m._bannerShowing[slot]) m._bannerViews[slot]->hide();
@@ -232,11 +239,24 @@ void AdmobManager::RegisterBannerEvents(int index) {
 void AdmobManager::OnBannerLoadFailed(int index, const lp::AdError& error) {
   const auto slot = static_cast<std::size_t>(index);
   _bannerLoaded[slot] = false;
+  banner_loading_[slot] = false;
   banner_failed_[slot] = true;
   banner_retry_at_[slot] = real_now() + BannerBackoff(++banner_failures_[slot]);
   PrintStatus("_bannerViews " + std::to_string(index) +
                   " Banner ad failed to load with error: " + error.message,
               false);
+  // Wanted still: it loads again when the back-off has run out, without
+  // waiting for the game to ask for it again.
+  if (_bannerShowing[slot]) RetryBannerLater(index);
+}
+
+void AdmobManager::RetryBannerLater(int index) {
+  const auto slot = static_cast<std::size_t>(index);
+  const std::string name = "RetryBanner" + std::to_string(index);
+  if (!sequence_running(name)) start_sequence(RetryBanner(index), name);
+  char wait[32];
+  std::snprintf(wait, sizeof wait, "%.1f", lp::to_seconds(banner_retry_at_[slot] - real_now()));
+  PrintStatus("_bannerViews " + std::to_string(index) + " loads again in " + wait + " s", false);
 }
 
 void AdmobManager::Hide_BannerAd(int index) {
@@ -330,6 +350,7 @@ void AdmobManager::Destroy_BannerAd(int index) {
   _bannerShowing[slot] = false;
   _bannerShowingForAllADs[slot] = false;
   banner_failed_[slot] = false;
+  banner_loading_[slot] = false;
 }
 
 }  // namespace lplate

@@ -193,6 +193,7 @@ void AdmobManager::Start_Banner() {
   _bannerLoaded.assign(n, false);
   _bannerShowing.assign(n, false);
   _bannerShowingForAllADs.assign(n, false);
+  banner_loading_.assign(n, false);
   banner_failed_.assign(n, false);
   banner_failures_.assign(n, 0);
   banner_retry_at_.assign(n, 0);

@@ -207,10 +207,12 @@ class AdmobManager : public AdManager {
   // and the ads SDK is not started then.
   bool MayRequestAds();
 
-  // A slot's banner that failed to load is tried again on its next show, but
-  // not before its back-off has run out (BannerBackoff), so that a network
-  // without fill is not asked again at every panel.
-  lp::Sequence RetryBanner(int index, lp::Ticks due);
+  // A slot's banner that failed to load is tried again once its back-off has
+  // run out (BannerBackoff): by itself while the slot is wanted, else on its
+  // next show; so that a network without fill is not asked again at every
+  // panel, and a wanted slot does not stay empty for a whole level.
+  lp::Sequence RetryBanner(int index);
+  void RetryBannerLater(int index);
   void OnBannerLoadFailed(int index, const lp::AdError& error);
 
   // One load in flight per full-screen holder: what a load completion takes.
@@ -257,8 +259,9 @@ class AdmobManager : public AdManager {
   bool lists_built_ = false;  // _BannerAdId exists: the start built the banner lists
   bool had_consent_ = false;  // the consent SDK let ads be requested at the last frame
 
-  // Per banner slot: its view's last load failed; failed loads in a row; the
-  // real time its next load may start.
+  // Per banner slot: its view's load is under way; its view's last load
+  // failed; failed loads in a row; the real time its next load may start.
+  std::vector<bool> banner_loading_;
   std::vector<bool> banner_failed_;
   std::vector<int> banner_failures_;
   std::vector<lp::Ticks> banner_retry_at_;

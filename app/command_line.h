@@ -16,8 +16,9 @@ struct CommandLine {
   bool fullscreen = false;   // --fullscreen: open the window full screen (F11 toggles it)
 };
 
-// Parses argv; on --help or an error prints what CLI11 prints and returns
-// the exit status in `exit_code` with no value.
+// Parses argv. On --help prints the help and returns no value with
+// `exit_code` 0; on an error (an empty or blank --script or --data-dir among
+// them) prints one line and returns no value with `exit_code` 2.
 std::optional<CommandLine> parse_command_line(int argc, char** argv, int& exit_code);
 
 }  // namespace lplate

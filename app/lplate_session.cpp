@@ -12,6 +12,7 @@
 #include "levels/shared/back_key.h"
 #include "levels/shared/levels_classes.h"
 #include "levels/shared/player_car.h"
+#include "levels/shared/results_journal.h"
 #include "platform/device/device.h"
 #include "platform/device/device_classes.h"
 #include "platform/device/external_links.h"
@@ -47,7 +48,8 @@ std::filesystem::path assets_dir() {
 }
 
 LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log,
-                             std::shared_ptr<lp::Store> store)
+                             std::shared_ptr<lp::Store> store,
+                             const std::function<void(lp::Registry&)>& more_classes)
     : log_(log), store_(std::move(store)) {
   lp::register_ui(registry_);
   lp::register_media(registry_);
@@ -59,10 +61,15 @@ LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log,
   register_levels(registry_);
   register_ads(registry_);
   register_analytics(registry_);
+  if (more_classes) more_classes(registry_);
 
   if (!store_) store_ = lp::Store::open(config.data_dir, log_);
   world_ = std::make_unique<lp::World>(registry_, log_);
   world_->add_service(store_);
+  world_->add_service(std::make_shared<ResultsJournal>(
+      config.data_dir.empty() ? std::filesystem::path()
+                              : config.data_dir / ResultsJournal::kFileName,
+      log_));
   // Links open in the desktop's browser only when the shell asks for it
   // ("device.links" = "open"); headless and scripted runs record them.
   const auto links = config.settings.find("device.links");
@@ -93,6 +100,8 @@ LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log,
 }
 
 LplateSession::~LplateSession() {
+  // The app ends (quit, or the platform closes it): a level still open is left.
+  leave_open_level(*world_);
   world_.reset();
   registry_.reset_class_refs();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "platform/engine/game_session.h"
@@ -24,8 +25,11 @@ std::filesystem::path assets_dir();
 class LplateSession final : public lp::GameSession {
  public:
   // Opens the store in config.data_dir, unless `store` is one already open.
+  // `more_classes` adds classes of a test's own to the game's, before the
+  // first scene loads.
   LplateSession(const lp::SessionConfig& config, lp::Log& log,
-                std::shared_ptr<lp::Store> store = nullptr);
+                std::shared_ptr<lp::Store> store = nullptr,
+                const std::function<void(lp::Registry&)>& more_classes = {});
   ~LplateSession() override;
 
   lp::World& world() override { return *world_; }

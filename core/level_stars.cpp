@@ -19,4 +19,22 @@ void store_best_stars(lp::Store& store, int level, int stars) {
   if (stars > store.get_int(key)) store.set_int(key, stars);
 }
 
+std::string lesson_score_key(int level) {
+  return "LessonScore" + std::to_string(level);
+}
+
+std::string lesson_stars_key(int level) {
+  return "LessonStars" + std::to_string(level);
+}
+
+void store_best_lesson(lp::Store& store, int level, int score, int stars) {
+  // Absent reads 0, and a passed lesson earns at least one star: its first
+  // pass always stores both, even at a score of 0.
+  const bool first = store.get_int(lesson_stars_key(level)) == 0;
+  if (first || score > store.get_int(lesson_score_key(level))) {
+    store.set_int(lesson_score_key(level), score);
+  }
+  if (stars > store.get_int(lesson_stars_key(level))) store.set_int(lesson_stars_key(level), stars);
+}
+
 }  // namespace lplate

@@ -20,4 +20,12 @@ std::string stars_key(int level);
 // Raises the stored best of `level` to `stars` if that is more; never lowers it.
 void store_best_stars(lp::Store& store, int level, int stars);
 
+// The traffic school's lessons keep their best score (0 to 100) and their
+// best stars (1 to 3) apart, in "LessonScore1".. and "LessonStars1"..
+// (absent until the lesson is passed): each raised only if the new one is
+// more, so the best stars and the best score may come from different drives.
+std::string lesson_score_key(int level);
+std::string lesson_stars_key(int level);
+void store_best_lesson(lp::Store& store, int level, int score, int stars);
+
 }  // namespace lplate

@@ -12,7 +12,7 @@ namespace lplate {
 inline constexpr std::string_view kCoinKey = "Coin";
 // int: the highest unlocked mode-one level, 0 (none completed yet) to 10.
 inline constexpr std::string_view kLevelsKey = "levels";
-// int: the highest unlocked mode-two level, 0 to 5.
+// int: the highest unlocked mode-two level, 0 to the lesson count (5).
 inline constexpr std::string_view kLevels2Key = "levels2";
 // float: the music volume saved from the settings panel, 0.0 to 1.0.
 inline constexpr std::string_view kMusicVolumeKey = "voluemvalue";
@@ -35,6 +35,15 @@ inline constexpr std::string_view kPlayer2Key = "Player2";
 inline constexpr std::string_view kPlayerKey = "Player";
 // int: "Stars1" to "Stars10", the best stars earned on that parking level,
 // 1 to 3, absent until it is won (see level_stars.h).
+// int: "LessonScore1" to "LessonScore5" and "LessonStars1" to "LessonStars5",
+// the best score (0 to 100) and stars (1 to 3) of a traffic-school lesson,
+// absent until it is passed; stored with the lesson's completion.
+// int: "Faults-<rule>" ("Faults-stop-line"), how many faults against that rule
+// in all traffic lessons driven; "LessonClean1" to "LessonClean5", 1 once the
+// lesson was passed without a serious or dangerous fault (licence_record.h).
+// int: 1 when the instructor's hints are switched off in the settings;
+// absent (0) they are on.
+inline constexpr std::string_view kHintsOffKey = "HintsOff";
 // int: 1 when ads are removed. Read only when present (with default 0);
 // nothing in the game writes it.
 inline constexpr std::string_view kAdsRemovedKey = "AdsRemoved";

@@ -2,7 +2,9 @@
 
 #include "frontend/carry_over_probe.h"
 #include "frontend/characterselection.h"
+#include "frontend/hint_switch.h"
 #include "frontend/level_stars.h"
+#include "frontend/licence_card.h"
 #include "frontend/loading_panel.h"
 #include "frontend/lock_system.h"
 #include "frontend/main_menu_controller.h"
@@ -25,6 +27,8 @@ void register_frontend(lp::Registry& registry) {
   registry.add<LoadingPanel>();
   registry.add<MenuSceneController>();
   registry.add<LevelStars>();
+  registry.add<LicenceCard>();
+  registry.add<HintSwitch>();
 }
 
 }  // namespace lplate

@@ -24,9 +24,8 @@ std::shared_ptr<MainMenuController> MainMenuController::Intance;
 
 namespace {
 
-// Levels of each mode: ten parking levels, five traffic-school levels.
+// Parking levels; the traffic school's come with the scene (lessonCount).
 constexpr int kModeOneLevels = 10;
-constexpr int kModeTwoLevels = 5;
 
 lp::Tween& tween_on(const lp::ObjectRef& object, std::string_view field) {
   lp::Tween* t = object->get_component<lp::Tween>();
@@ -87,6 +86,7 @@ void MainMenuController::describe(lp::ClassBuilder<MainMenuController>& c) {
   c.field("GreenBtn", &MainMenuController::GreenBtn);
   c.field("Meeter", &MainMenuController::Meeter);
   c.field("MeterText", &MainMenuController::MeterText);
+  c.field("lessonCount", &MainMenuController::lessonCount);
   c.field("rateUsUrl", &MainMenuController::rateUsUrl);
   c.field("moreGamesUrl", &MainMenuController::moreGamesUrl);
   c.field("privacyUrl", &MainMenuController::privacyUrl);
@@ -302,7 +302,7 @@ void MainMenuController::LevelSelection(const std::string& str) {
   const int level = level_number(trimmed_lower(str));
   if (level == 0) return;
   // A number past the chosen mode's levels would load its scene with no level in it.
-  const int levels = ModeNum != 0 ? kModeTwoLevels : kModeOneLevels;
+  const int levels = ModeNum != 0 ? lessonCount : kModeOneLevels;
   if (level > levels) {
     log().warning("MainMenuController.LevelSelection: level " + std::to_string(level) +
                   " is not one of the mode's " + std::to_string(levels) + " levels; nothing loads");

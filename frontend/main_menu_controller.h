@@ -61,6 +61,9 @@ class MainMenuController : public lp::Component {
   lp::SpriteName GreenBtn;  // what StartBtn shows once pressed
   lp::ObjectRef Meeter;     // intro panel
   lp::Ref<lp::Text> MeterText;
+  // The traffic school's lessons, as the scene's lesson table has them; a
+  // level chosen past them loads nothing. The parking levels are ten.
+  int lessonCount = 5;
 
   // The four external links, settings of the scene.
   std::string rateUsUrl;     // store page of another of the maker's games

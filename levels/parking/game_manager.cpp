@@ -1,5 +1,7 @@
 #include "levels/parking/game_manager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "ads/ads_controller.h"
@@ -12,6 +14,7 @@
 #include "levels/parking/hit_counter.h"
 #include "levels/parking/player_controller.h"
 #include "levels/parking/r_spawn_car.h"
+#include "levels/shared/time_counter.h"
 #include "platform/engine/fault.h"
 #include "platform/engine/world.h"
 #include "platform/store/store.h"
@@ -24,6 +27,7 @@ namespace {
 constexpr int kLastLevel = 10;
 constexpr int kCompletionCoins = 1000;
 constexpr double kEngineWarmUp = 1.0;  // s from the engine button to the driving interface
+constexpr int kCountdown = 180;        // s the level's countdown starts from
 
 }  // namespace
 
@@ -84,6 +88,7 @@ void GameManager::start() {
   Cars->set_active(true);
   world().set_target_frame_rate(0);
   Intance = shared_self(*this);
+  record_.begin(world());
   // The count is class-wide: the level before may have left hits in it.
   HitCounter::ScoreValue = 0;
   apply_volumes();
@@ -226,6 +231,7 @@ void GameManager::fail_because(std::string_view reason) {
   lose(reason);
   if (!lost_ || fail) return;
   fail = true;
+  end_level(Outcome::kFailed);
   failPanel->set_active(true);
   ads().ShowBannerAd_Admob(kBottomBanner);
   ads().ShowBannerAd_Admob(kMrecBanner);
@@ -246,10 +252,36 @@ void GameManager::Complete() {
   complete_level(store, kModeOneUnlock, level, kCompletionCoins);
   store_best_stars(store, level, stars_for_hits(HitCounter::ScoreValue));
   batch.commit();
+  record_.paid(kCompletionCoins);
+  end_level(Outcome::kCompleted);
   CompletePanel->set_active(true);
   ads().ShowBannerAd_Admob(kBottomBanner);
   ads().ShowBannerAd_Admob(kMrecBanner);
   ads().ShowInterstitialAd_Admob();
+}
+
+void GameManager::on_destroy() {
+  leave();
+}
+
+void GameManager::leave() {
+  end_level(Outcome::kLeft);
+}
+
+void GameManager::record_hit(int nth) {
+  record_.hit();
+  record_.add(world(), "hit", false, Severity::kSerious,
+              "Hit an obstacle: " + std::to_string(nth) + " of " +
+                  std::to_string(PlayerController::kHitsToFail) + " fails the level");
+}
+
+void GameManager::end_level(Outcome outcome) {
+  int score = 0;
+  if (outcome == Outcome::kCompleted && TimeCounter::Instance && TimeCounter::Instance->alive()) {
+    score = std::clamp(static_cast<int>(std::floor(TimeCounter::Instance->timer)), 0, kCountdown);
+  }
+  const int stars = outcome == Outcome::kCompleted ? stars_for_hits(HitCounter::ScoreValue) : 0;
+  record_.end(world(), carry_over(world()).level(), outcome, score, stars);
 }
 
 void GameManager::ChangeControl() {

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "levels/shared/level_hold.h"
+#include "levels/shared/level_record.h"
 #include "platform/engine/component.h"
 #include "platform/media/audio_source.h"
 #include "platform/ui/widgets.h"
@@ -75,6 +76,7 @@ class GameManager : public lp::Component {
 
   void awake() override;
   void start() override;
+  void on_destroy() override;
   void update() override;
 
   void PauseButton();
@@ -95,6 +97,11 @@ class GameManager : public lp::Component {
   void engineOnCall();
   void RespawnBtn();
   void HeadlightPng();
+
+  // The `nth` hit of an obstacle: a fault of the level's record (results.jsonl).
+  void record_hit(int nth);
+  // The app ends with the level open: it is recorded as left.
+  void leave();
 
   bool failed() const { return fail; }
   bool completed() const { return finishes; }
@@ -121,6 +128,11 @@ class GameManager : public lp::Component {
   void apply_hold();
   void end_driving();
   lp::Sequence engine_on();
+  void end_level(Outcome outcome);
+
+  // Mode one's result: hits as its faults, and as its score the whole seconds
+  // left on the countdown when parked; stars as the hits give them.
+  LevelRecord record_{1};
 
   bool fail = false;      // the fail panel was shown
   bool finishes = false;  // completion was paid

@@ -93,6 +93,7 @@ lp::Sequence PlayerController::finish_sequence(lp::ObjectRef volume) {
     manager().hitt->Play();
     volume->set_tag(std::string(lp::kUntagged));  // each obstacle counts once
     ++HitCounter::ScoreValue;
+    manager().record_hit(HitCounter::ScoreValue);
     // The third hit fails the level at once; its panel follows, after as much
     // unpaused time. A hit after the finish contact is only a hit.
     if (HitCounter::ScoreValue >= kHitsToFail && manager().lose(GameManager::kThreeHits)) {

@@ -24,8 +24,12 @@
 #include "levels/traffic/editor_path.h"
 #include "levels/traffic/game_play_controller.h"
 #include "levels/traffic/hazard.h"
+#include "levels/traffic/instructor.h"
+#include "levels/traffic/lesson_result.h"
 #include "levels/traffic/level_load.h"
 #include "levels/traffic/move_path_script.h"
+#include "levels/traffic/signal_approach.h"
+#include "levels/traffic/speed_limit.h"
 #include "levels/traffic/traffic_light_cycle.h"
 #include "levels/traffic/type_writer_effect.h"
 #include "platform/engine/registry.h"
@@ -62,7 +66,18 @@ void register_levels(lp::Registry& registry) {
   registry.add<TypeWriterEffect>();
   registry.add<TrafficLightCycle>();
   registry.add<Hazard>();
+  registry.add<SignalApproach>();
+  registry.add<SpeedLimit>();
+  registry.add<LessonResult>();
+  registry.add<Instructor>();
   registry.add_tags(trigger_tag::kAll);
+}
+
+void leave_open_level(lp::World& /*world*/) {
+  if (const auto& car = DrivingPlayerController::Instance; car && car->alive()) {
+    car->end_level(Outcome::kLeft);
+  }
+  if (const auto& manager = GameManager::Intance; manager && manager->alive()) manager->leave();
 }
 
 }  // namespace lplate

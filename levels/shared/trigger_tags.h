@@ -1,7 +1,8 @@
 // The tags of the trigger volumes that level code tells apart, as the level
 // scenes give them. A volume whose tag is none of these is a rule that never
-// fires, so register_levels hands this list to the scene loader, which warns
-// about any other tag it reads.
+// fires, so register_levels hands this list to the scene loader, which
+// refuses a scene with any other tag, naming it. The rules judged on these
+// volumes are declared in levels/traffic/rule_kind.h.
 #pragma once
 
 #include <array>

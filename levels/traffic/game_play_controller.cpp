@@ -7,6 +7,8 @@
 #include "core/scene_index.h"
 #include "core/unlock_rule.h"
 #include "levels/traffic/driving_player_controller.h"
+#include "levels/traffic/level_load.h"
+#include "levels/traffic/rule_kind.h"
 #include "platform/engine/world.h"
 #include "platform/media/tween.h"
 #include "platform/store/store.h"
@@ -18,10 +20,12 @@ std::shared_ptr<GamePlayController> GamePlayController::Instance;
 
 namespace {
 
-constexpr int kLastLevel = 5;
-
 void set_active(const lp::ObjectRef& o, bool active) {
   o->set_active(active);
+}
+
+const LevelLoad& lessons() {
+  return class_ref(LevelLoad::Instance, "LevelLoad.Instance");
 }
 
 }  // namespace
@@ -38,7 +42,10 @@ void GamePlayController::describe(lp::ClassBuilder<GamePlayController>& c) {
   c.field("RccCamera", &GamePlayController::RccCamera);
   c.field("TrafficLights", &GamePlayController::TrafficLights);
   c.field("stamentWaning", &GamePlayController::stamentWaning);
-  c.field("Signals", &GamePlayController::Signals);
+  c.field("Signals", &GamePlayController::Signals,
+          [](const GamePlayController& g, const lp::FieldSource& src) {
+            check_rule_signs(g.Signals, src);
+          });
   c.field("GPMusic", &GamePlayController::GPMusic);
   c.field("FinishMusic", &GamePlayController::FinishMusic);
   c.field("controlNumb", &GamePlayController::controlNumb);
@@ -145,7 +152,7 @@ void GamePlayController::Home() {
 
 void GamePlayController::Next() {
   CarryOver& carry = carry_over(world());
-  if (carry.level() >= kLastLevel) {
+  if (carry.level() >= lessons().lesson_count()) {
     Home();
     return;
   }
@@ -162,7 +169,7 @@ void GamePlayController::Finish() {
   hold_.hold_car(true);
   apply_hold();
   set_active(CompletePanel, true);
-  unlock_next_level(world().service<lp::Store>(), kModeTwoUnlock, carry_over(world()).level());
+  unlock_next_level(world().service<lp::Store>(), lessons().unlock(), carry_over(world()).level());
   finishes_ = true;
   ads().ShowBannerAd_Admob(kBottomBanner);
   ads().ShowBannerAd_Admob(kMrecBanner);
@@ -180,6 +187,9 @@ void GamePlayController::fail_because(std::string_view reason) {
   // The first reason stays: a countdown running out behind the panel keeps the hazard's.
   lose(reason);
   fail_shown_ = true;
+  if (const auto& driver = DrivingPlayerController::Instance; driver && driver->alive()) {
+    driver->end_level(Outcome::kFailed);
+  }
   set_active(GPMusic, false);
   set_active(FailPanel, true);
   ads().ShowBannerAd_Admob(kBottomBanner);

@@ -92,6 +92,8 @@ class GamePlayController : public lp::Component {
   bool lost() const { return lost_; }  // failed, its panel maybe still to come
   // Game time that stands still behind the pause panel (LevelHold).
   lp::Ticks course_time() const;
+  // Driving: from the engine start until the finish contact or a fail.
+  bool in_play() const { return started_ && !finish_reached_ && !lost_; }
 
   // The rule checks: the car is held where it is (a hazard, the finish) until
   // the level ends.
@@ -110,7 +112,6 @@ class GamePlayController : public lp::Component {
  private:
   lp::Sequence close_belt();
   lp::Sequence engine_start();
-  bool in_play() const { return started_ && !finish_reached_ && !lost_; }
   void apply_hold();
 
   bool finishes_ = false;

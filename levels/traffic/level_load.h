@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/unlock_rule.h"
 #include "platform/engine/component.h"
 #include "platform/ui/widgets.h"
 
@@ -24,6 +25,12 @@ class LevelLoad : public lp::Component {
   std::vector<lp::ObjectRef> CarPosition;  // start markers, index = level number - 1
 
   static constexpr double kSelectDelay = 0.01;  // s of game time
+
+  // The scene's lessons: as many as its level roots, which the scene
+  // generator writes one a row of its lesson table. Next after the last one
+  // goes to the menu, and completing a lesson unlocks up to it.
+  int lesson_count() const { return static_cast<int>(levels.size()); }
+  LevelUnlock unlock() const { return {kLevels2Key, lesson_count() - 1}; }
 
   void selectLevel();
   void setPosition();

@@ -16,16 +16,33 @@ void TrafficLightCycle::describe(lp::ClassBuilder<TrafficLightCycle>& c) {
   c.field("offset", &TrafficLightCycle::offset);
 }
 
-TrafficLightCycle::Lamp TrafficLightCycle::lamp_at(double seconds) const {
-  const double red = std::max(0.0f, redTime);
-  const double green = std::max(0.0f, greenTime);
-  const double period = red + green + std::max(0.0f, amberTime);
-  if (!(period > 0.0)) return Lamp::kRed;
-  double p = std::fmod(seconds + offset, period);
+namespace {
+
+struct Phase {
+  TrafficLightCycle::Lamp lamp;
+  double on_for;  // s since that lamp came on
+};
+
+Phase phase_at(const TrafficLightCycle& c, double seconds) {
+  const double red = std::max(0.0f, c.redTime);
+  const double green = std::max(0.0f, c.greenTime);
+  const double period = red + green + std::max(0.0f, c.amberTime);
+  if (!(period > 0.0)) return {TrafficLightCycle::Lamp::kRed, 0.0};
+  double p = std::fmod(seconds + c.offset, period);
   if (p < 0.0) p += period;
-  if (p < red) return Lamp::kRed;
-  if (p < red + green) return Lamp::kGreen;
-  return Lamp::kAmber;
+  if (p < red) return {TrafficLightCycle::Lamp::kRed, p};
+  if (p < red + green) return {TrafficLightCycle::Lamp::kGreen, p - red};
+  return {TrafficLightCycle::Lamp::kAmber, p - red - green};
+}
+
+}  // namespace
+
+TrafficLightCycle::Lamp TrafficLightCycle::lamp_at(double seconds) const {
+  return phase_at(*this, seconds).lamp;
+}
+
+double TrafficLightCycle::lamp_on_for() const {
+  return phase_at(*this, lp::to_seconds(elapsed_)).on_for;
 }
 
 void TrafficLightCycle::start() {

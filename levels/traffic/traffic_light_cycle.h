@@ -36,6 +36,8 @@ class TrafficLightCycle : public lp::Component {
   // The lamp that is on after `seconds` of the cycle (offset included).
   Lamp lamp_at(double seconds) const;
   Lamp lamp() const { return lamp_; }
+  // How long the lamp on now has been on, s (0 to its time).
+  double lamp_on_for() const;
 
   void start() override;
   void update() override;

@@ -33,6 +33,9 @@ struct FieldInfo {
   std::function<void(Component&, const FieldSource&)> read;  // from a scene file
   std::function<Value(const Component&)> get;
   std::function<void(Component&, const Value&)> set;  // raises a Fault on a wrong kind
+  // Run once the whole scene is bound, if set: refuses the scene through the
+  // source's fail() (see ClassBuilder::field with a check).
+  std::function<void(const Component&, const FieldSource&)> check;
 };
 
 struct OpInfo {
@@ -75,7 +78,21 @@ class ClassBuilder {
           Codec::read(static_cast<T&>(c).*member, src);
         },
         [member](const Component& c) { return Codec::get(static_cast<const T&>(c).*member); },
-        [member](Component& c, const Value& v) { Codec::set(static_cast<T&>(c).*member, v); }});
+        [member](Component& c, const Value& v) { Codec::set(static_cast<T&>(c).*member, v); },
+        {}});
+    return *this;
+  }
+
+  // A field that a scene's load checks once every field of the scene is
+  // bound - its object's other components, and the objects it refers to,
+  // complete. `check(const T&, const FieldSource&)` refuses the scene
+  // through the source's fail(), as a read does.
+  template <class M, class Check>
+  ClassBuilder& field(std::string name, M T::*member, Check check) {
+    field(std::move(name), member);
+    info_.fields.back().check = [check](const Component& c, const FieldSource& src) {
+      check(static_cast<const T&>(c), src);
+    };
     return *this;
   }
   // A field behind a getter and a setter, for a class that must hear of every

@@ -53,14 +53,15 @@ class Registry {
   }
   const std::vector<std::unique_ptr<ClassInfo>>& classes() const { return classes_; }
 
-  // Tags that code compares objects with. The scene loader warns about a
-  // tag it reads that is none of these nor kUntagged: most likely a
-  // misspelling, and a trigger rule that never fires.
+  // Tags that code compares objects with. Once a game declares its tags,
+  // the scene loader refuses a scene with a tag that is none of these nor
+  // kUntagged: most likely a misspelling, and a trigger rule that never fires.
   template <class Tags>
   void add_tags(const Tags& tags) {
     for (std::string_view t : tags) tags_.emplace(t);
   }
   bool knows_tag(std::string_view tag) const;
+  bool declares_tags() const { return !tags_.empty(); }
 
   // Clears every class-wide reference; the app calls it when it ends, so a
   // restarted app starts with none set.

@@ -16,11 +16,10 @@
 //
 // A file that does not load - bad JSON, a wrong type, an unknown class or
 // field, a path that names no object or several, objects nested more than
-// 128 deep - fails with ONE error line
+// 128 deep, a tag the game does not know once it declares its tags
+// (Registry::add_tags) - fails with ONE error line
 // "<file>: <JSON pointer>: expected <what>, got <what>" and nothing of the
-// scene is left in the world. A scene that loads may log warnings: a tag
-// that the registry does not know (Registry::add_tags), once per tag, at
-// the first object carrying it.
+// scene is left in the world.
 #pragma once
 
 #include <filesystem>

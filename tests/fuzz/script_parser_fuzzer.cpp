@@ -34,10 +34,17 @@ int line_count(std::string_view text) {
   return n;
 }
 
+// The runner's limits let a script write out a million lines: seconds under the sanitizers for
+// each of the four reads an input gets here, against the 5 s an input may take. The same
+// limits, smaller, keep every input quick and reach the code that enforces them from a few rows.
+constexpr TableLimits kLimits{
+    .depth = 64, .lines = 10'000, .bytes = std::size_t{1} << 20, .scanned = std::size_t{4} << 20};
+
 void check(std::string_view text, const CommandTable& table, bool windowed) {
   Script script;
   ParseError error;
-  if (!parse_script(text, table, ParseOptions{windowed}, script, error)) {
+  if (!parse_script(text, table, ParseOptions{.windowed = windowed, .limits = kLimits}, script,
+                    error)) {
     if (error.line < 1 || error.line > line_count(text))
       broken("a refusal names a line of the script", error.line, error.what);
     if (error.what.empty()) broken("a refusal says why", error.line, error.what);

@@ -10,8 +10,11 @@
 # waits until the button there is clickable (`wait until clickable REF true
 # within S`) and only then takes the screenshot AFTER, which the game writes
 # once the frame showing it is presented. After each click the script takes
-# a further screenshot or ends. Every wait is bounded in real time (a
-# minute) and fails with a line naming what never came. An X of double:X
+# a further screenshot or ends. Every wait is bounded in real time (three
+# minutes: a script may play a minute of game time before its first click,
+# as ads.auto waits out the rest between full-screen ads, and a loaded
+# machine draws its frames slower than real time) and fails with a line
+# naming what never came. An X of double:X
 # double-clicks there instead; key:NAME S AFTER holds the key NAME (an X
 # keysym: Up, space) for S seconds, or, when S is a file name, until OUTDIR/S
 # exists.
@@ -53,10 +56,10 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 (cd "$out" && exec "$game" --script "$script") >"$out/game.log" 2>&1 &
 game_pid=$!
 
-# wait_for COMMAND...: until it succeeds, for at most a minute of real
+# wait_for COMMAND...: until it succeeds, for at most three minutes of real
 # time; once the game has ended, its last answer.
 wait_for() {
-  for _ in $(seq 1200); do
+  for _ in $(seq 3600); do
     "$@" && return 0
     kill -0 "$game_pid" 2>/dev/null || { "$@"; return; }
     sleep 0.05
@@ -71,7 +74,7 @@ for ((i = 0; i + 2 < ${#clicks[@]}; i += 3)); do
   x=${clicks[i]} y=${clicks[i + 1]} after=${clicks[i + 2]}
   if ! wait_for test -e "$out/$after"; then
     game_ended && echo "window test: the game ended before $after" ||
-      echo "window test: $after never appeared within a minute"
+      echo "window test: $after never appeared within three minutes"
     kill "$game_pid" 2>/dev/null || true
     break
   fi
@@ -89,7 +92,7 @@ for ((i = 0; i + 2 < ${#clicks[@]}; i += 3)); do
     if [[ $y =~ ^[0-9.]+$ ]]; then
       sleep "$y"
     else
-      wait_for test -e "$out/$y" || echo "window test: $y never appeared within a minute"
+      wait_for test -e "$out/$y" || echo "window test: $y never appeared within three minutes"
     fi
     xdotool keyup "${x#key:}"
     echo "held ${x#key:} from $after until $y"
@@ -106,7 +109,7 @@ for ((i = 0; i + 2 < ${#clicks[@]}; i += 3)); do
   fi
   # The click's (or key's) effect: the script's next screenshot, or its end.
   if ! wait_for more_shots_than "$shots" && ! game_ended; then
-    echo "window test: no screenshot followed the input at ($x, $y) after $after within a minute"
+    echo "window test: no screenshot followed the input at ($x, $y) after $after within three minutes"
     kill "$game_pid" 2>/dev/null || true
     break
   fi

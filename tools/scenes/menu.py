@@ -10,6 +10,8 @@ Run it after changing the menu and commit both files: the game loads the
 JSON, never this script.
 """
 
+from lessons import LEVELS as LESSONS
+from mode_two import RULE_NAMES
 from scene_kit import (PANEL_X, audio, button, comp, full_rect, mesh, obj, panel, rect, slider,
                        text, write_scene)
 
@@ -74,6 +76,8 @@ def main_menu():
             [text("Subtitle", "Driving School", (0, 0), (320, 44), font=36, color="#ffd166ff")]),
         button("Play", "Play", [menu_op("Play")], (0, 50), (320, 84), font=40),
         button("Setting", "Settings", [menu_op("Setting")], (0, -40), (320, 68)),
+        button("Licence", "Licence", [show("Canvas/MenuPanel", False),
+                                      show("Canvas/LicencePanel", True)], (350, -40), (260, 68)),
         button("Exit", "Exit", [menu_op("Exit")], (0, -122), (320, 68)),
         *[button(op, label, [menu_op(op)], (-450 + 300 * i, -205), (260, 52), font=26,
                  color="#1d3557ff")
@@ -90,10 +94,49 @@ def settings():
         slider("Music", (PANEL_X, 72), (460, 40)),
         text("SfxLabel", "Effects", (PANEL_X, 0), (400, 44)),
         slider("SFX", (PANEL_X, -48), (460, 40)),
+        # The traffic school's instructor hints, on or off (HintSwitch writes its label),
+        # beside the consent SDK's privacy options.
+        button("Hints", "Instructor hints: on",
+               [["Canvas/SettingPanel/Hints", "HintSwitch.Toggle"]], (PANEL_X - 150, -115),
+               (400, 56), font=26,
+               components=[comp("HintSwitch", Label="Canvas/SettingPanel/Hints/Label")]),
         button("PrivacyOptions", "Privacy options", [menu_op("PrivacyOptions")],
-               (PANEL_X, -112), (280, 56), font=26, color="#1d3557ff"),
+               (PANEL_X + 210, -115), (280, 56), font=26, color="#1d3557ff"),
         button("Save", "Save", [menu_op("save")], (PANEL_X, -190), (280, 72)),
     ])
+
+
+def licence_card():
+    """The driving licence: each lesson's best score and stars, the rule broken most, and
+    the stamp once every lesson is passed with no serious fault (LicenceCard). It keeps to
+    the room left of the 300x250 banner, as the settings do."""
+    rows = []
+    for i, lesson in enumerate(LESSONS, 1):
+        y = 150 - 52 * (i - 1)
+        rows += [text(f"Lesson{i}", f"{i}  {lesson['title']}", (PANEL_X - 120, y), (300, 44),
+                      font=28, align="left"),
+                 text(f"Score{i}", "-", (PANEL_X + 90, y), (80, 44), font=28, color="#ffd166ff"),
+                 obj(f"Stars{i}", [rect((PANEL_X + 215, y), (130, 36)), comp("StarRow")],
+                     [obj(f"Star{k}", [rect((-45 + 45 * k, 0), (36, 36)),
+                                       comp("Image", sprite="star", color="#ffffff40")])
+                      for k in range(3)])]
+    count = len(LESSONS)
+    card = "Canvas/LicencePanel"
+    return panel("LicencePanel", [
+        text("Title", "Driving licence", (PANEL_X, 215), (520, 64), font=48),
+        *rows,
+        text("MostFaults", "", (PANEL_X, -115), (600, 40), font=26, color="#a8dadcff"),
+        text("Progress", "", (PANEL_X, -158), (600, 40), font=24),
+        obj("Earned", [rect((PANEL_X, -158), (360, 52)),
+                       comp("Image", sprite="panel", color="#2a9d8fff")],
+            [text("Label", "Licence earned", (0, 0), (340, 48), font=32)], active=False),
+        button("Back", "Back", [show(card, False), show("Canvas/MenuPanel", True)],
+               (PANEL_X, -218), (260, 60)),
+    ], components=[comp(
+        "LicenceCard", Scores=[f"{card}/Score{i}" for i in range(1, count + 1)],
+        Stars=[f"{card}/Stars{i}" for i in range(1, count + 1)],
+        MostFaults=f"{card}/MostFaults", Earned=f"{card}/Earned", Progress=f"{card}/Progress",
+        FaultRules=[r for r, _ in RULE_NAMES], FaultNames=[n for _, n in RULE_NAMES])])
 
 
 def quit_confirmation():
@@ -402,7 +445,7 @@ def level_button(i, x, y, mark_inside):
     """Level i's slot: the slot carries the button (and, on the parking map,
     the unlock mark beside it and the stars of a won level below it) and the
     bob that marks the newest unlocked level, off until the lock system
-    switches it on. Only level 1 is open before any is won; the lock system
+    switches it on; on both maps the stars of a won level show below it. Only level 1 is open before any is won; the lock system
     opens the rest. The unlock mark is a play sign, not a tick: it says the
     level may be played, not that it was won."""
     mark = obj("Open", [rect((60, 45), (40, 40)), comp("Image", sprite="level_open_play",
@@ -413,7 +456,8 @@ def level_button(i, x, y, mark_inside):
     bob = comp("Tween", enabled=False, property="uiPosition", **{"from": [x, y, 0]},
                to=[x, y + 12, 0], duration=0.45, loop="yoyo", ease="inOutSine", autoPlay=True)
     if mark_inside:
-        return obj(f"Slot{i}", [rect((x, y), (180, 140)), bob], [b])
+        return obj(f"Slot{i}", [rect((x, y), (180, 140)), bob],
+                   [b, star_row("Stars", (0, -100), 40, active=False)])
     return obj(f"Slot{i}", [rect((x, y), (180, 140)), bob],
                [b, mark, star_row("Stars", (0, -92), 36, active=False)])
 
@@ -429,7 +473,8 @@ def parking_map():
 
 
 def traffic_school_map():
-    slots = [level_button(i + 1, -440 + 220 * i, 0, True) for i in range(5)]
+    # One button a lesson, as the lesson table (mode_two.LEVELS) has them.
+    slots = [level_button(i + 1, -440 + 220 * i, 0, True) for i in range(len(LESSONS))]
     return panel("LevelPanel2", [
         text("Title", "Traffic school", (0, 225), (480, 64), font=52),
         obj("Levels", [full_rect()], slots),
@@ -462,8 +507,9 @@ def lock_system():
         "LockSystem",
         LevelButton=[f"{parking}/Slot{i}/level{i}" for i in range(1, 11)],
         PNGs=[f"{parking}/Slot{i}/Open" for i in range(1, 11)],
-        level2Btn=[f"{school}/Slot{i}/level{i}" for i in range(1, 6)]),
-        comp("LevelStars", Rows=[f"{parking}/Slot{i}/Stars" for i in range(1, 11)])])
+        level2Btn=[f"{school}/Slot{i}/level{i}" for i in range(1, len(LESSONS) + 1)]),
+        comp("LevelStars", Rows=[f"{parking}/Slot{i}/Stars" for i in range(1, 11)],
+             LessonRows=[f"{school}/Slot{i}/Stars" for i in range(1, len(LESSONS) + 1)])])
 
 
 def menu_scene_controller():
@@ -532,6 +578,7 @@ def controller():
         "GreenBtn": "start_button_green",
         "Meeter": "Canvas/Meeter",
         "MeterText": "Canvas/Meeter/MeterText",
+        "lessonCount": len(LESSONS),
         **LINKS,
     }
     return obj(CTRL, [comp("MainMenuController", **fields)])
@@ -539,7 +586,8 @@ def controller():
 
 def main():
     canvas = obj("Canvas", [full_rect()], [
-        intro(), main_menu(), settings(), quit_confirmation(), car_garage(), driver_garage(),
+        intro(), main_menu(), settings(), licence_card(), quit_confirmation(), car_garage(),
+        driver_garage(),
         mode_choice(), parking_map(), traffic_school_map(), loading(), *fades(),
     ])
     sounds = obj("Audio", children=[

@@ -685,7 +685,9 @@ def controls():
 
 def hud():
     """The top row, its left end (level and timer) a row lower, under the
-    top-left banner slot (scene_kit.py)."""
+    top-left banner slot; the hit and coin counters in the middle of the top row,
+    clear of the 300x250 slot at the top right, since they show through the
+    panels that come with it (scene_kit.py)."""
     bar = "#1d3557cc"
 
     def counter(name, icon, position, component, content):
@@ -700,8 +702,8 @@ def hud():
 
     timer = counter("Timer", "clock_dial", (-310, 235),
                     [comp("TimeCounter", levelTime="Canvas/AllUI/HUD/Timer/Value")], "180")
-    hits = counter("Hits", "heart_red", (262, 320), [comp("HitCounter")], " 0/3")
-    coins = counter("Coins", "coin", (455, 320), [comp("coinCounter",
+    hits = counter("Hits", "heart_red", (-90, 320), [comp("HitCounter")], " 0/3")
+    coins = counter("Coins", "coin", (125, 320), [comp("coinCounter",
                                                       CoinText="Canvas/AllUI/HUD/Coins/Value")],
                     " 0")
     level = obj("Level", [rect((-520, 235), (200, 56)), comp("Image", sprite="bar", color=bar)], [

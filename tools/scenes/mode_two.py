@@ -11,7 +11,8 @@ line, kerbs with colliders on both sides and pavements; the junction at
 on Main Street (z = 70) and West Street (z = 130), a double line on East
 Street between z = 110 and 150.
 
-Each level is a route through the town (LEVELS): where it starts, the
+Each level is a route through the town (LEVELS, the lesson table in
+lessons.py, which menu.py reads for the level map too): where it starts, the
 junctions it goes through in order, where it ends, and the rules it meets
 on the way. From that the script builds, under the level's root: the route
 the autopilot drives, barriers closing every arm of those junctions the
@@ -30,24 +31,23 @@ Run it after changing the scene and commit both files.
 import math
 import sys
 
+from lessons import DOUBLE_LINE, LEVELS, E, N, S, W
 from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, comp, full_rect,
                        indicator_glow, indicator_lamps, length, level_panel, mesh, mul, obj,
                        readable_on, rect, right_of, sub, text, unit, write_scene)
 
 GC = "GameController"
 
-# Each fits the typed line (900 px at 28 px type) in one line.
-STATEMENTS = [
-    "Switch on the left indicator before you turn left.",
-    "At the stop line, brake until the car stands still.",
-    "Lights, stop line, left turn: one rule at a time.",
-    "Stop at the zebra: people crossing go first.",
-    "Never cross the double line: cars come the other way.",
-]
-RULES = ["Left turn", "Stop line", "Traffic lights", "Zebra crossing", "Double line"]
-SIGN_COLORS = ["#f4a261ff", "#e63946ff", "#2a9d8fff", "#f1faeeff", "#ffd166ff"]
-# The sign of each level's rule, as the shell draws it.
-SIGN_SPRITES = ["sign_turn", "sign_stop", "sign_lights", "sign_zebra", "sign_double_line"]
+# The rules' ids, as the checks record them (levels/traffic/rule_kind.h), and their names on
+# the licence card, which tells the player the rule they break most.
+RULE_NAMES = [("left-turn-indicator", "Indicating left"), ("stop-line", "Stopping at the line"),
+              ("red-light", "The red light"), ("zebra", "The zebra crossing"),
+              ("double-line", "The double line"), ("speed-limit", "The speed limit"),
+              ("hit", "Hazards")]
+# The town's speed limit, km/h, signed on the streets of the lessons that judge it:
+# above it for more than GRACE s is a minor fault, above SERIOUS a serious one.
+SPEED_LIMIT = dict(limit=30.0, serious=50.0, grace=1.0)
+SPEED_LESSONS = (3, 4, 5)
 
 # Colours of the town.
 GRASS = "#6a994eff"
@@ -74,33 +74,20 @@ ZS = [40, 100, 160, 220]  # the cross streets
 GATE_Z = -30             # Main Street's south end, at the school gate
 SIGNAL_NODE = (0, 100)
 ZEBRAS = [(0, 70), (-70, 130)]           # crossings, on north-south streets
-DOUBLE_LINE = ((70, 110), (70, 150))      # East Street, from and to
 
-N, E, S, W = (0, 1), (1, 0), (0, -1), (-1, 0)
 
-# The five lessons. start: (x, z) of the road's centre and the heading;
-# nodes: the junctions the route goes through, in order; end: (x, z) on the
-# last road. rules, by kind, each where it stands:
-#   turn: node (a left turn there)     stop: node (the stop line before it)
-#   signal: node (the lights)          zebra: crossing   line: the double line
-# pits: (x, z) of a roadworks pit, in the lane of the oncoming traffic.
-LEVELS = [
-    dict(title="Left turn", start=((0, -14), N), nodes=[(0, 40)], end=(-46, 40),
-         turn=[(0, 40)]),
-    dict(title="Stop line", start=((-70, 52), N), nodes=[(-70, 100), (-70, 160), (0, 160)],
-         end=(0, 206), stop=[(-70, 100)], turn=[(0, 160)], pits=[(-72, 132)]),
-    dict(title="Traffic lights", start=((0, -14), N), nodes=[(0, 40), (0, 100), (0, 160),
-                                                            (70, 160)],
-         end=(70, 206), signal=[(0, 100)], stop=[(0, 160)], turn=[(70, 160)],
-         pits=[(35, 162)]),
-    dict(title="Zebra crossing", start=((70, 52), N),
-         nodes=[(70, 100), (0, 100), (-70, 100), (-70, 160), (-70, 220)], end=(-28, 220),
-         turn=[(70, 100)], signal=[(0, 100)], zebra=[(-70, 130)], stop=[(-70, 160)]),
-    dict(title="Double line", start=((70, 208), S),
-         nodes=[(70, 160), (70, 100), (70, 40), (0, 40), (0, 100), (-70, 100)], end=(-70, 56),
-         line=[DOUBLE_LINE], stop=[(70, 100)], zebra=[(0, 70)], signal=[(0, 100)],
-         turn=[(0, 100), (-70, 100)], pits=[(-35, 98)], oncoming=True),
-]
+
+# Each lesson's lists, in lesson order, as the scene's components hold them.
+STATEMENTS = [lesson["statement"] for lesson in LEVELS]
+RULES = [lesson["rule"] for lesson in LEVELS]
+SIGN_SPRITES = [lesson["sign"][0] for lesson in LEVELS]
+SIGN_COLORS = [lesson["sign"][1] for lesson in LEVELS]
+LESSONS = range(1, len(LEVELS) + 1)
+# The rule card's signs, one per rule kind the checks judge (levels/traffic/rule_kind.h):
+# the card shows the sign of the rule its message speaks of.
+CARD_SIGNS = [("sign_turn", "#f4a261ff"), ("sign_stop", "#e63946ff"),
+              ("sign_lights", "#2a9d8fff"), ("sign_zebra", "#f1faeeff"),
+              ("sign_double_line", "#ffd166ff"), ("sign_speed", "#f1faeeff")]
 
 
 # --- Plane geometry (x, z); yaw 0 faces +Z, 90 faces +X -------------------
@@ -331,7 +318,7 @@ def walker(name, start, end, color, y=0.85):
     return obj(name, [
         comp("Mesh", shape="cylinder", size=[0.55, 1.2, 0.45], color=color),
         comp("BoxCollider", size=[0.7, 1.8, 0.7], isTrigger=True),
-        comp("Hazard", reason="Hit a pedestrian"),
+        comp("Hazard", reason="Hit a pedestrian", rule="zebra"),
         comp("Animator", states=[["Walk", 8.0, False, [], ["position", start, end]],
                                  ["Death", 0.6, False, [], ["rotation", [0, 0, 0], [85, 0, 0]]]]),
     ], [mesh("Head", "cylinder", (0.32, 0.32, 0.32), "#f4d6b8ff", (0, 0.8, 0)),
@@ -449,7 +436,15 @@ def level(i, plan):
                   sign(f"StopSign{k}", line_at, d_in, "cylinder", "#d62828ff", "STOP")]
     for k, node in enumerate(plan.get("signal", [])):
         d_in, _ = route.heading_at(node)
-        content.append(volume(f"Junction{k}", "Signal", sub(node, mul(d_in, 9)), d_in, 26))
+        # Judged at the stop line painted at the lights (traffic_lights), by the cycle of
+        # the heads this way in faces; the marker faces the way the car goes.
+        cycle = next(c for _, d, c in approaches() if d == d_in)
+        line_ahead = 9 - (MOUTH + 0.5)
+        content.append(volume(
+            f"Junction{k}", "Signal", sub(node, mul(d_in, 9)), d_in, 26,
+            children=[marker("StopLine", (0, line_ahead), N)],
+            components=[comp("SignalApproach", cycle=f"ENV/Lights/{cycle}",
+                             stopLine=f"Levels/Level{i}/Junction{k}/StopLine")]))
     for k, z in enumerate(plan.get("zebra", [])):
         d = route.heading_on(z)
         # The walkers start as the car comes within about 20 m of the crossing.
@@ -477,6 +472,11 @@ def level(i, plan):
                                 lane(sub(node, mul(d_in, MOUTH + 13)), d_in), d_in,
                                 turn_of(d_in, d_out)))
     content += [checkpoint(route), finish(route)]
+    root_components = []
+    if i in SPEED_LESSONS:
+        root_components.append(comp("SpeedLimit", **SPEED_LIMIT))
+        marks.append(sign("SpeedSign", add(route.start, mul(route.d0, 8)), route.d0, "cylinder",
+                          "#f1faeeff", f"{SPEED_LIMIT['limit']:.0f}"))
     if i == 4:
         # Child 0 is shown when the cutscene ends: the crossing's volume with its walkers.
         zebra = next(c for c in content if c.get("tag") == "Zebra")
@@ -485,8 +485,8 @@ def level(i, plan):
     start = marker("Start", lane(route.start, route.d0), route.d0)
     path = obj("Route", children=[marker(f"P{k}", p, N) for k, p in enumerate(route.points)],
                tag="Route")
-    return obj(f"Level{i}", children=[*content, *marks, *closures(route), path, start],
-               active=False), route
+    return obj(f"Level{i}", root_components,
+               children=[*content, *marks, *closures(route), path, start], active=False), route
 
 
 def oncoming_traffic():
@@ -498,7 +498,7 @@ def oncoming_traffic():
         a, b = [x + LANE, 0, z0 - 6], [x + LANE, 0, z1 + 6]
         out.append(obj(f"Oncoming{k}", [
             comp("BoxCollider", size=[1.8, 1.4, 4.2], isTrigger=True),
-            comp("Hazard", reason="Hit oncoming traffic"),
+            comp("Hazard", reason="Hit oncoming traffic", rule="double-line"),
             comp("Animator", defaultState="Drive" if k == 0 else "Wait", states=[
                 ["Drive", 8.0, True, [], ["position", a, b]],
                 ["Wait", 4.0, False, [[4.0, "Play", "Drive"]]],
@@ -648,24 +648,7 @@ def town():
 # each stands as near as it can with all of it in the picture) and the keyframe events,
 # [time, operation]; the rule event ends the cutscene, and the statement shows for 10 s
 # (level 1) or 5.5 s after it.
-CUTSCENES = [
-    dict(heading=N, tween=((2, 12), (2, 24), 2.0), lamps="indicator",
-         path=[(2, 30), (2, 37), (0, 41), (-6, 42), (-14, 42), (-20, 42)],
-         spot=[[-4, 0, 40]], cam1=(-40, 34), cam2=(-50, 36),
-         events=[[1.0, "LoadScene"], [3.0, "Indicator"]]),
-    dict(heading=N, tween=((-68, 76), (-68, 90.5), 3.0), lamps="brake",
-         spot=[[-63, 2.5, 93]], cam1=(-35, 28), cam2=(-30, 30),
-         events=[[1.0, "LoadScene2"], [4.2, "Brake"]]),
-    dict(heading=N, tween=((2, 76), (2, 90.3), 3.0), lamps="indicator",
-         spot=[[5, 4.2, 105], [4.8, 2.0, 93]], cam1=(30, 22), cam2=(25, 24),
-         events=[[1.0, "LoadScene"], [4.2, "Signal"]]),
-    dict(heading=N, tween=((-68, 110), (-68, 124.5), 3.0), lamps="indicator",
-         spot=[[-75, 0, 130], [-65, 1.7, 130]], cam1=(40, 30), cam2=(35, 30),
-         events=[[1.0, "LoadScene4"], [3.6, "WalkCitizen"]]),
-    dict(heading=S, tween=((68, 136), (68, 109.5), 4.0), lamps="brake",
-         spot=[[72, 0, 112]], cam1=(160, 30), cam2=(165, 30),
-         events=[[1.0, "LoadScene5"], [5.2, "Brake"]], oncoming=((72, 96), (72, 150), 5.0)),
-]
+CUTSCENES = [lesson["cutscene"] for lesson in LEVELS]
 CAMERA_FOV = 55.0
 DEMO = CARS[1]  # the school's own car, a saloon
 
@@ -885,7 +868,9 @@ def controls():
 def hud():
     """The top row in the parking levels' style: dark bars, each with an icon or a caption
     and its value; its left end (level, timer, pause) a row lower, under the top-left banner
-    slot (scene_kit.py). The texts the game writes stay where the level binds them
+    slot (scene_kit.py); the two coin counters in the middle of the top row, clear of the
+    300x250 slot at the top right, since they show through the panels that come with it.
+    The texts the game writes stay where the level binds them
     (HUD/LevelNum, Timer, Balance, LevelCoins)."""
     bar = "#1d3557cc"
 
@@ -904,13 +889,13 @@ def hud():
     return obj("HUD", [full_rect()], [
         backing("LevelBar", (-520, 235)),
         backing("TimerBar", (-310, 235), icon="clock_dial"),
-        backing("EarnedBar", (262, 320), caption="EARNED"),
-        backing("BalanceBar", (455, 320), icon="coin"),
+        backing("EarnedBar", (-90, 320), caption="EARNED"),
+        backing("BalanceBar", (125, 320), icon="coin"),
         text("LevelTitle", "LEVEL", (-560, 235), (100, 50), font=24, color="#a8dadcff"),
         text("LevelNum", "1", (-470, 235), (60, 50), font=34),
         text("Timer", "180", (-290, 235), (130, 50), font=30),
-        text("Balance", " 0", (475, 320), (130, 50), font=30),
-        text("LevelCoins", "0", (300, 320), (100, 50), font=30, color="#ffd166ff"),
+        text("Balance", " 0", (145, 320), (130, 50), font=30),
+        text("LevelCoins", "0", (-52, 320), (100, 50), font=30, color="#ffd166ff"),
         text("Instruction", "", (0, 180), (1000, 50), font=28),
         button("PauseBtn", "II", [gp("Pause")], (-580, 160), (80, 70)),
         button("ControlBtn", "Wheel", [gp("ChangeControl")], (-580, 70), (80, 70), font=20),
@@ -933,13 +918,14 @@ def typewriter():
 
 
 def canvas():
+    # The rule card: the message (a fault's names what the car did and the limit, so it may
+    # take two lines) with the sign of its rule to its left, outside the text.
     warning = obj("RuleWarning", [
-        rect((0, 150), (900, 120)),
+        rect((50, 150), (820, 120)),
         comp("Image", sprite="panel", color="#1d3557e6"),
-        comp("Text", text="", fontSize=30, color="#f1faeeff", align="center"),
-    ], [obj(f"Sign{i}", [rect((-400, 0), (90, 90)),
-                         comp("Image", sprite=SIGN_SPRITES[i - 1], color=SIGN_COLORS[i - 1])],
-            active=False) for i in range(1, 6)], active=False)
+        comp("Text", text="", fontSize=28, color="#f1faeeff", align="center"),
+    ], [obj(f"Sign{i}", [rect((-465, 0), (90, 90)), comp("Image", sprite=sprite, color=color)],
+            active=False) for i, (sprite, color) in enumerate(CARD_SIGNS, 1)], active=False)
     # The statement: a band along the top, under the HUD's row (y 210 to 260),
     # so that the demonstration stays in sight below it.
     statement = obj("Statement", [rect((0, 140), (880, 100)),
@@ -949,17 +935,26 @@ def canvas():
                            comp("Image", sprite=SIGN_SPRITES[i - 1], color=SIGN_COLORS[i - 1])],
               [text("Name", RULES[i - 1], (440, -24), (700, 40), font=28,
                     color="#ffd166ff")], active=False)
-          for i in range(1, 6)],
+          for i in LESSONS],
     ], active=False)
     # The panels come with the 300x250 banner at the top right and the one
     # along the bottom (scene_kit.level_panel).
+    # The drive's account (LessonResult): its stars, score and faults by class, and the
+    # first three faults as the player read them.
     complete = level_panel("CompletePanel", [
-        text("Title", "Level complete!", (0, 200), (520, 80), font=56),
-        text("Reward", "+250 coins", (0, 110), (520, 50), font=34, color="#ffd166ff"),
-        button("Next", "Next", [gp("Next")], (0, -20)),
-        button("Restart", "Restart", [gp("Restart")], (-160, -140)),
-        button("Home", "Home", [gp("Home")], (160, -140)),
-    ])
+        text("Title", "Level complete!", (0, 215), (520, 70), font=52),
+        obj("Stars", [rect((0, 150), (300, 64)), comp("StarRow")], [
+            obj(f"Star{k}", [rect((-90 + 90 * k, 0), (64, 64)),
+                             comp("Image", sprite="star", color="#ffffff40")]) for k in range(3)]),
+        text("Reward", "+250 coins", (-150, 95), (260, 44), font=30, color="#ffd166ff"),
+        text("Score", "", (120, 95), (340, 44), font=28, color="#a8dadcff"),
+        text("Faults", "", (0, 20), (560, 100), font=20),
+        button("Next", "Next", [gp("Next")], (0, -70)),
+        button("Restart", "Restart", [gp("Restart")], (-160, -170)),
+        button("Home", "Home", [gp("Home")], (160, -170)),
+    ], components=[comp("LessonResult", Stars="Canvas/CompletePanel/Content/Stars",
+                        Score="Canvas/CompletePanel/Content/Score",
+                        Faults="Canvas/CompletePanel/Content/Faults")])
     fail = level_panel("FailPanel", [
         text("Title", "Level failed", (0, 200), (520, 80), font=56),
         # Says why, in one line: "Time up" or the hazard that ended the drive.
@@ -990,13 +985,20 @@ def canvas():
     burst = obj("CoinBurst", [rect((0, 150), (200, 200)),
                               comp("ParticleBurst", effect="coins", duration=1.0,
                                    flyTo="Canvas/HUD/LevelCoins")])
+    # The instructor's hint: one line on a pill under the rule card, above the road ahead,
+    # clear of the HUD's rows and of the driving controls (Instructor).
+    hint = obj("Hint", [rect((50, 62), (760, 44)), comp("Image", sprite="panel",
+                                                         color="#0b132bcc"),
+                        comp("Text", text="", fontSize=24, color="#ffd166ff")], active=False)
     return obj("Canvas", [full_rect()], [
         obj("TimerRoot", [full_rect()], [obj("Clock", [
             rect((-300, 320), (200, 50)), comp("TimeCounter", levelTime="Canvas/HUD/Timer")])]),
         # The typed instruction and the rule messages lie under the panels.
-        hud(), controls(), burst, check, warning, statement, typewriter(), engine, seat_belt,
+        hud(), controls(), burst, check, warning, hint, statement, typewriter(), engine,
+        seat_belt,
         complete, fail, pause,
         obj("CoinHud", [comp("coinCounter", CoinText="Canvas/HUD/Balance")]),
+        obj("Instructor", [comp("Instructor", Hint="Canvas/Hint", lead=3.0, earlyLead=6.0)]),
     ])
 
 
@@ -1008,7 +1010,7 @@ def game_controller():
         PausePanel="Canvas/PausePanel", StatmentPanel="Canvas/Statement", ENV="ENV",
         Instructiontxt=warning, levelStatment="Canvas/HUD/Instruction", RccCamera="RccCamera",
         TrafficLights="ENV/TrafficLights", stamentWaning=warning,
-        Signals=[f"{warning}/Sign{i}" for i in range(1, 6)],
+        Signals=[f"{warning}/Sign{i}" for i in range(1, len(CARD_SIGNS) + 1)],
         GPMusic="Audio/GPMusic", FinishMusic="Audio/FinishMusic", controlNumb=0,
         Controlls="Canvas/Controls", CheckParticle="Canvas/CheckParticle",
         EngineBtn="Canvas/EngineBtn", CheckSound="Audio/CheckSound", SeatBelt="Canvas/SeatBelt",
@@ -1063,21 +1065,21 @@ def main():
         # What the scene received from the menu, for the automation.
         obj("CarryOverProbe", [comp("CarryOverProbe")]),
         game_controller(),
-        obj("LevelLoad", [comp("LevelLoad", levels=[f"Levels/Level{i}" for i in range(1, 6)],
+        obj("LevelLoad", [comp("LevelLoad", levels=[f"Levels/Level{i}" for i in LESSONS],
                                LevelNum="Canvas/HUD/LevelNum",
-                               CarPosition=[f"Levels/Level{i}/Start" for i in range(1, 6)])]),
+                               CarPosition=[f"Levels/Level{i}/Start" for i in LESSONS])]),
         # The garage's choice, switched on here; it registers as the rule checks' car.
         obj("CarLoader", [comp("LoadCAr", Players=[f"Cars/{c['name']}" for c in CARS])]),
         obj("CutSceneController", [comp(
-            "CutSceneController", Scenes=[f"CutScenes/CutScene{i}" for i in range(1, 6)],
+            "CutSceneController", Scenes=[f"CutScenes/CutScene{i}" for i in LESSONS],
             Statement="Canvas/Statement",
-            Signals=[f"Canvas/Statement/Sign{i}" for i in range(1, 6)])]),
+            Signals=[f"Canvas/Statement/Sign{i}" for i in LESSONS])]),
         obj("RccCamera", [comp("Camera", fov=60.0, background="#8ecae6ff"),
                           comp("DrivingCamera", distance=7.0, height=3.2)],
             position=[2, 3.2, -21]),
         town(),
         obj("Levels", children=[root for root, _ in built]),
-        obj("CutScenes", children=[cutscene(i) for i in range(1, 6)]),
+        obj("CutScenes", children=[cutscene(i) for i in LESSONS]),
         obj("Cars", children=[player_car(c) for c in CARS]),
         sounds(),
         canvas(),

@@ -64,11 +64,13 @@ def panel(name, children, color="#1d3557e6", active=False, components=()):
                children, active=active)
 
 
-def level_panel(name, children, color="#1d3557e6"):
+def level_panel(name, children, color="#1d3557e6", components=()):
     """A level's pause, fail or complete panel, which the game shows with the 300x250 banner:
     its content (laid out about x 0) keeps to the room left of that banner, at PANEL_X, while
-    the banner is on screen, and is centred while it is not (BannerRoom)."""
-    content = obj("Content", [full_rect(), comp("BannerRoom", besideX=float(PANEL_X))], children)
+    the banner is on screen, and is centred while it is not (BannerRoom). `components` go on
+    the content."""
+    content = obj("Content", [full_rect(), comp("BannerRoom", besideX=float(PANEL_X)),
+                              *components], children)
     return panel(name, [content], color=color)
 
 

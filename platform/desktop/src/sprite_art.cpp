@@ -347,7 +347,8 @@ bool has(std::string_view name, std::string_view word) {
 
 // Road signs for the rules the traffic school teaches: a plate (white, so
 // the Image's colour paints it) with its symbol in dark ink. `kind` is one
-// of "turn", "stop", "lights", "zebra", "double"; any other is a plain plate.
+// of "turn", "stop", "lights", "zebra", "double", "speed"; any other is a
+// plain plate.
 Shape sign_shape(std::string_view kind) {
   const Ink ink = grey(0.16f);
   if (kind == "turn") {  // round, an arrow turning left
@@ -395,6 +396,13 @@ Shape sign_shape(std::string_view kind) {
       return stripes ? ink : kWhite;
     };
   }
+  if (kind == "speed") {  // round, a broad ring inside its edge, as limits are signed
+    return [ink](glm::vec2 p) {
+      const float r = glm::length(p);
+      if (r >= 0.94f) return kNone;
+      return r > 0.7f ? ink : kWhite;
+    };
+  }
   if (kind == "double") {  // a square plate, two lines side by side
     return [ink](glm::vec2 p) {
       if (rounded_box(p, {0.92f, 0.92f}, 0.18f) >= 0.0f) return kNone;
@@ -416,7 +424,7 @@ SpriteArt shaped_sprite(std::string_view raw_name) {
     return art;
   }
   if (name.starts_with("sign_")) {
-    const std::string_view kinds[] = {"turn", "stop", "lights", "zebra", "double"};
+    const std::string_view kinds[] = {"turn", "stop", "lights", "zebra", "double", "speed"};
     std::string_view kind = "plate";
     for (std::string_view k : kinds) {
       if (has(name, k)) kind = k;

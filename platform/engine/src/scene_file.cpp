@@ -6,7 +6,6 @@
 #include <climits>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <sstream>
 #include <unordered_map>
 
@@ -187,6 +186,8 @@ class Builder {
       create(objs[i], "/objects/" + std::to_string(i), -1, 1);
     }
     for (std::size_t k = 0; k < pending_.size(); ++k) bind_from_file(k);
+    // With everything bound, the fields that check what they refer to.
+    for (std::size_t k = 0; k < pending_.size(); ++k) check_fields(k);
     // The scene stands: keep each component's JSON and let the rest of the document go.
     // Moving a JSON object keeps its members where they are, and so the fields' pointers.
     for (std::size_t k = 0; k < pending_.size(); ++k) {
@@ -243,9 +244,6 @@ class Builder {
 
   // Objects created so far, for clean-up after a failure.
   const std::vector<ObjectRef>& roots() const { return roots_; }
-  // What a scene that loads may still be told: a tag no code knows, once
-  // per tag with its first object.
-  const std::vector<SceneError>& warnings() const { return warnings_; }
 
   ObjectRef object_field(const json& j, const JsonSource& src) const {
     if (auto it = proto_.object_of.find(&j); it != proto_.object_of.end()) {
@@ -332,9 +330,8 @@ class Builder {
         if (!v.is_string()) fail_at(p, "a string", v);
         o.set_tag(v.get<std::string>());
         step(Kind::kTag, self).text = o.tag();
-        if (!world_.registry().knows_tag(o.tag()) && unknown_tags_.insert(o.tag()).second) {
-          warnings_.push_back({p, "tag \"" + o.tag() + "\" of " + o.path() +
-                                      " is a tag no code knows (a rule that never fires?)"});
+        if (world_.registry().declares_tags() && !world_.registry().knows_tag(o.tag())) {
+          fail_at(p, "a tag the game knows (a misspelt rule never fires)", v);
         }
       } else if (key == "active") {
         if (!v.is_boolean()) fail_at(p, "true or false", v);
@@ -405,6 +402,19 @@ class Builder {
     }
   }
 
+  void check_fields(std::size_t k) const {
+    const ScenePrototype::ProtoComponent& pc = proto_.components[k];
+    for (const auto& bound : pc.fields) {
+      if (!bound.field->check) continue;
+      const JsonSource src(*this, *bound.value, pc.pointer, bound.key);
+      try {
+        bound.field->check(*added_[k], src);
+      } catch (const Fault& e) {
+        throw SceneError{src.pointer(), e.what()};
+      }
+    }
+  }
+
   static void read_field(Component& c, const FieldInfo& f, const JsonSource& src) {
     try {
       f.read(c, src);
@@ -421,8 +431,6 @@ class Builder {
   std::unordered_map<std::uint32_t, int> creation_index_;  // object slot -> creation index
   std::vector<json*> pending_;                             // components' JSON, while recording
   std::vector<Component*> added_;                          // in the order added
-  std::vector<SceneError> warnings_;
-  std::set<std::string> unknown_tags_;
 };
 
 ObjectRef JsonSource::as_object() const {
@@ -482,9 +490,6 @@ bool build_from_text(World& world, std::string_view text, const std::string& nam
       return false;
     }
     builder.build(doc);
-    for (const SceneError& w : builder.warnings()) {
-      world.log().warning(name + ": " + w.pointer + ": " + w.message);
-    }
     return true;
   } catch (const json::parse_error& e) {
     // e.byte is the offset of the fault; show it as a line number.

@@ -1,5 +1,7 @@
 #include "platform/headless/src/banner_clearance.h"
 
+#include <string_view>
+
 #include "platform/engine/world.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/widgets.h"
@@ -24,6 +26,7 @@ constexpr ScreenModel kScreens[] = {
 struct Element {
   std::string path;
   ScreenRect rect;
+  bool counter = false;
 };
 
 template <class T>
@@ -44,6 +47,20 @@ bool shows_text(const Object& o) {
   return t && t->alive() && t->enabled() && t->text.find_first_not_of(" \t\n") != std::string::npos;
 }
 
+// A figure: digits, with blanks and the signs of a count, a time or a sum
+// between them (" 1500", "0/3", "02:59", "+50").
+bool shows_figure(const std::string& text) {
+  bool digit = false;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (std::string_view(" \t+-/:.,").find(c) == std::string_view::npos) {
+      return false;
+    }
+  }
+  return digit;
+}
+
 bool is_backdrop(const Object& o, const ScreenRect& r, const ScreenRect& screen) {
   const Image* image = o.get_component<Image>();
   if (!image || !image->alive() || !image->enabled() || !image->shown || image->color.a < 0.5f) {
@@ -58,12 +75,16 @@ void collect(const ObjectRef& ref, const ScreenRect& screen, std::vector<Element
   if (!o || !o->active_in_hierarchy()) return;
   if (const Rect* rect = o->get_component<Rect>(); rect && rect->enabled()) {
     const ScreenRect r = rect->screen_rect(screen);
-    if (is_backdrop(*o, r, screen)) out.clear();
+    // A counter shows through a panel: players read their coins and hits
+    // behind the result panel.
+    if (is_backdrop(*o, r, screen)) std::erase_if(out, [](const Element& e) { return !e.counter; });
     if (is_control(*o)) {
       out.push_back({o->path(), r});
       return;  // its label is inside it
     }
-    if (shows_text(*o)) out.push_back({o->path(), r});
+    if (shows_text(*o)) {
+      out.push_back({o->path(), r, shows_figure(o->get_component<Text>()->text)});
+    }
   }
   for (const ObjectRef& c : o->children()) collect(c, screen, out);
 }

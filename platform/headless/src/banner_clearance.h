@@ -8,7 +8,9 @@
 // (button, slider, drive button, steering wheel; with the labels inside it)
 // and every text that shows something. A panel's backdrop - a shown image,
 // at least half opaque, over the whole screen - hides what was drawn before
-// it, so a panel's screen is that panel.
+// it, so a panel's screen is that panel; only a counter (a text showing a
+// figure: " 1500", "0/3", "02:59") shows through it, as players read their
+// coins and hits behind a result panel.
 #pragma once
 
 #include <string>

@@ -21,6 +21,7 @@ std::vector<CommandSpec> effect_commands();       // expect particles, texoffset
 std::vector<CommandSpec> analytics_commands();    // analytics ..., expect analytics
 std::vector<CommandSpec> ads_commands();          // ads, ad, consent, app, expect banner ...
 std::vector<CommandSpec> window_commands();       // screenshot
+std::vector<CommandSpec> record_commands();       // expect records, expect record
 
 // The table entry for an expectation ("expect " + name).
 CommandSpec expectation(std::string name, std::string shape, CheckFn check);

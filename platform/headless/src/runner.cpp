@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 
 #include "platform/engine/fault.h"
 #include "platform/headless/src/command_table.h"
@@ -46,13 +47,41 @@ bool read_script(const std::string& path, std::string& text, std::string& error)
   return true;
 }
 
+// A line as the terminal should show it: a control byte a script or the game holds (an
+// escape sequence, a stray newline) is written as \t, \n, \r or \xHH, so that it can neither
+// split the one line a fault gets nor act on the terminal.
+std::string printable(std::string_view line) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(line.size());
+  for (const char c : line) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7f) {
+      out += c;
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else {
+      out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
+    }
+  }
+  return out;
+}
+
+void say(std::ostream& out, std::string_view line) {
+  out << printable(line) << std::endl;
+}
+
 }  // namespace
 
 int run_script(const RunnerOptions& options, const SessionFactory& factory, std::ostream& out) {
   const std::string& file = options.script;
   std::string text, error;
   if (!read_script(file, text, error)) {
-    out << file << ": cannot read the script: " << error << std::endl;
+    say(out, file + ": cannot read the script: " + error);
     return 2;
   }
   const CommandTable table;
@@ -60,7 +89,7 @@ int run_script(const RunnerOptions& options, const SessionFactory& factory, std:
   script.file = file;
   ParseError bad;
   if (!parse_script(text, table, ParseOptions{.windowed = options.windowed}, script, bad)) {
-    out << file << ":" << bad.line << ": " << bad.what << std::endl;
+    say(out, file + ":" + std::to_string(bad.line) + ": " + bad.what);
     return 2;
   }
 
@@ -71,7 +100,7 @@ int run_script(const RunnerOptions& options, const SessionFactory& factory, std:
   config.data_dir = options.data_dir;
   if (config.data_dir.empty()) {
     if (!temp.create("lplate-script-", error)) {
-      out << file << ": no data directory: " << error << std::endl;
+      say(out, file + ": no data directory: " + error);
       return 2;
     }
     config.data_dir = temp.path();
@@ -84,7 +113,7 @@ int run_script(const RunnerOptions& options, const SessionFactory& factory, std:
   for (const Command& cmd : script.commands) {
     const std::string where = file + ":" + std::to_string(cmd.line);
     if (cmd.entry->starts_game && !ctx.started() && !ctx.start()) {
-      out << where << ": " << ctx.stop_reason() << std::endl;
+      say(out, where + ": " + ctx.stop_reason());
       return 2;
     }
     Outcome o;
@@ -96,17 +125,17 @@ int run_script(const RunnerOptions& options, const SessionFactory& factory, std:
       o = Outcome::stop(std::string("the run broke off: ") + e.what());
     }
     if (o.kind == Outcome::Kind::kStop) {
-      out << where << ": " << o.detail << std::endl;
+      say(out, where + ": " + o.detail);
       return 2;
     }
     if (!ctx.stop_reason().empty()) {
-      out << where << ": " << ctx.stop_reason() << std::endl;
+      say(out, where + ": " + ctx.stop_reason());
       return 2;
     }
     if (o.kind == Outcome::Kind::kPassed) ++passed;
     if (o.kind == Outcome::Kind::kFailed) {
       ++failed;
-      out << "FAIL " << where << ": " << cmd.text << " -- got " << o.detail << std::endl;
+      say(out, "FAIL " + where + ": " + cmd.text + " -- got " + o.detail);
     }
   }
   out << passed << " passed, " << failed << " failed" << std::endl;

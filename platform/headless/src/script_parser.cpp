@@ -6,10 +6,6 @@ namespace lp {
 
 namespace {
 
-bool is_blank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
 std::string_view trimmed(std::string_view s) {
   while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
   while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
@@ -64,8 +60,13 @@ bool read_arg(const ShapeToken& token, const Word& w, Arg& arg, std::string& why
     case T::kSeconds:
     case T::kNumber: {
       const auto v = w.quoted ? std::nullopt : read_decimal(w.text);
-      if (!v || (token.type == T::kSeconds && *v < 0)) {
-        why = token.type == T::kSeconds ? "a number of seconds, 0 or more" : "a decimal number";
+      // A day of game time is far past any level's 180 s, and keeps a typo
+      // from running frames for ever (or, past 10^13 s, from overflowing the
+      // clock's ticks into a wait that ends at once).
+      constexpr double kMostSeconds = 86'400;
+      if (!v || (token.type == T::kSeconds && !(*v >= 0 && *v <= kMostSeconds))) {
+        why =
+            token.type == T::kSeconds ? "a number of seconds from 0 to 86400" : "a decimal number";
         return false;
       }
       arg.number = *v;
@@ -258,109 +259,13 @@ bool parse_command(const std::vector<Word>& words, std::size_t first, const Comm
   return parse_args(words, first + entry->name_words.size(), table, command, error);
 }
 
-namespace {
-
-struct Line {
-  int number = 0;
-  std::string text;  // trimmed, a row's value put in for its name
-};
-
-// Every $NAME in `text`, inside quotes too, becomes `value`.
-std::string with_value(std::string_view text, const std::string& name, const std::string& value) {
-  const std::string key = "$" + name;
-  std::string out;
-  std::size_t from = 0;
-  for (std::size_t at; (at = text.find(key, from)) != std::string_view::npos;
-       from = at + key.size()) {
-    out.append(text.substr(from, at - from));
-    out += value;
-  }
-  out.append(text.substr(from));
-  return out;
-}
-
-bool is_word(std::string_view line, std::string_view word) {
-  return line == word || (line.size() > word.size() && line.substr(0, word.size()) == word &&
-                          is_blank(line[word.size()]));
-}
-
-// Splits the script into its command lines, with each table (for NAME in V1 V2 ... / end)
-// written out once per value, in order. Tables may hold tables.
-// `open_for` is the line of the for whose rows are being read, 0 outside any.
-bool expand_lines(const std::vector<Line>& in, std::size_t& at, int open_for,
-                  std::vector<Line>& out, ParseError& error) {
-  std::vector<Word> words;
-  while (at < in.size()) {
-    const Line& line = in[at++];
-    if (is_word(line.text, "end")) {
-      if (line.text != "end") {
-        error = {line.number, "end takes no words after it"};
-        return false;
-      }
-      if (open_for != 0) return true;
-      error = {line.number, "end without its for"};
-      return false;
-    }
-    if (!is_word(line.text, "for")) {
-      out.push_back(line);
-      continue;
-    }
-    std::string why;
-    if (!split_words(line.text, words, why)) {
-      error = {line.number, why};
-      return false;
-    }
-    // for NAME... in VALUE...: the names up to the first unquoted "in", the values after it.
-    std::size_t in_at = 1;
-    while (in_at < words.size() && !(words[in_at].text == "in" && !words[in_at].quoted) &&
-           !words[in_at].quoted) {
-      ++in_at;
-    }
-    const std::size_t names = in_at - 1;
-    if (in_at >= words.size() || words[in_at].quoted || names == 0 || in_at + 1 == words.size()) {
-      error = {line.number,
-               "for takes names, in, and the values of its rows: for NAME in V1 V2, or "
-               "for A B in A1 B1 A2 B2"};
-      return false;
-    }
-    const std::size_t values = words.size() - in_at - 1;
-    if (values % names != 0) {
-      error = {line.number, "for has " + std::to_string(names) +
-                                " names, so its values come in "
-                                "rows of " +
-                                std::to_string(names) + "; " + std::to_string(values) +
-                                " values do not"};
-      return false;
-    }
-    // A longer name first, so that $CARS is not read as $CAR and an S.
-    std::vector<std::size_t> order(names);
-    for (std::size_t n = 0; n < names; ++n) order[n] = n;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-      return words[1 + a].text.size() > words[1 + b].text.size();
-    });
-    std::vector<Line> body;
-    if (!expand_lines(in, at, line.number, body, error)) return false;
-    for (std::size_t row = in_at + 1; row < words.size(); row += names) {
-      for (const Line& b : body) {
-        std::string text = b.text;
-        for (std::size_t n : order) text = with_value(text, words[1 + n].text, words[row + n].text);
-        out.push_back({b.number, std::move(text)});
-      }
-    }
-  }
-  if (open_for != 0) {
-    error = {open_for, "this for has no end"};
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 bool parse_script(std::string_view text, const CommandTable& table, const ParseOptions& options,
                   Script& script, ParseError& error) {
   script.commands.clear();
-  std::vector<Line> lines;
+  // Some editors start a UTF-8 file with this mark; it is not part of the first line.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  std::vector<ScriptLine> lines;
   int number = 0;
   std::size_t pos = 0;
   while (pos < text.size()) {
@@ -372,12 +277,11 @@ bool parse_script(std::string_view text, const CommandTable& table, const ParseO
     if (line.empty() || line.front() == '#') continue;
     lines.push_back({number, std::string(line)});
   }
-  std::vector<Line> expanded;
-  std::size_t at = 0;
-  if (!expand_lines(lines, at, 0, expanded, error)) return false;
+  std::vector<ScriptLine> written;
+  if (!write_out_tables(lines, options.limits, written, error)) return false;
 
   std::vector<Word> words;
-  for (const Line& line : expanded) {
+  for (const ScriptLine& line : written) {
     std::string why;
     if (!split_words(line.text, words, why)) {
       error = {line.number, why};

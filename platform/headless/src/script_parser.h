@@ -8,6 +8,7 @@
 
 #include "platform/headless/src/command.h"
 #include "platform/headless/src/command_table.h"
+#include "platform/headless/src/script_tables.h"
 
 namespace lp {
 
@@ -23,10 +24,13 @@ struct ParseError {
 
 struct ParseOptions {
   bool windowed = false;  // commands that need a window are refused without one
+  TableLimits limits = {};
 };
 
-// Reads every line of `text`. On the first line that is not a command of
-// `table` with the arguments it takes, returns false with `error` set.
+// Reads every line of `text` (a UTF-8 byte order mark before the first is
+// skipped), its tables written out within `options.limits`. On the first line
+// that is not a command of `table` with the arguments it takes, returns false
+// with `error` set.
 bool parse_script(std::string_view text, const CommandTable& table, const ParseOptions& options,
                   Script& script, ParseError& error);
 

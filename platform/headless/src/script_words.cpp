@@ -2,11 +2,9 @@
 
 namespace lp {
 
-namespace {
 bool is_blank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
-}  // namespace
 
 bool split_words(std::string_view line, std::vector<Word>& words, std::string& error) {
   words.clear();

@@ -13,6 +13,10 @@ struct Word {
   bool operator==(const Word&) const = default;
 };
 
+// The blanks that part words and are trimmed from a line's ends: space and
+// tab, the CR of a line that ends in CR LF, vertical tab and form feed.
+bool is_blank(char c);
+
 // Words are separated by blanks (spaces, tabs). A word that starts with a
 // double quote runs to the next unescaped one and may hold blanks; inside it
 // \" stands for " and \\ for \ (any other backslash is kept as written). A

@@ -61,6 +61,28 @@ const T& need(const Value& v, const char* what) {
   return *p;
 }
 
+// Every keyframe event names an operation some component of the
+// Animator's object has, taking the event's argument: a misspelt event is
+// refused with the scene, not found only when it fires.
+void check_events(const Animator& a, const FieldSource& states) {
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    auto clip = states.at(i);
+    if (clip->size() <= 3) continue;
+    auto events = clip->at(3);
+    for (std::size_t k = 0; k < events->size(); ++k) {
+      auto e = events->at(k);
+      const std::string op = e->at(1)->as_string();
+      const ArgKind kind = e->size() == 3 ? arg_kind(read_op_arg(*e->at(2))) : ArgKind::kNone;
+      bool found = false;
+      for (const auto& c : a.owner().components()) found = found || c->class_info().op(op, kind);
+      if (!found) {
+        e->at(1)->fail("an operation of a component on " + a.owner().path() + " taking " +
+                       arg_kind_name(kind));
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void FieldCodec<AnimationClip>::read(AnimationClip& f, const FieldSource& s) {
@@ -147,7 +169,7 @@ void FieldCodec<AnimationClip>::set(AnimationClip& f, const Value& v) {
 }
 
 void Animator::describe(ClassBuilder<Animator>& c) {
-  c.field("states", &Animator::states);
+  c.field("states", &Animator::states, check_events);
   c.field("defaultState", &Animator::defaultState);
   c.op("Play", &Animator::Play);
 }

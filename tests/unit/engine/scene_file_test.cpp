@@ -111,21 +111,26 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
-// A misspelt tag loads (the scene is still whole) but is told once, at its
-// first object; tags the registry knows, and the default, are not.
-TEST(SceneFile, WarnsOnceAboutATagNoCodeKnows) {
+// Once the game declares its tags, a misspelt one (a rule that would never
+// fire) is refused with the scene, in one line naming it; the declared tags
+// and the default load.
+TEST(SceneFile, RefusesATagTheGameDoesNotKnow) {
   Fixture f;
   f.registry.add_tags(std::array{"Finish"});
-  ASSERT_TRUE(load(f, R"({"objects": [
-    {"name": "Bay", "tag": "Finish"}, {"name": "Lane", "tag": "Untagged"},
-    {"name": "Cones", "children": [{"name": "A", "tag": "Hitt"}, {"name": "B", "tag": "Hitt"}]}
+  ASSERT_TRUE(load(f, R"({"objects": [{"name": "Bay", "tag": "Finish"},
+                                       {"name": "Lane", "tag": "Untagged"}]})"));
+  EXPECT_TRUE(f.log.lines().empty());
+  Fixture g;
+  g.registry.add_tags(std::array{"Finish"});
+  EXPECT_FALSE(load(g, R"({"objects": [
+    {"name": "Bay", "tag": "Finish"},
+    {"name": "Cones", "children": [{"name": "A", "tag": "Hitt"}]}
   ]})"));
-  ASSERT_EQ(f.log.lines().size(), 1u);
-  EXPECT_EQ(f.log.lines()[0].level, LogLevel::kWarning);
-  EXPECT_EQ(f.log.lines()[0].text,
-            "test.json: /objects/2/children/0/tag: tag \"Hitt\" of Cones/A is a tag no code "
-            "knows (a rule that never fires?)");
-  EXPECT_EQ(f.world->find_path("Cones/B")->tag(), "Hitt");
+  ASSERT_EQ(g.log.lines().size(), 1u);
+  EXPECT_EQ(g.log.lines()[0].text,
+            "test.json: /objects/1/children/0/tag: expected a tag the game knows (a misspelt rule "
+            "never fires), got \"Hitt\"");
+  EXPECT_FALSE(g.world->find_path("Bay"));
 }
 
 // Objects nested `depth` deep, each the only child of the one above.

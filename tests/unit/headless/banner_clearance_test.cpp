@@ -13,9 +13,9 @@
 namespace lp::test {
 namespace {
 
-// A HUD with a button along the bottom edge, a blank text there and a label
-// in the top right corner; then, when `panel`, a panel over all of it with
-// one button in the middle.
+// A HUD with a button along the bottom edge, a blank text there, and a
+// counter ("9") and its caption in the top right corner; then, when `panel`,
+// a panel over all of it with one button in the middle.
 std::string scene(bool panel) {
   std::string objects = R"([
     {"name": "Canvas", "components": [{"type": "Rect", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}],
@@ -26,7 +26,10 @@ std::string scene(bool panel) {
                                        {"type": "Text", "text": "  "}]},
       {"name": "Corner", "components": [{"type": "Rect", "anchorMin": [1, 1], "anchorMax": [1, 1],
                                          "position": [-60, -30], "size": [100, 40]},
-                                        {"type": "Text", "text": "9"}]})";
+                                        {"type": "Text", "text": "9"}]},
+      {"name": "Caption", "components": [{"type": "Rect", "anchorMin": [1, 1], "anchorMax": [1, 1],
+                                          "position": [-60, -60], "size": [100, 20]},
+                                         {"type": "Text", "text": "Coins"}]})";
   if (panel) {
     objects += R"(,
       {"name": "Panel", "components": [{"type": "Rect", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
@@ -65,8 +68,8 @@ TEST(BannerClearance, NamesWhatEachBannerCoversOnBothScreens) {
   ads.banners = {banner(1, AdPosition::kBottom, AdSize::anchored_adaptive(AdSize::kFullWidth)),
                  banner(2, AdPosition::kTopRight, AdSize::medium_rectangle())};
   EXPECT_EQ(overlaps_text(false, ads),
-            "1 Canvas/Bottom 1280x720; 2 Canvas/Corner 1280x720; "
-            "1 Canvas/Bottom 19.5:9; 2 Canvas/Corner 19.5:9; ");
+            "1 Canvas/Bottom 1280x720; 2 Canvas/Corner 1280x720; 2 Canvas/Caption 1280x720; "
+            "1 Canvas/Bottom 19.5:9; 2 Canvas/Corner 19.5:9; 2 Canvas/Caption 19.5:9; ");
   // Banners elsewhere cover nothing; the blank text under the bottom one
   // shows nothing to cover.
   ads.banners = {banner(0, AdPosition::kTopLeft, AdSize::banner())};
@@ -75,12 +78,15 @@ TEST(BannerClearance, NamesWhatEachBannerCoversOnBothScreens) {
   EXPECT_EQ(overlaps_text(false, ads), "");
 }
 
-TEST(BannerClearance, APanelsBackdropHidesWhatLiesUnderIt) {
+// ... except a counter, which players read through the panel.
+TEST(BannerClearance, APanelsBackdropHidesWhatLiesUnderItButACounter) {
   AdsScreen ads;
   ads.banners = {banner(1, AdPosition::kBottom, AdSize::anchored_adaptive(AdSize::kFullWidth)),
-                 banner(2, AdPosition::kCenter, AdSize::banner())};
+                 banner(2, AdPosition::kCenter, AdSize::banner()),
+                 banner(3, AdPosition::kTopRight, AdSize::medium_rectangle())};
   EXPECT_EQ(overlaps_text(true, ads),
-            "2 Canvas/Panel/Middle 1280x720; 2 Canvas/Panel/Middle 19.5:9; ");
+            "2 Canvas/Panel/Middle 1280x720; 3 Canvas/Corner 1280x720; "
+            "2 Canvas/Panel/Middle 19.5:9; 3 Canvas/Corner 19.5:9; ");
 }
 
 }  // namespace

@@ -222,6 +222,8 @@ struct StopCase {
 };
 
 TEST(RunScript, StopsWithExitTwoAndOneLine) {
+  std::string deep;
+  for (int i = 0; i < 20000; ++i) deep += "for a in 1\n";
   const std::vector<StopCase> cases = {
       {"expect scene 0\nwiat 1\n", "2: unknown command \"wiat\"", false},
       {"expect scene 0\nads paid 12\nexpect scene 0\n",
@@ -233,6 +235,13 @@ TEST(RunScript, StopsWithExitTwoAndOneLine) {
       {"screenshot shot.png\n", "1: screenshot needs a window: run without --headless", false},
       {"expect scene 0\nwait 2\nexpect scene 2\n",
        "2: scene 2 failed to load: scene 2: no such scene", true, 2},
+      {deep, "65: tables nest 64 deep at most, and this for is one deeper", false},
+      // A control byte shows escaped, so that it cannot act on the terminal.
+      {"expect scene 0\nwa\x01it\x7f 1\n", "2: unknown command \"wa\\x01it\\x7f\"", false},
+      {"\x1b[2Jwait 1\n", "1: unknown command \"\\x1b[2Jwait\"", false},
+      {"wait \"1\r2\"\n",
+       "1: wait: S must be a number of seconds from 0 to 86400, got \"1\\r2\" (usage: wait S)",
+       false},
   };
   for (const auto& c : cases) {
     TestGame game;
@@ -242,6 +251,20 @@ TEST(RunScript, StopsWithExitTwoAndOneLine) {
     EXPECT_EQ(out, game.file() + ":" + c.line + "\n") << c.script;
     EXPECT_EQ(!game.data_dirs.empty(), c.game_started) << c.script;
   }
+}
+
+// What the game holds can be anything: a failed expectation shows its control bytes escaped,
+// on its one line.
+TEST(RunScript, AFailedExpectationShowsControlBytesEscaped) {
+  TestGame game;
+  std::string out;
+  EXPECT_EQ(game.run("set field Keeper.title \"a\tb\rc\x1b[0m\"\nexpect field Keeper.title "
+                     "\"start\"\n",
+                     out),
+            1);
+  EXPECT_EQ(out, "FAIL " + game.at(2) +
+                     ": expect field Keeper.title \"start\" -- got \"a\\tb\\rc\\x1b[0m\"\n"
+                     "0 passed, 1 failed\n");
 }
 
 TEST(RunScript, AnUnreadableScriptIsExitTwo) {

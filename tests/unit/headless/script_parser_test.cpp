@@ -56,9 +56,16 @@ TEST(ScriptParser, RefusesTheFirstBadLineWithItsNumberAndWhy) {
       {"# comment\n\n   # indented comment\nexpect scene x\n", 4,
        "expect scene: N must be a whole number, got \"x\" (usage: expect scene N)"},
       {"wait", 1, "wait: missing S (usage: wait S)"},
-      {"wait -1", 1, "wait: S must be a number of seconds, 0 or more, got \"-1\" (usage: wait S)"},
+      {"wait -1", 1,
+       "wait: S must be a number of seconds from 0 to 86400, got \"-1\" (usage: wait S)"},
       {"wait 1e3", 1,
-       "wait: S must be a number of seconds, 0 or more, got \"1e3\" (usage: wait S)"},
+       "wait: S must be a number of seconds from 0 to 86400, got \"1e3\" (usage: wait S)"},
+      // Past a day, and past what the clock's ticks hold (which once made the wait end at once).
+      {"wait 86400.5", 1,
+       "wait: S must be a number of seconds from 0 to 86400, got \"86400.5\" (usage: wait S)"},
+      {"wait 99999999999999999999", 1,
+       "wait: S must be a number of seconds from 0 to 86400, got \"99999999999999999999\" "
+       "(usage: wait S)"},
       {"frames 2.5", 1,
        "frames: COUNT must be a whole number, 0 or more, got \"2.5\" (usage: frames COUNT)"},
       {"expect visible path:A maybe", 1,
@@ -98,7 +105,9 @@ TEST(ScriptParser, RefusesTheFirstBadLineWithItsNumberAndWhy) {
       {"for a b in 1 2 3\nend\n", 1,
        "for has 2 names, so its values come in rows of 2; 3 values do not"},
       {"for x in 1\nwait $y\nend\n", 2,
-       "wait: S must be a number of seconds, 0 or more, got \"$y\" (usage: wait S)"},
+       "wait: S must be a number of seconds from 0 to 86400, got \"$y\" (usage: wait S)"},
+      // A byte order mark is skipped before the first line only.
+      {"wait 1\n\xEF\xBB\xBFwait 2\n", 2, "unknown command \"\xEF\xBB\xBFwait\""},
   };
   const CommandTable table;
   for (const auto& c : cases) {
@@ -112,7 +121,7 @@ TEST(ScriptParser, RefusesTheFirstBadLineWithItsNumberAndWhy) {
 
 TEST(ScriptParser, ReadsEveryCommandWithItsLineAndArguments) {
   const std::string text =
-      "# boot\n"
+      "\xEF\xBB\xBF# boot\n"
       "\n"
       "wait 1.5\r\n"
       "  expect text path:Canvas/Title \"Main \\\"Menu\\\"\"  \n"
@@ -185,6 +194,128 @@ TEST(ScriptParser, WritesATableOutOncePerRow) {
                                                            {9, "frames 1"},
                                                            {8, "expect text path:Coupe \"3\""},
                                                            {9, "wait 1"}}));
+}
+
+std::string repeated(std::string_view text, std::size_t times) {
+  std::string out;
+  for (std::size_t i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+// Tables `depth` deep, each of `rows` rows, around one command (or none).
+std::string nested_tables(int depth, int rows, std::string_view command = "frames 0\n") {
+  std::string values;
+  for (int r = 0; r < rows; ++r) values += " " + std::to_string(r);
+  std::string text;
+  for (int d = 0; d < depth; ++d) text += "for v" + std::to_string(d) + " in" + values + "\n";
+  return text + std::string(command) + repeated("end\n", depth);
+}
+
+// Each table's value is the name of the table around it `times` over, the outermost's
+// `times` x: a line that grows `times`-fold a table from a few bytes.
+std::string growing_tables(int depth, std::size_t times) {
+  std::string text = "for v0 in " + repeated("x", times) + "\n";
+  for (int d = 1; d <= depth; ++d) {
+    text +=
+        "for v" + std::to_string(d) + " in " + repeated("$v" + std::to_string(d - 1), times) + "\n";
+  }
+  return text + "expect log \"$v" + std::to_string(depth) + "\"\n" + repeated("end\n", depth + 1);
+}
+
+struct LimitCase {
+  std::string name;
+  std::string script;
+  TableLimits limits;
+  int line;           // 0: the script reads, into `commands` commands
+  std::string error;  // else what stops it there
+  std::size_t commands = 0;
+};
+
+// Tables that would nest past the parser's stack or write out more than memory holds stop
+// at one line, before they are written out; up to the limits a script reads as ever.
+TEST(ScriptParser, StopsTablesPastTheirLimitsAtOneLine) {
+  const std::string past = "written out with its tables' rows, the script runs past ";
+  const TableLimits run;  // a script run's
+  const std::vector<LimitCase> cases = {
+      {"20000 tables nested",
+       repeated("for a in 1\n", 20000) + "frames 0\n" + repeated("end\n", 20000), run, 65,
+       "tables nest 64 deep at most, and this for is one deeper"},
+      {"20000 tables nested, no end", repeated("for a in 1\n", 20000), run, 65,
+       "tables nest 64 deep at most, and this for is one deeper"},
+      {"64 tables nested", nested_tables(64, 1), run, 0, "", 1},
+      {"8 tables of 10 rows: 10^8 lines", nested_tables(8, 10), run, 2,
+       past + "1000000 lines here (1000000 at most)"},
+      // Rows that write out nothing are not gone through one by one (which would take days).
+      {"12 tables of 10 rows around nothing: 10^12 rows, no line", nested_tables(12, 10, ""), run,
+       0, "", 0},
+      {"a line of 10^10 bytes", growing_tables(4, 100), run, 6,
+       past + "64 MiB here (64 MiB at most)"},
+      {"a line of 10^4 bytes", growing_tables(3, 10), run, 0, "", 1},
+      // At the limits and one past them.
+      {"2 tables nested of 2", nested_tables(2, 1), {.depth = 2}, 0, "", 1},
+      {"3 tables nested of 2",
+       nested_tables(3, 1),
+       {.depth = 2},
+       3,
+       "tables nest 2 deep at most, and this for is one deeper"},
+      {"6 lines of 6", "for a in 1 2 3\nwait 1\nwait 2\nend\n", {.lines = 6}, 0, "", 6},
+      {"7 lines of 6",
+       "for a in 1 2 3\nwait 1\nwait 2\nend\nwait 3\n",
+       {.lines = 6},
+       5,
+       past + "6 lines here (6 at most)"},
+      {"a table of 2 rows of 3 lines, of 5",
+       "for a in 1 2\nfor b in 1 2 3\nwait $b\nend\nend\n",
+       {.lines = 5},
+       1,
+       past + "5 lines here (5 at most)"},
+      {"a table after 3 lines, of 5",
+       "wait 1\nwait 2\nwait 3\nfor b in 1 2 3\nwait $b\nend\n",
+       {.lines = 5},
+       4,
+       past + "5 lines here (5 at most)"},
+      {"12 bytes of 12", "wait 1\nwait 2\n", {.bytes = 12}, 0, "", 2},
+      {"13 bytes of 12",
+       "wait 1\nwait 22\n",
+       {.bytes = 12},
+       2,
+       past + "12 bytes here (12 bytes at most)"},
+      {"values put in, 12 bytes of 12", "for a in 1 2\nwait $a\nend\n", {.bytes = 12}, 0, "", 2},
+      {"values put in, 14 bytes of 12",
+       "for a in 11 22\nwait $a\nend\n",
+       {.bytes = 12},
+       2,
+       past + "12 bytes here (12 bytes at most)"},
+      // "wait $a$b" is gone through for $a, then "wait 1$b" for $b: 9 + 2 + 8 + 2 bytes.
+      {"names looked for, 21 bytes of 21",
+       "for a b in 1 2\nwait $a$b\nend\n",
+       {.scanned = 21},
+       0,
+       "",
+       1},
+      {"names looked for, 21 bytes of 20",
+       "for a b in 1 2\nwait $a$b\nend\n",
+       {.scanned = 20},
+       2,
+       "putting in its tables' values, the script goes through more than 20 bytes of text here "
+       "(20 bytes at most)"},
+      {"a line without $, none looked for",
+       "for a b in 1 2 3 4\nwait 1\nend\n",
+       {.scanned = 0},
+       0,
+       "",
+       2},
+  };
+  const CommandTable table;
+  for (const auto& c : cases) {
+    Script script;
+    ParseError error;
+    EXPECT_EQ(parse_script(c.script, table, {.limits = c.limits}, script, error), c.line == 0)
+        << c.name << ": " << error.what;
+    EXPECT_EQ(error.line, c.line) << c.name;
+    EXPECT_EQ(error.what, c.error) << c.name;
+    EXPECT_EQ(script.commands.size(), c.commands) << c.name;
+  }
 }
 
 TEST(ScriptParser, LongestCommandNameWins) {

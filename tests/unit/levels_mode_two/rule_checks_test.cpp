@@ -2,6 +2,7 @@
 // its coins and their timing, and what stays armed.
 #include <gtest/gtest.h>
 
+#include "platform/engine/scene_file.h"
 #include "tests/unit/levels_mode_two/traffic_fixture.h"
 
 namespace lplate::test {
@@ -22,8 +23,9 @@ TEST_P(TurnRule, OnlyTheLeftIndicatorPaysAndOnlyOnTheCounter) {
   f.enter("Course/Turn");
   EXPECT_TRUE(f.warning());
   EXPECT_TRUE(f.visible("Canvas/Warning/Sign1"));
-  EXPECT_EQ(f.message(), GetParam().followed ? "Left Turn Rule Followed 50 Coins +"
-                                             : "Left Turn Rule Not Followed 50 Coin -");
+  EXPECT_EQ(f.message(), GetParam().followed
+                             ? "Left Turn Rule Followed 50 Coins +"
+                             : fault_text::left_turn(static_cast<int>(GetParam().indicator)));
   EXPECT_EQ(f.vibrations(), GetParam().followed ? 1 : 0);
   f.frames(149);  // 2.4833 s
   EXPECT_TRUE(f.warning());
@@ -87,21 +89,28 @@ TEST_P(StopLine, PaysOnlyAStopWithTheBrakeFullyOnOrTheHandbrake) {
   EXPECT_EQ(f.coins(), 0);
 }
 
+// Stopped is below 1 km/h: 0.27 m/s is 0.97 km/h, 0.28 m/s 1.01 km/h.
 INSTANTIATE_TEST_SUITE_P(
     Inputs, StopLine,
     ::testing::Values(BrakeCase{0.0f, 0.0f, 0.0f, false}, BrakeCase{0.99f, 0.0f, 0.0f, false},
-                      BrakeCase{1.0f, 0.0f, 0.0f, true}, BrakeCase{1.0f, 0.0f, 0.29f, true},
+                      BrakeCase{1.0f, 0.0f, 0.0f, true}, BrakeCase{1.0f, 0.0f, 0.27f, true},
                       // Rolling through with the brake held at 20 km/h.
-                      BrakeCase{1.0f, 0.0f, 5.6f, false}, BrakeCase{1.0f, 0.0f, 0.3f, false},
+                      BrakeCase{1.0f, 0.0f, 5.6f, false}, BrakeCase{1.0f, 0.0f, 0.28f, false},
                       BrakeCase{0.0f, 1.0f, 0.0f, true}, BrakeCase{0.0f, 1.0f, 2.0f, false},
                       BrakeCase{0.0f, 0.5f, 0.0f, false}));
 
-TEST(RuleChecks, LeavingAStopLineUnbrakedSaysNotFollowedAndPaysNothing) {
+TEST(RuleChecks, LeavingAStopLineUnbrakedIsAFaultAndPaysNothing) {
   TrafficFixture f;
   f.enter_level();
   f.leave("Course/Break");
   EXPECT_FALSE(f.active("Course/Break"));
-  EXPECT_EQ(f.message(), "Stop Sign not Followed  Followed 50 Coin -");
+  EXPECT_EQ(f.message(),
+            "No full stop at the stop line: the brake was not held; stop means below 1 km/h, "
+            "braking fully");
+  ASSERT_EQ(f.driver().checks().size(), 1u);
+  EXPECT_EQ(f.driver().checks()[0].rule, "stop-line");
+  EXPECT_FALSE(f.driver().checks()[0].followed);
+  EXPECT_EQ(f.driver().checks()[0].severity, Severity::kSerious);
   EXPECT_TRUE(f.warning());
   f.frames(89);
   EXPECT_TRUE(f.warning());
@@ -175,24 +184,26 @@ TEST(RuleChecks, FinishSnapsStoresTheCoinsAfterOneSecondAndFinishesAfterFiveAndA
   EXPECT_EQ(f.counter(), 0);
 }
 
-TEST(RuleChecks, DoubleLineShowsItsMessageOnEveryEntryAndLeavingHidesTheText) {
+TEST(RuleChecks, DoubleLineIsAFaultOnEveryEntryAndLeavingHidesTheText) {
   TrafficFixture f(5);
   f.enter_level();
   for (int entry = 0; entry < 2; ++entry) {
     f.enter("Course/Line");
     EXPECT_TRUE(f.warning());
     EXPECT_TRUE(f.visible("Canvas/Warning/Sign5"));
-    EXPECT_EQ(f.message(), "Don not Cross the Double Line");
+    EXPECT_EQ(f.message(), "Crossed the double line: stay on your side of it");
     f.leave("Course/Line");
     EXPECT_FALSE(f.warning());  // the panel carries the text
   }
   EXPECT_TRUE(f.active("Course/Line"));
   EXPECT_EQ(f.counter(), 0);
+  EXPECT_EQ(f.driver().score(), 100 - 2 * 15);
 }
 
-TEST(RuleChecks, TrafficLightsShowInsideAndPayHalfASecondAfterLeaving) {
+TEST(RuleChecks, TrafficLightsShowInsideAndPayHalfASecondAfterLeavingOverTheLineOnGreen) {
   TrafficFixture f(3);
   f.enter_level();
+  f.enter("Course/Signal");
   f.stay("Course/Signal");
   EXPECT_TRUE(f.visible("Scene/TrafficLights"));
   EXPECT_FALSE(f.warning());
@@ -209,6 +220,29 @@ TEST(RuleChecks, TrafficLightsShowInsideAndPayHalfASecondAfterLeaving) {
   f.frames(1);
   EXPECT_FALSE(f.warning());
   EXPECT_TRUE(f.active("Course/Signal"));
+}
+
+TEST(RuleChecks, TrafficLightsCrossedOnRedAreAFaultAndPayNothing) {
+  TrafficFixture f(3);
+  f.enter_level();
+  f.obj("Course/Cycle")->get_component<TrafficLightCycle>()->offset = 0.0f;  // red 8 s
+  f.frames(60);
+  f.enter("Course/Signal");
+  f.stay("Course/Signal");
+  f.frames(30);
+  f.leave("Course/Signal");
+  EXPECT_EQ(f.message().rfind("Ran a red light: crossed on red, 1.", 0), 0u) << f.message();
+  EXPECT_TRUE(f.visible("Canvas/Warning/Sign3"));  // the lights' sign
+  f.seconds(1.0);
+  EXPECT_EQ(f.counter(), 0);
+  EXPECT_EQ(f.bursts(), 0);
+  // Left again without crossing the line (turned back): nothing is judged.
+  f.obj("Course/Signal/StopLine")->set_position({170.0f, 0.0f, 100.0f});
+  f.enter("Course/Signal");
+  f.stay("Course/Signal");
+  f.leave("Course/Signal");
+  f.seconds(1.0);
+  EXPECT_EQ(f.driver().checks().size(), 1u);
 }
 
 TEST(RuleChecks, CheckpointPlaysItsSoundAndEffectForTwoSeconds) {
@@ -232,7 +266,7 @@ TEST(RuleChecks, AVolumeRetaggedDuringTheWaitGetsTheRulesAfterTheBranch) {
   f.obj("Course/Turn")->set_tag("Line");
   f.seconds(2.5);
   // After the turn's branch the tests go on from "Zebra": "Line" now matches.
-  EXPECT_EQ(f.message(), "Don not Cross the Double Line");
+  EXPECT_EQ(f.message(), "Crossed the double line: stay on your side of it");
   EXPECT_TRUE(f.warning());
 
   // Before the finish's branch comes nothing: a volume retagged "Death"
@@ -263,6 +297,7 @@ TEST(RuleChecks, WithoutACoinCounterTheRewardEndsAtTheBurstAndTheLevelGoesOn) {
   TrafficFixture f(3);
   f.enter_level();
   CoinParticles::Instance.reset();
+  f.stay("Course/Signal");
   f.leave("Course/Signal");
   EXPECT_FALSE(f.visible("Scene/TrafficLights"));
   EXPECT_EQ(f.message(), "Traffic Rules Followed 50 Coin +");
@@ -270,7 +305,83 @@ TEST(RuleChecks, WithoutACoinCounterTheRewardEndsAtTheBurstAndTheLevelGoesOn) {
   EXPECT_TRUE(f.warning());  // the step that hides it never came
   EXPECT_EQ(f.log.count("DrivingPlayerController.LeaveCheck: no CoinParticles.Instance"), 1);
   f.enter("Course/Line");
-  EXPECT_EQ(f.message(), "Don not Cross the Double Line");
+  EXPECT_EQ(f.message(), "Crossed the double line: stay on your side of it");
+}
+
+}  // namespace
+}  // namespace lplate::test
+
+namespace lplate::test {
+namespace {
+
+// The rule card's signs are checked when the scene loads: each an Image
+// showing a rule's sign, and every rule's sign there; anything else refuses
+// the scene in one line naming it.
+TEST(RuleCard, ASceneWithAnUnknownOrAMissingSignIsRefused) {
+  struct Case {
+    std::string signs;  // sprites of the card's signs
+    std::string line;
+  };
+  const std::string all = R"("sign_turn", "sign_stop", "sign_lights", "sign_zebra",
+                             "sign_double_line", "sign_speed")";
+  const std::vector<Case> cases = {
+      {all, ""},
+      {R"("sign_turn", "sign_parking")",
+       "card.json: /objects/1/components/0/Signals/1: expected an Image showing a rule's sign, "
+       "got \"Card/Sign1\""},
+      {R"("sign_turn", "sign_stop", "sign_lights", "sign_zebra", "sign_double_line")",
+       "card.json: /objects/1/components/0/Signals: expected a sign for every rule, sign_speed "
+       "for speed-limit too, got an array"},
+  };
+  for (const Case& c : cases) {
+    TrafficFixture f;
+    std::string signs, paths;
+    int k = 0;
+    for (std::size_t at = 0; (at = c.signs.find('"', at)) != std::string::npos;) {
+      const std::size_t end = c.signs.find('"', at + 1);
+      const std::string name = "Sign" + std::to_string(k++);
+      signs += (signs.empty() ? "" : ",") + std::string(R"({"name": ")") + name +
+               R"(", "components": [{"type": "Image", "sprite": ")" +
+               c.signs.substr(at + 1, end - at - 1) + "\"}]}";
+      paths += (paths.empty() ? "\"" : ", \"") + std::string("Card/") + name + "\"";
+      at = end + 1;
+    }
+    const std::string scene = R"({"objects": [{"name": "Card", "children": [)" + signs +
+                              R"(]}, {"name": "GC", "components": [{"type": "GamePlayController",
+                                  "Signals": [)" +
+                              paths + "]}]}]}";
+    f.world->set_scene_builder(
+        [&](lp::World& w, int) { return lp::load_scene_text(w, scene, "card.json"); });
+    const bool loaded = f.world->load_scene_now(3);
+    EXPECT_EQ(loaded, c.line.empty()) << c.signs;
+    if (!c.line.empty()) {
+      EXPECT_EQ(f.log.count(c.line), 1) << c.signs;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lplate::test
+
+namespace lplate::test {
+namespace {
+
+// A hazard names the rule it breaks by its id; an id no rule has is refused
+// with the scene.
+TEST(RuleCard, AHazardOfAnUnknownRuleIsRefused) {
+  for (const std::string rule : {"zebra", "zebraa"}) {
+    TrafficFixture f;
+    const std::string scene = R"({"objects": [{"name": "Walker", "components": [
+        {"type": "Hazard", "reason": "Hit a pedestrian", "rule": ")" +
+                              rule + "\"}]}]}";
+    f.world->set_scene_builder(
+        [&](lp::World& w, int) { return lp::load_scene_text(w, scene, "walker.json"); });
+    const bool known = rule == "zebra";
+    EXPECT_EQ(f.world->load_scene_now(3), known) << rule;
+    EXPECT_EQ(f.log.count("walker.json: /objects/0/components/0/rule: expected the id of a rule "
+                          "(rule_kind.h), got \"zebraa\""),
+              known ? 0 : 1);
+  }
 }
 
 }  // namespace

@@ -21,6 +21,9 @@
 #include "levels/traffic/hazard.h"
 #include "levels/traffic/level_load.h"
 #include "levels/traffic/move_path_script.h"
+#include "levels/traffic/rule_kind.h"
+#include "levels/traffic/signal_approach.h"
+#include "levels/traffic/traffic_light_cycle.h"
 #include "levels/traffic/type_writer_effect.h"
 #include "platform/device/device.h"
 #include "platform/media/animator.h"
@@ -103,8 +106,13 @@ struct TrafficFixture : LevelFixture {
     warning->add_component<lp::Text>();
     g.Instructiontxt = warning->get_shared<lp::Text>();
     g.stamentWaning = warning;
-    for (int i = 1; i <= kLevels; ++i) {
-      g.Signals.push_back(make(w, "Sign" + std::to_string(i), warning, false));
+    // The rule card's signs, one per rule kind that has one, in the table's order.
+    int sign = 0;
+    for (const RuleKind& kind : rule::kAll) {
+      if (kind.sign.empty()) continue;
+      lp::ObjectRef o = make(w, "Sign" + std::to_string(++sign), warning, false);
+      o->add_component<lp::Image>().sprite = {std::string(kind.sign)};
+      g.Signals.push_back(o);
     }
     g.RccCamera = make(w, "RccCamera", root);
     g.TrafficLights = make(w, "TrafficLights", root, false);
@@ -181,7 +189,16 @@ struct TrafficFixture : LevelFixture {
     trigger(w, "Line", "Line", course, {140, 0, 0});
     trigger(w, "Check", "Check", course, {150, 0, 0});
     trigger(w, "Break", "Break", course, {160, 0, 0});
-    trigger(w, "Signal", "Signal", course, {170, 0, 0});
+    // The lights' volume, judged by a cycle that is green from the start
+    // (offset past its 8 s of red) at a stop line the car, at z -60, is past.
+    lp::ObjectRef signal = trigger(w, "Signal", "Signal", course, {170, 0, 0});
+    lp::ObjectRef cycle = make(w, "Cycle", course);
+    cycle->add_component<TrafficLightCycle>().offset = 8.0f;
+    lp::ObjectRef stop_line = make(w, "StopLine", signal);
+    stop_line->set_position({170.0f, 0.0f, -100.0f});
+    auto& approach = signal->add_component<SignalApproach>();
+    approach.cycle = cycle->get_shared<TrafficLightCycle>();
+    approach.stopLine = stop_line;
     trigger(w, "Plain", "Untagged", course, {180, 0, 0});
 
     // Cutscenes: five roots; the fourth holds two walkers as children 0 and 1.

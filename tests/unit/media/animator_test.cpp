@@ -200,5 +200,39 @@ TEST(Animator, SceneFileRefusesAMalformedClip) {
   }
 }
 
+// An event no component of its object can take - a misspelt operation, or
+// one given an argument it does not take - is refused when the scene loads,
+// in one line naming it, rather than found only when it fires.
+TEST(Animator, SceneFileRefusesAnEventNoComponentTakes) {
+  struct Case {
+    const char* event;
+    const char* line;
+  };
+  const Case cases[] = {
+      {R"([0.5, "Mrak"])",
+       "ev.json: /objects/0/components/1/states/0/3/1/1: expected an operation of a component "
+       "on arm taking no argument, got \"Mrak\""},
+      {R"([0.5, "Say", 3])",
+       "ev.json: /objects/0/components/1/states/0/3/1/1: expected an operation of a component "
+       "on arm taking an int, got \"Say\""},
+  };
+  for (const Case& c : cases) {
+    AnimatorFixture f;
+    bool loaded = true;
+    f.scene = [&](World& w) {
+      loaded = load_scene_text(w,
+                               std::string(R"({"objects": [{"name": "arm", "components": [
+        {"type": "EventRecorder"},
+        {"type": "Animator", "states": [["Up", 1, false, [[0.1, "Mark"], )") +
+                                   c.event + "]]]}]}]}",
+                               "ev.json");
+    };
+    f.world->load_scene_now(0);
+    EXPECT_FALSE(loaded) << c.event;
+    ASSERT_EQ(f.log.lines().size(), 1u) << c.event;
+    EXPECT_EQ(f.log.lines()[0].text, c.line);
+  }
+}
+
 }  // namespace
 }  // namespace lp::test
