@@ -37,4 +37,16 @@ void store_best_lesson(lp::Store& store, int level, int score, int stars) {
   if (stars > store.get_int(lesson_stars_key(level))) store.set_int(lesson_stars_key(level), stars);
 }
 
+int total_stars(lp::Store& store, std::string_view prefix, int levels) {
+  int total = 0;
+  for (int level = 1; level <= levels; ++level) {
+    total += std::clamp(store.get_int(std::string(prefix) + std::to_string(level)), 0, kMostStars);
+  }
+  return total;
+}
+
+std::string stars_out_of(int stars, int levels) {
+  return std::to_string(stars) + " of " + std::to_string(levels * kMostStars) + " stars";
+}
+
 }  // namespace lplate

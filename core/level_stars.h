@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace lp {
 class Store;
@@ -19,6 +20,11 @@ int stars_for_hits(int hits);
 std::string stars_key(int level);
 // Raises the stored best of `level` to `stars` if that is more; never lowers it.
 void store_best_stars(lp::Store& store, int level, int stars);
+// The stored bests of a mode's levels 1 to `levels` added up (kMostStars each at the most),
+// their keys `prefix` and the level's number: "Stars" for the parking levels, "LessonStars"
+// for the traffic school's lessons. Shown as "8 of 30 stars" (stars_out_of).
+int total_stars(lp::Store& store, std::string_view prefix, int levels);
+std::string stars_out_of(int stars, int levels);
 
 // The traffic school's lessons keep their best score (0 to 100) and their
 // best stars (1 to 3) apart, in "LessonScore1".. and "LessonStars1"..

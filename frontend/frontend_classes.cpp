@@ -2,12 +2,14 @@
 
 #include "frontend/carry_over_probe.h"
 #include "frontend/characterselection.h"
+#include "frontend/chosen_car.h"
 #include "frontend/hint_switch.h"
 #include "frontend/level_stars.h"
 #include "frontend/licence_card.h"
 #include "frontend/loading_panel.h"
 #include "frontend/lock_system.h"
 #include "frontend/main_menu_controller.h"
+#include "frontend/map_locks.h"
 #include "frontend/menu_scene_controller.h"
 #include "frontend/player_selection.h"
 #include "frontend/scene_load.h"
@@ -29,6 +31,8 @@ void register_frontend(lp::Registry& registry) {
   registry.add<LevelStars>();
   registry.add<LicenceCard>();
   registry.add<HintSwitch>();
+  registry.add<MapLocks>();
+  registry.add<ChosenCar>();
 }
 
 }  // namespace lplate

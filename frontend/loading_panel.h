@@ -2,9 +2,12 @@
 // menu shows the panel after a level is chosen, and counts 2, 4, ... 100,
 // one step every 0.03 s, so that 100 shows 1.5 s after the panel and stays
 // until the level scene replaces the menu (2.3 s or 2.5 s after the choice).
+// The bar's fill (`Fill`, a Rect grown from its left edge) is as wide as the
+// count's share of 100 of the bar's `FillWidth` reference pixels.
 #pragma once
 
 #include "platform/engine/component.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/widgets.h"
 
 namespace lplate {
@@ -16,6 +19,8 @@ class LoadingPanel : public lp::Component {
 
   lp::Ref<lp::Text> LoadText;  // the bare number
   int Value = 0;               // the count; the scene starts it at 0 so that it ends at 100
+  lp::Ref<lp::Rect> Fill;      // the progress bar's fill
+  float FillWidth = 0.0f;      // reference pixels at 100
 
   void start() override;
 
@@ -25,6 +30,7 @@ class LoadingPanel : public lp::Component {
   static constexpr double kInterval = 0.03;  // s before each step
 
   lp::Sequence Count();
+  void show_fill();
 };
 
 }  // namespace lplate

@@ -39,6 +39,11 @@ void GameManager::describe(lp::ClassBuilder<GameManager>& c) {
   c.field("PausePanel", &GameManager::PausePanel);
   c.field("failPanel", &GameManager::failPanel);
   c.field("FailReason", &GameManager::FailReason);
+  c.field("BeltButton", &GameManager::BeltButton);
+  c.field("BeltOpen", &GameManager::BeltOpen);
+  c.field("BeltOn", &GameManager::BeltOn);
+  c.field("EndPanel", &GameManager::EndPanel);
+  c.field("EndStars", &GameManager::EndStars);
   c.field("RccControls", &GameManager::RccControls);
   c.field("RccCamere", &GameManager::RccCamere);
   c.field("GameMusic", &GameManager::GameMusic);
@@ -214,6 +219,13 @@ void GameManager::Next() {
     ads().HideBannerAd_Admob(kBottomBanner);
     ads().HideBannerAd_Admob(kMrecBanner);
     ads().ShowBannerAd_Admob(kTopBanner);
+  } else if (EndPanel && !EndPanel->active_self()) {
+    CompletePanel->set_active(false);
+    EndPanel->set_active(true);
+    if (EndStars) {
+      EndStars->text =
+          stars_out_of(total_stars(world().service<lp::Store>(), "Stars", kLastLevel), kLastLevel);
+    }
   } else {
     world().load_scene(kMenuScene);
     ads().HideBannerAd_Admob(kMrecBanner);
@@ -305,6 +317,7 @@ void GameManager::SeatBalt() {
     seatarrow->set_active(false);
     log().info("Seat Bilt on");
   }
+  if (BeltButton) BeltButton->sprite = Seat != 0 ? BeltOn : BeltOpen;
 }
 
 void GameManager::engineOnCall() {

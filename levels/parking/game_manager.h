@@ -18,6 +18,11 @@
 // course_time, which stands still behind the pause panel: the complete or
 // fail panel, with its ads, comes only after Resume.
 //
+// Next on the last level first shows the end of the game (`EndPanel`: all levels
+// passed, `EndStars` the stars of all ten added up, its button Next again); the
+// Next after it goes to the menu as Next on the last level does. A scene
+// without an EndPanel goes to the menu at once.
+//
 // The fail panel says why in one line (`FailReason`): Fail, as the countdown
 // calls it, is "Time up"; the third hit fails through fail_because.
 #pragma once
@@ -70,6 +75,11 @@ class GameManager : public lp::Component {
   lp::Ref<lp::Image> HealightBtn;
   std::vector<lp::SpriteName> Png;  // headlight sprites, at least three
   lp::Ref<lp::Text> FailReason;     // the fail panel's line saying why
+  lp::Ref<lp::Image> BeltButton;    // shows BeltOn while the belt is fastened, else BeltOpen
+  lp::SpriteName BeltOpen;
+  lp::SpriteName BeltOn;
+  lp::ObjectRef EndPanel;      // all levels passed
+  lp::Ref<lp::Text> EndStars;  // on it: the stars of every level added up
 
   static constexpr std::string_view kTimeUp = "Time up";
   static constexpr std::string_view kThreeHits = "Three hits";

@@ -4,6 +4,7 @@
 #include "ads/banner_slots.h"
 #include "core/carry_over.h"
 #include "core/class_ref.h"
+#include "core/level_stars.h"
 #include "core/scene_index.h"
 #include "core/unlock_rule.h"
 #include "levels/traffic/driving_player_controller.h"
@@ -59,6 +60,8 @@ void GamePlayController::describe(lp::ClassBuilder<GamePlayController>& c) {
   c.field("Menu", &GamePlayController::Menu);
   c.field("Enginesound", &GamePlayController::Enginesound);
   c.field("FailReason", &GamePlayController::FailReason);
+  c.field("EndPanel", &GamePlayController::EndPanel);
+  c.field("EndStars", &GamePlayController::EndStars);
   c.op("Pause", &GamePlayController::Pause);
   c.op("Resume", &GamePlayController::Resume);
   c.op("Restart", &GamePlayController::Restart);
@@ -153,6 +156,18 @@ void GamePlayController::Home() {
 void GamePlayController::Next() {
   CarryOver& carry = carry_over(world());
   if (carry.level() >= lessons().lesson_count()) {
+    // The last lesson's Next first shows the end of the traffic school; its button is Next
+    // again, which goes home.
+    if (EndPanel && !EndPanel->active_self()) {
+      CompletePanel->set_active(false);
+      EndPanel->set_active(true);
+      if (EndStars) {
+        EndStars->text = stars_out_of(
+            total_stars(world().service<lp::Store>(), "LessonStars", lessons().lesson_count()),
+            lessons().lesson_count());
+      }
+      return;
+    }
     Home();
     return;
   }

@@ -65,6 +65,8 @@ class GamePlayController : public lp::Component {
   int Menu = 0;
   lp::ObjectRef Enginesound;
   lp::Ref<lp::Text> FailReason;  // the fail panel's line saying why
+  lp::ObjectRef EndPanel;        // all five lessons passed (see Next)
+  lp::Ref<lp::Text> EndStars;    // on it: the best stars of every lesson added up
 
   static constexpr std::string_view kTimeUp = "Time up";
 

@@ -155,6 +155,8 @@ class SceneSoak : public ::testing::Test {
       settled(kModeOneScene, level, "Restart");
       call(GameManager::Intance, "Next");
       if (level == kParkingLevels) {
+        // The last level's first Next shows the end of the game; the second goes home.
+        call(GameManager::Intance, "Next");
         settled(kMenuScene, 0, "Next");
       } else {
         settled(kModeOneScene, level + 1, "Next");

@@ -12,8 +12,8 @@ JSON, never this script.
 
 from lessons import LEVELS as LESSONS
 from mode_two import RULE_NAMES
-from scene_kit import (PANEL_X, audio, button, comp, full_rect, mesh, obj, panel, rect, slider,
-                       text, write_scene)
+from scene_kit import (PANEL_X, audio, button, comp, full_rect, mesh, obj, panel, readable_on,
+                       rect, slider, text, write_scene)
 
 CTRL = "MenuController"
 CLICK = ["Audio/ClickSound", "AudioSource.Play"]
@@ -82,7 +82,25 @@ def main_menu():
         *[button(op, label, [menu_op(op)], (-450 + 300 * i, -205), (260, 52), font=26,
                  color="#1d3557ff")
           for i, (op, label) in enumerate(links)],
+        chosen_car(),
+        balance("Balance", [comp("coinCounter", CoinText="Canvas/MenuPanel/Coins/Balance")]),
     ], color="#00000000", active=False)
+
+
+def chosen_car():
+    """The car the player drives (the one last confirmed in the car garage), on a card
+    left of the menu's buttons, in its own paint."""
+    card = "Canvas/MenuPanel/YourCar"
+    return obj("YourCar", [rect((-420, 40), (280, 250)), comp("Image", sprite="panel",
+                                                              color="#0b132bcc"),
+                           comp("ChosenCar", Names=[name for name, _ in CARS],
+                                Colors=[color for _, color in CARS], Label=f"{card}/Name",
+                                Picture=f"{card}/Picture")], [
+        text("Caption", "YOUR CAR", (0, 95), (260, 36), font=26, color="#a8dadcff"),
+        obj("Picture", [rect((0, 5), (130, 130)), comp("Image", sprite="vehicle_top",
+                                                       color="#ffffffff")]),
+        text("Name", "", (0, -90), (260, 44), font=34),
+    ])
 
 
 # Settings and the quit confirmation come with the 300x250 banner in the top
@@ -173,10 +191,11 @@ def garage_op(path, cls, op, *arg):
     return [path, f"{cls}.{op}", *arg]
 
 
-def balance(name):
-    """The coin balance in the top right corner; the garage writes the text."""
+def balance(name, components=()):
+    """The coin balance in the top right corner; the garage (or `components`) writes the
+    text."""
     return obj("Coins", [rect((480, 300), (240, 60)), comp("Image", sprite="coin_bar",
-                                                           color="#0b132bcc")], [
+                                                           color="#0b132bcc"), *components], [
         obj("CoinIcon", [rect((-85, 0), (40, 40)), comp("Image", sprite="coin",
                                                         color="#ffd166ff")]),
         text(name, " 0", (25, 0), (170, 50), font=34, color="#ffd166ff", align="left"),
@@ -217,8 +236,9 @@ def thumbnails(path, cls, items):
     return obj("Thumbnails", [full_rect()], thumbs)
 
 
-def indicators(count):
-    """Page dots under the title: a grey dot per item, the current one lit (S1, S2, ...)."""
+def indicators(count, y=178):
+    """Page dots, under the title unless `y` says otherwise: a grey dot per item, the current
+    one lit (S1, S2, ...)."""
     xs = [(i - (count - 1) / 2) * 30 for i in range(count)]
     dots = [obj(f"Dot{i}", [rect((x, 0), (16, 16)), comp("Image", sprite="dot",
                                                          color="#f1faee55")])
@@ -226,7 +246,7 @@ def indicators(count):
     lit = [obj(f"S{i + 1}", [rect((x, 0), (18, 18)), comp("Image", sprite="dot",
                                                           color="#ffd166ff")], active=(i == 0))
            for i, x in enumerate(xs)]
-    return obj("Indicators", [rect((0, 178), (200, 24))], dots + lit)
+    return obj("Indicators", [rect((0, y), (200, 24))], dots + lit)
 
 
 def pop_up(name, title, line):
@@ -401,8 +421,10 @@ def driver_stage():
 def driver_garage():
     cls = "Characterselection"
     return panel("CharacterPanel", [
-        text("Title", "Driver garage", (0, 225), (440, 64), font=52),
-        indicators(3),
+        text("Title", "Driver garage", (0, 234), (440, 56), font=52),
+        # Below the driver and the price, above the thumbnails: under the title they would
+        # sit on the driver's face.
+        indicators(3, y=-152),
         # Back to the car garage, with its scenery.
         button("Back", "Back", [garage_op(DRIVER_STAGE, cls, "ClickSound"),
                                 garage_op(DRIVER_STAGE, cls, "Back"), show(DRIVER_GARAGE, False),
@@ -424,11 +446,21 @@ def driver_garage():
     ], color="#00000000")
 
 
+def mode_tile(op, caption, x, picture):
+    """A mode's tile: its picture (drawn by the shell: a car in a bay, a car at a junction)
+    over its name."""
+    return button(op, "", [menu_op(op)], (x, 20), (380, 260), extra_children=[
+        obj("Picture", [rect((0, 25), (190, 190)), comp("Image", sprite=picture,
+                                                        color="#ffffffff")]),
+        text("Caption", caption, (0, -100), (360, 50), font=38,
+             color=readable_on("#3d6f8fff", "button"))])
+
+
 def mode_choice():
     return panel("ModePanel", [
         text("Title", "Choose a mode", (0, 225), (480, 70), font=56),
-        button("Mode1", "Parking", [menu_op("Mode1")], (-220, 20), (380, 200), font=40),
-        button("Mode2", "Traffic school", [menu_op("Mode2")], (220, 20), (380, 200), font=40),
+        mode_tile("Mode1", "Parking", -220, "picture_bay"),
+        mode_tile("Mode2", "Traffic school", 220, "picture_junction"),
         button("ModeBack", "Back", [menu_op("ModeBack")], (0, -205), (260, 64)),
     ])
 
@@ -441,13 +473,15 @@ def star_row(name, position, size, active=True):
                 for k in range(3)], active=active)
 
 
-def level_button(i, x, y, mark_inside):
+def level_button(i, x, y, mark_inside, panel_path):
     """Level i's slot: the slot carries the button (and, on the parking map,
-    the unlock mark beside it and the stars of a won level below it) and the
+    the unlock mark beside it), the stars of a won level below it, and the
     bob that marks the newest unlocked level, off until the lock system
-    switches it on; on both maps the stars of a won level show below it. Only level 1 is open before any is won; the lock system
+    switches it on. Only level 1 is open before any is won; the lock system
     opens the rest. The unlock mark is a play sign, not a tick: it says the
-    level may be played, not that it was won."""
+    level may be played, not that it was won. While the button is locked its
+    padlock shows where the mark would, and a tap over it asks the map's
+    MapLocks to say what unlocks it."""
     mark = obj("Open", [rect((60, 45), (40, 40)), comp("Image", sprite="level_open_play",
                                                        color="#06d6a0ff")], active=False)
     b = button(f"level{i}", str(i), [menu_op("LevelSelection", f"level{i}")], (0, 0),
@@ -455,41 +489,76 @@ def level_button(i, x, y, mark_inside):
                font=48, extra_children=[mark] if mark_inside else ())
     bob = comp("Tween", enabled=False, property="uiPosition", **{"from": [x, y, 0]},
                to=[x, y + 12, 0], duration=0.45, loop="yoyo", ease="inOutSine", autoPlay=True)
+    padlock = obj("Padlock", [rect((60, 45), (44, 44)), comp("Image", sprite="lock",
+                                                            color="#ffd166ff")], active=(i > 1))
+    tap = {**button("Tap", "", [[panel_path, "MapLocks.Locked", i]], (0, 0), (180, 140),
+                    image_shown=False), "active": i > 1}
+    locks = [padlock, tap]
     if mark_inside:
         return obj(f"Slot{i}", [rect((x, y), (180, 140)), bob],
-                   [b, star_row("Stars", (0, -100), 40, active=False)])
+                   [b, star_row("Stars", (0, -100), 40, active=False), *locks])
     return obj(f"Slot{i}", [rect((x, y), (180, 140)), bob],
-               [b, mark, star_row("Stars", (0, -92), 36, active=False)])
+               [b, mark, star_row("Stars", (0, -92), 36, active=False), *locks])
+
+
+def map_locks(panel_path, count, unit):
+    """The map's padlocks and the line that says what unlocks a locked level, over the
+    middle of the map for a moment."""
+    return comp("MapLocks", Buttons=[f"{panel_path}/Levels/Slot{i}/level{i}"
+                                     for i in range(1, count + 1)],
+                Padlocks=[f"{panel_path}/Levels/Slot{i}/Padlock" for i in range(1, count + 1)],
+                Taps=[f"{panel_path}/Levels/Slot{i}/Tap" for i in range(1, count + 1)],
+                Message=f"{panel_path}/Locked", MessageText=f"{panel_path}/Locked/Line",
+                Unit=unit)
+
+
+def locked_message():
+    return obj("Locked", [rect((0, 0), (620, 96)), comp("Image", sprite="popup",
+                                                         color="#0b132bf0")],
+               [obj("Icon", [rect((-260, 0), (56, 56)), comp("Image", sprite="lock",
+                                                             color="#ffd166ff")]),
+                text("Line", "", (30, 0), (520, 60), font=34, color="#ffd166ff")],
+               active=False)
 
 
 def parking_map():
-    slots = [level_button(i + 1, -440 + 220 * (i % 5), 90 if i < 5 else -90, False)
+    path = "Canvas/LevelPanel"
+    slots = [level_button(i + 1, -440 + 220 * (i % 5), 90 if i < 5 else -90, False, path)
              for i in range(10)]
     return panel("LevelPanel", [
         text("Title", "Parking levels", (0, 225), (480, 64), font=52),
         obj("Levels", [full_rect()], slots),
         button("LevelBack", "Back", [menu_op("LevelBack")], (0, -205), (260, 64)),
-    ])
+        locked_message(),
+    ], components=[map_locks(path, 10, "level")])
 
 
 def traffic_school_map():
     # One button a lesson, as the lesson table (mode_two.LEVELS) has them.
-    slots = [level_button(i + 1, -440 + 220 * i, 0, True) for i in range(len(LESSONS))]
+    path = "Canvas/LevelPanel2"
+    slots = [level_button(i + 1, -440 + 220 * i, 0, True, path) for i in range(len(LESSONS))]
     return panel("LevelPanel2", [
         text("Title", "Traffic school", (0, 225), (480, 64), font=52),
         obj("Levels", [full_rect()], slots),
         button("Back", "Back", [menu_op("LevelBack"), show("Canvas/LevelPanel2", False)],
                (0, -205), (260, 64)),
-    ])
+        locked_message(),
+    ], components=[map_locks(path, len(LESSONS), "lesson")])
 
 
 def loading():
     # The count starts when the menu shows the panel.
-    counter = comp("LoadingPanel", LoadText="Canvas/LoadingPanel/LoadText", Value=0)
+    # The bar's fill grows from its left edge (pivot at the left) to its full 600 px.
+    counter = comp("LoadingPanel", LoadText="Canvas/LoadingPanel/LoadText", Value=0,
+                   Fill="Canvas/LoadingPanel/Bar/Fill", FillWidth=592.0)
+    bar = obj("Bar", [rect((0, -120), (600, 34)), comp("Image", sprite="bar", color="#1d3557ff")],
+              [obj("Fill", [rect((-296, 0), (0, 26), pivot=(0, 0.5)),
+                            comp("Image", sprite="bar", color="#ffd166ff")])])
     return panel("LoadingPanel", [
         text("Title", "Loading", (0, 60), (900, 80), font=56),
         text("LoadText", "0", (0, -30), (300, 80), font=56, color="#ffd166ff"),
         text("Percent", "%", (95, -30), (60, 80), font=40, color="#ffd166ff"),
+        bar,
     ], color="#0b132bff", components=[counter])
 
 

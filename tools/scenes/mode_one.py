@@ -7,7 +7,9 @@ sides, joined at the corners), obstacles that count as hits, guide arrows,
 respawn points, the parking bay with its "Finish" volume and the route the
 autopilot drives. Levels 1 to 4 start inside the car park; from level 5 on
 the car starts outside and stops at the entry barrier, whose arm is shared
-by every level (the car's controller knows one arm).
+by every level (the car's controller knows one arm): level 5 straight in
+front of it, levels 6 to 10 along an approach lane of their own from the
+west or the east, each in its own colours.
 
 A level is a centreline with a lane width per leg. The kerbs follow it at
 half the width; the route follows it with the corners rounded (so the car turns
@@ -20,9 +22,9 @@ JSON, never this script.
 
 import math
 
-from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, comp, full_rect,
-                       indicator_glow, indicator_lamps, length, level_panel, mesh, mul, obj, rect,
-                       right_of, sub, text, unit, write_scene)
+from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, comp, end_panel,
+                       full_rect, indicator_glow, indicator_lamps, length, level_panel, mesh, mul,
+                       obj, rect, right_of, speed_readout, sub, text, unit, write_scene)
 
 GM = "GameManager"
 
@@ -44,7 +46,7 @@ HIT_MARGIN = 0.1  # m: an obstacle's hit volume reaches this far past its solid 
 # The entry barrier (shared by levels 5 to 10) stands across x = 0 at z = 0.
 GATE_Z = 0.0
 START_INSIDE = (0.0, 7.0)    # levels 1 to 4
-START_OUTSIDE = (0.0, -12.0)  # levels 5 to 10, behind the barrier
+START_OUTSIDE = (0.0, -12.0)  # level 5, behind the barrier; 6 to 10 come to it from a side
 BAY_DEPTH = 7.5               # m from the bay's opening to its back kerb
 PARKED_WIDTH = 1.8
 PARKED_LENGTH = 4.6
@@ -60,8 +62,10 @@ PARKING_TUNE = {
     "Pickup": dict(maxSpeed=4.5, reverseSpeed=2.8, engineBraking=5.0),
 }
 
-# The ten levels. start: inside the car park or behind the barrier (then `aim`:
-# the stop line); path: the centreline from the start to the bay's opening;
+# The ten levels. start: inside the car park or outside it (then `aim`: the stop line
+# before the barrier); path: the centreline from the start (its first point) to the bay's
+# opening; lane, kerb: the level's own asphalt and kerb stripes (else the floor's and
+# yellow and white), so that each level looks its own from its first second;
 # width: lane width per leg (m); bay: the free bay's width (m). Everything
 # along the way stands on a leg, at a fraction of its length:
 #   cones:    (leg, at, offset)        a traffic cone, offset m to the right (- left)
@@ -93,50 +97,57 @@ LEVELS = [
          cones=[(0, .65, -2.8), (1, .5, 2.8), (2, .45, -2.8)],
          arrows=[(0, .5), (1, .3), (2, .3)], respawns=[(0, .55), (1, .5), (2, .5)]),
     dict(title="S-bend", floor=2, start=START_OUTSIDE, aim=True,
-         path=[(0, -12), (0, 14), (18, 14), (18, 38), (0, 38), (0, 62)],
-         width=[7.0, 7.0, 6.8, 6.8, 6.8], bay=3.4,
-         blocks=[(2, .5, -1, 2.3)],
-         cones=[(0, .75, 2.8), (1, .5, -2.7), (3, .5, 2.7), (4, .45, -2.7)],
-         arrows=[(0, .7), (1, .4), (2, .2), (3, .3), (4, .3)],
-         respawns=[(0, .8), (2, .8), (4, .2)]),
+         lane="#5c4d7dff", kerb=("#f28482ff", "#f7ede2ff"),
+         path=[(-30, -12), (0, -12), (0, 14), (18, 14), (18, 38), (0, 38), (0, 62)],
+         width=[7.0, 7.0, 7.0, 6.8, 6.8, 6.8], bay=3.4,
+         blocks=[(3, .5, -1, 2.3)],
+         cones=[(0, .5, -2.8), (1, .75, 2.8), (2, .5, -2.7), (4, .5, 2.7), (5, .45, -2.7)],
+         arrows=[(0, .3), (1, .7), (2, .4), (3, .2), (4, .3), (5, .3)],
+         respawns=[(1, .8), (3, .8), (5, .2)]),
     dict(title="Narrow rows", floor=3, start=START_OUTSIDE, aim=True,
-         path=[(0, -12), (0, 12), (-16, 12), (-16, 36), (6, 36), (6, 60), (24, 60), (24, 76)],
-         width=[7.0] + [6.6] * 6, bay=3.3,
-         blocks=[(2, .5, 1, 2.1), (4, .5, -1, 2.0)],
-         pillars=[(3, .5, -2.8), (5, .5, 2.8)],
-         cones=[(0, .75, 2.6), (1, .5, -2.6), (3, .25, 2.6), (6, .35, -2.6)],
-         arrows=[(0, .7), (1, .3), (2, .15), (3, .8), (4, .15), (5, .3), (6, .2)],
-         respawns=[(0, .8), (2, .85), (4, .85), (6, .1)]),
+         lane="#495057ff", kerb=("#4cc9f0ff", "#f1faeeff"),
+         path=[(32, -12), (0, -12), (0, 12), (-16, 12), (-16, 36), (6, 36), (6, 60), (24, 60),
+               (24, 76)],
+         width=[7.0, 7.0] + [6.6] * 6, bay=3.3,
+         blocks=[(3, .5, 1, 2.1), (5, .5, -1, 2.0)],
+         pillars=[(4, .5, -2.8), (6, .5, 2.8)],
+         cones=[(0, .5, 2.6), (1, .75, 2.6), (2, .5, -2.6), (4, .25, 2.6), (7, .35, -2.6)],
+         arrows=[(0, .3), (1, .7), (2, .3), (3, .15), (4, .8), (5, .15), (6, .3), (7, .2)],
+         respawns=[(1, .8), (3, .85), (5, .85), (7, .1)]),
     dict(title="Pillars", floor=4, start=START_OUTSIDE, aim=True,
-         path=[(0, -12), (0, 16), (20, 16), (20, 40), (-6, 40), (-6, 64), (14, 64), (14, 82)],
-         width=[7.0] + [6.4] * 6, bay=3.2,
-         blocks=[(2, .5, -1, 2.0), (3, .5, 1, 2.0), (4, .5, -1, 1.9)],
-         pillars=[(1, .5, 2.7), (5, .5, 2.7), (6, .55, -2.7)],
-         cones=[(0, .75, 2.5)],
-         arrows=[(0, .7), (1, .25), (2, .2), (3, .2), (4, .2), (5, .25), (6, .15)],
-         respawns=[(0, .8), (2, .85), (4, .85), (6, .1)]),
+         lane="#3a5a40ff", kerb=("#ffb703ff", "#023047ff"),
+         path=[(-42, -16), (0, -16), (0, 16), (20, 16), (20, 40), (-6, 40), (-6, 64), (14, 64),
+               (14, 82)],
+         width=[7.0, 7.0] + [6.4] * 6, bay=3.2,
+         blocks=[(3, .5, -1, 2.0), (4, .5, 1, 2.0), (5, .5, -1, 1.9)],
+         pillars=[(0, .55, 2.7), (2, .5, 2.7), (6, .5, 2.7), (7, .55, -2.7)],
+         cones=[(1, .75, 2.5)],
+         arrows=[(0, .3), (1, .75), (2, .25), (3, .2), (4, .2), (5, .2), (6, .25), (7, .15)],
+         respawns=[(1, .8), (3, .85), (5, .85), (7, .1)]),
     dict(title="The maze", floor=1, start=START_OUTSIDE, aim=True,
-         path=[(0, -12), (0, 10), (-26, 10), (-26, 30), (0, 30), (0, 48), (-31, 48), (-31, 70),
-               (8, 70), (8, 86)],
-         width=[7.0] + [6.2] * 8, bay=3.1,
-         blocks=[(1, .5, 1, 1.9), (3, .5, -1, 1.9), (5, .5, 1, 1.9), (7, .34, -1, 1.9),
-                 (7, .66, 1, 1.8)],
-         pillars=[(2, .5, 2.6), (6, .5, 2.6)],
-         cones=[(0, .75, 2.4), (4, .5, -2.4)],
-         arrows=[(0, .7), (1, .2), (2, .2), (3, .2), (4, .2), (5, .2), (6, .2), (7, .12),
-                 (8, .15)],
-         respawns=[(0, .8), (2, .8), (4, .8), (6, .8), (8, .1)]),
+         lane="#6c584cff", kerb=("#a7c957ff", "#f2e8cfff"),
+         path=[(42, -16), (0, -16), (0, 10), (-26, 10), (-26, 30), (0, 30), (0, 48), (-31, 48),
+               (-31, 70), (8, 70), (8, 86)],
+         width=[7.0, 7.0] + [6.2] * 8, bay=3.1,
+         blocks=[(2, .5, 1, 1.9), (4, .5, -1, 1.9), (6, .5, 1, 1.9), (8, .34, -1, 1.9),
+                 (8, .66, 1, 1.8)],
+         pillars=[(3, .5, 2.6), (7, .5, 2.6)],
+         cones=[(0, .4, -2.4), (0, .7, 2.4), (1, .75, 2.4), (5, .5, -2.4)],
+         arrows=[(0, .2), (1, .7), (2, .2), (3, .2), (4, .2), (5, .2), (6, .2), (7, .2), (8, .12),
+                 (9, .15)],
+         respawns=[(1, .8), (3, .8), (5, .8), (7, .8), (9, .1)]),
     dict(title="Final exam", floor=3, start=START_OUTSIDE, aim=True,
-         path=[(0, -12), (0, 12), (29, 12), (29, 30), (5, 30), (5, 46), (31, 46), (31, 64),
-               (-13, 64), (-13, 84)],
-         width=[7.0] + [6.0] * 8, bay=3.0,
-         blocks=[(1, .5, -1, 1.8), (3, .5, 1, 1.8), (5, .5, -1, 1.8), (7, .3, 1, 1.8),
-                 (7, .7, -1, 1.7)],
-         pillars=[(2, .55, -2.5), (4, .55, 2.5), (6, .55, -2.5)],
-         cones=[(0, .75, 2.3), (7, .5, -2.3)],
-         arrows=[(0, .7), (1, .2), (2, .2), (3, .2), (4, .2), (5, .2), (6, .2), (7, .12),
-                 (8, .15)],
-         respawns=[(0, .8), (2, .8), (4, .8), (6, .8), (8, .1)]),
+         lane="#22223bff", kerb=("#e63946ff", "#f1faeeff"),
+         path=[(-24, -10), (0, -10), (0, 12), (29, 12), (29, 30), (5, 30), (5, 46), (31, 46),
+               (31, 64), (-13, 64), (-13, 84)],
+         width=[7.0, 7.0] + [6.0] * 8, bay=3.0,
+         blocks=[(0, .5, 1, 1.8), (2, .5, -1, 1.8), (4, .5, 1, 1.8), (6, .5, -1, 1.8),
+                 (8, .3, 1, 1.8), (8, .7, -1, 1.7)],
+         pillars=[(3, .55, -2.5), (5, .55, 2.5), (7, .55, -2.5)],
+         cones=[(1, .75, 2.3), (8, .5, -2.3)],
+         arrows=[(0, .25), (1, .6), (2, .2), (3, .2), (4, .2), (5, .2), (6, .2), (7, .2), (8, .12),
+                 (9, .15)],
+         respawns=[(1, .8), (3, .8), (5, .8), (7, .8), (9, .1)]),
 ]
 
 
@@ -248,8 +259,9 @@ def kerb_lines(line, back, front):
     return sides
 
 
-def kerb_boxes(name, line, back, front, color=KERB):
-    """Solid kerbs along both sides of the lanes, just outside the lane edge."""
+def kerb_boxes(name, line, back, front, color=KERB, light=KERB_LIGHT):
+    """Solid kerbs along both sides of the lanes, just outside the lane edge, striped
+    `color` and `light` (a single colour when `light` is None)."""
     out = []
     for side, pts in kerb_lines(line, back, front):
         for j, (a, b) in enumerate(zip(pts, pts[1:])):
@@ -260,7 +272,7 @@ def kerb_boxes(name, line, back, front, color=KERB):
             # Out of the lane by half the kerb's thickness, long enough to close the corners.
             centre = add(mul(add(a, b), 0.5), mul(right_of(d), side * KERB_THICK / 2))
             size = [KERB_THICK, KERB_HEIGHT, r2(length(seg) + KERB_THICK)]
-            stripe = color if j % 2 == 0 or color != KERB else KERB_LIGHT
+            stripe = color if j % 2 == 0 or light is None else light
             out.append(solid(f"{name}{'R' if side > 0 else 'L'}{j}", size, stripe,
                              centre, yaw_of(d), y=KERB_HEIGHT / 2))
     return out
@@ -434,11 +446,17 @@ def level_root(index, plan):
     children = []
     behind = 4.6 if plan["start"] == START_INSIDE else 3.6
     # Lanes: kerbs to the bay's opening, then the parking row, wider by two parked cars.
-    children += kerb_boxes("Kerb", line, behind, 0.0)
+    children += kerb_boxes("Kerb", line, behind, 0.0, *plan.get("kerb", (KERB, KERB_LIGHT)))
+    if "lane" in plan:
+        # The lanes' own asphalt over the floor, each leg long enough to fill its corners.
+        children.append(obj("Lanes", children=[
+            floor_mark(f"Lane{i}", mul(add(a, b), 0.5), yaw_of(sub(b, a)),
+                       (w, 1, length(sub(b, a)) + w), color=plan["lane"], y=0.01)
+            for i, (a, b, w) in enumerate(zip(line.points, line.points[1:], line.widths))]))
     d = line.direction(len(line.points) - 2)
     row = Centreline([line.points[-1], add(line.points[-1], mul(d, BAY_DEPTH))],
                      [plan["bay"] + 2 * (0.3 + PARKED_WIDTH + 0.2)])
-    children += kerb_boxes("Row", row, 0.0, 0.0, color=WALL)
+    children += kerb_boxes("Row", row, 0.0, 0.0, color=WALL, light=None)
     # Close the steps where the lane meets the row, and the row's back.
     for k, (side, pts) in enumerate(kerb_lines(row, 0.0, 0.0)):
         lane_edge = add(line.points[-1], mul(right_of(d), side * line.widths[-1] / 2))
@@ -499,7 +517,7 @@ def level_root(index, plan):
     children.append(obj("Route", children=[obj(f"P{k}", position=at(p))
                                            for k, p in enumerate(waypoints)], tag="Route"))
     sign = obj("Sign", [comp("Text3D", text=f"LEVEL {n}: {plan['title'].upper()}", size=0.45,
-                             color="#ffffffff")],
+                             color="#ffffffff"), hud_fade()],
                position=at(add(add(line.points[0], mul(start_dir, 16.0)),
                                mul(right_of(start_dir), 1.5)), 4.2),
                rotation=facing(yaw_of(start_dir)))
@@ -575,6 +593,12 @@ def floors():
     return obj("Floors", children=out)
 
 
+def hud_fade():
+    """A 3D text fades out on its way to the HUD (the counters above, the side buttons, the
+    pedals and indicators below), in either view, instead of sliding under it."""
+    return comp("Text3DFade", band=0.05)
+
+
 def environment():
     """Around the car park: grass, the perimeter wall, lamp posts, buildings, the clock,
     and the entry barrier the levels from 5 on begin behind."""
@@ -606,13 +630,13 @@ def environment():
                for k in range(5)]],
             position=[-3.8, 1.05, GATE_Z]),
         obj("SignGate", [comp("Text3D", text="STOP AT THE BARRIER", size=0.3,
-                              color="#ffffffff")], position=[-5.2, 3.4, GATE_Z - 1.2]),
+                              color="#ffffffff"), hud_fade()], position=[-5.2, 3.4, GATE_Z - 1.2]),
     ])
     clock = obj("ClockTower", children=[
         mesh("Tower", "box", (2.2, 8, 1.2), "#6d597aff", (0, 4, 0)),
         obj("Face", [comp("Text3D", text="00:00:00", size=0.9, color="#ffd166ff"),
-                     comp("Clocks")], position=[0, 7, -0.7]),
-    ], position=[8, 0, -16])
+                     comp("Clocks"), hud_fade()], position=[0, 7, -0.7]),
+    ], position=[-11, 0, 1.5])
     return obj("Env", children=[
         mesh("Grass", "plane", (240, 1, 240), "#6a994eff", (0, -0.01, 37)),
         *perimeter, *lamps, *buildings, gate, clock,
@@ -710,7 +734,7 @@ def hud():
         text("Caption", "LEVEL", (-40, 0), (100, 50), font=24, color="#a8dadcff"),
         text("Number", "1", (50, 0), (60, 50), font=34),
     ])
-    return obj("HUD", [full_rect()], [level, timer, hits, coins])
+    return obj("HUD", [full_rect()], [level, timer, hits, coins, speed_readout()])
 
 
 def all_ui():
@@ -733,17 +757,19 @@ def all_ui():
 
 def start_ui():
     return obj("StartUI", [full_rect()], [
-        button("EngineButton", "START ENGINE", [gm("engineOnCall")], (0, -220), (200, 200),
-               sprite="start_button_red", color="#ffffffff", font=26),
-        text("Hint", "Fasten the seat belt, then start the engine", (0, -90), (900, 44),
+        # To the right of the car and below it, where the chase view shows the lane.
+        button("EngineButton", "START ENGINE", [gm("engineOnCall")], (440, -170), (190, 190),
+               sprite="start_button_red", color="#ffffffff", font=24),
+        text("Hint", "Fasten the seat belt, then start the engine", (0, -315), (900, 44),
              font=28, color="#f1faeeff"),
     ])
 
 
 def seat_belt():
     return obj("Belt", [full_rect()], [
+        # Red while the belt is open, green once it is fastened (GameManager.BeltButton).
         button("SeatBelt", "BELT", [gm("SeatBalt")], (455, 250), (130, 56), font=24,
-               color="#e76f51ff"),
+               sprite="seatbelt_red", color="#ffffffff"),
         obj("SeatArrow", [rect((350, 250), (70, 50)), comp("Image", sprite="arrow_right_yellow",
                                                          color="#ffffffff"),
                           comp("Tween", property="uiPosition", **{"from": [340, 250, 0]},
@@ -778,7 +804,8 @@ def panels():
         button("Restart", "Restart", [gm("Restart")], (-170, -160), (300, 70)),
         button("Home", "Home", [gm("Home")], (170, -160), (300, 70), color="#1d3557ff"),
     ], color="#0b3d2ee6")
-    return [pause, fail, complete]
+    end = end_panel("Parking school passed!", "All ten parking levels passed", gm("Next"))
+    return [pause, fail, complete, end]
 
 
 def game_manager():
@@ -813,6 +840,11 @@ def game_manager():
         "HealightBtn": "Canvas/AllUI/Headlights",
         "Png": ["headlight_low", "headlight_high", "headlight_off"],
         "FailReason": "Canvas/FailPanel/Content/Reason",
+        "BeltButton": "Canvas/Belt/SeatBelt",
+        "BeltOpen": "seatbelt_red",
+        "BeltOn": "seatbelt_green",
+        "EndPanel": "Canvas/EndPanel",
+        "EndStars": "Canvas/EndPanel/Content/Total",
     }
     return obj(GM, [comp("GameManager", **fields)])
 

@@ -32,9 +32,10 @@ import math
 import sys
 
 from lessons import DOUBLE_LINE, LEVELS, E, N, S, W
-from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, comp, full_rect,
-                       indicator_glow, indicator_lamps, length, level_panel, mesh, mul, obj,
-                       readable_on, rect, right_of, sub, text, unit, write_scene)
+from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, comp, end_panel,
+                       full_rect, indicator_glow, indicator_lamps, length, level_panel, mesh, mul,
+                       obj, readable_on, rect, right_of, speed_readout, sub, text, unit,
+                       write_scene)
 
 GC = "GameController"
 
@@ -897,6 +898,7 @@ def hud():
         text("Balance", " 0", (145, 320), (130, 50), font=30),
         text("LevelCoins", "0", (-52, 320), (100, 50), font=30, color="#ffd166ff"),
         text("Instruction", "", (0, 180), (1000, 50), font=28),
+        speed_readout(),
         button("PauseBtn", "II", [gp("Pause")], (-580, 160), (80, 70)),
         button("ControlBtn", "Wheel", [gp("ChangeControl")], (-580, 70), (80, 70), font=20),
         obj("SeatBeltBtn", [
@@ -997,6 +999,7 @@ def canvas():
         hud(), controls(), burst, check, warning, hint, statement, typewriter(), engine,
         seat_belt,
         complete, fail, pause,
+        end_panel("Traffic school passed!", "All five traffic lessons passed", gp("Next")),
         obj("CoinHud", [comp("coinCounter", CoinText="Canvas/HUD/Balance")]),
         obj("Instructor", [comp("Instructor", Hint="Canvas/Hint", lead=3.0, earlyLead=6.0)]),
     ])
@@ -1007,6 +1010,7 @@ def game_controller():
     return obj(GC, [comp(
         "GamePlayController",
         CompletePanel="Canvas/CompletePanel", FailPanel="Canvas/FailPanel",
+        EndPanel="Canvas/EndPanel", EndStars="Canvas/EndPanel/Content/Total",
         PausePanel="Canvas/PausePanel", StatmentPanel="Canvas/Statement", ENV="ENV",
         Instructiontxt=warning, levelStatment="Canvas/HUD/Instruction", RccCamera="RccCamera",
         TrafficLights="ENV/TrafficLights", stamentWaning=warning,

@@ -74,6 +74,30 @@ def level_panel(name, children, color="#1d3557e6", components=()):
     return panel(name, [content], color=color)
 
 
+def speed_readout():
+    """The car's speed, in km/h, at the bottom of the screen between the pedals and the
+    steering arrows, above the indicator buttons: below the car in the chase view."""
+    return obj("Speed", [rect((0, -232), (170, 48)), comp("Image", sprite="bar",
+                                                          color="#1d3557cc")], [
+        obj("Value", [full_rect(), comp("Text", text="0 km/h", fontSize=28, color="#f1faeeff"),
+                      comp("SpeedReadout")])])
+
+
+def end_panel(title, line, next_op):
+    """The end of a mode, after its last level's Next: its title, what was passed, three gold
+    stars and the mode's stars added up (`Content/Total`, the controller's EndStars); its
+    button is Next again, which goes to the menu."""
+    return level_panel("EndPanel", [
+        text("Title", title, (0, 190), (800, 90), font=64, color="#ffd166ff"),
+        text("Line", line, (0, 110), (700, 50), font=36),
+        obj("Stars", [rect((0, 30), (360, 80))], [
+            obj(f"Star{k}", [rect((-110 + 110 * k, 0), (80, 80)),
+                             comp("Image", sprite="star", color="#ffd166ff")]) for k in range(3)]),
+        text("Total", "", (0, -45), (520, 50), font=38, color="#ffd166ff"),
+        button("Menu", "Main menu", [next_op], (0, -140), (300, 76), color="#2a9d8fff"),
+    ], color="#0b3d2ef2")
+
+
 def text(name, content, position=(0, 0), size=(600, 60), font=36, color="#f1faeeff",
          align="center", active=True):
     return obj(name, [rect(position, size),

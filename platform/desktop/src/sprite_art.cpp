@@ -341,6 +341,112 @@ Ink ouch_face(glm::vec2 p) {
   return kWhite;
 }
 
+Ink rgb(float r, float g, float b) {
+  return {1.0f, glm::vec3(r, g, b)};
+}
+
+// A learner's plate: white with a red rim and a red L, in -1..1 (the window icon's too).
+Ink learner_plate(glm::vec2 c) {
+  const float box = rounded_box(c, {0.94f, 0.94f}, 0.22f);
+  if (box > 0.0f) return kNone;
+  const Ink red = rgb(0.84f, 0.13f, 0.15f);
+  if (box > -0.09f) return red;  // the plate's red rim
+  const bool stem = c.x > -0.46f && c.x < -0.1f && c.y > -0.58f && c.y < 0.58f;
+  const bool foot = c.x > -0.46f && c.x < 0.5f && c.y > 0.24f && c.y < 0.58f;
+  return stem || foot ? red : kWhite;
+}
+
+// The game's logo: a learner's plate held in a steering wheel's rim.
+Ink logo(glm::vec2 p) {
+  const float r = glm::length(p);
+  if (r >= 0.97f) return kNone;
+  const Ink rim = rgb(0.16f, 0.2f, 0.27f);
+  if (r > 0.8f) return r > 0.93f || r < 0.84f ? rim : rgb(0.3f, 0.36f, 0.45f);
+  // Three spokes from the rim to the plate: left, right, down.
+  const float spoke = std::min({segment_distance(p, {-0.8f, 0.1f}, {-0.4f, 0.1f}),
+                                segment_distance(p, {0.8f, 0.1f}, {0.4f, 0.1f}),
+                                segment_distance(p, {0.0f, 0.8f}, {0.0f, 0.45f})});
+  if (spoke < 0.09f) return rim;
+  const glm::vec2 plate = p / 0.52f;
+  if (std::max(std::abs(plate.x), std::abs(plate.y)) < 1.0f) return learner_plate(plate);
+  return kNone;
+}
+
+// A car seen from above, nose up, in a box of half-size `half` about `at`: body, windscreen,
+// rear window and roof.
+Ink car_from_above(glm::vec2 p, glm::vec2 at, glm::vec2 half, glm::vec3 paint) {
+  const glm::vec2 q = (p - at) / half;  // -1..1 over the car
+  if (rounded_box(q, {1.0f, 1.0f}, 0.35f) > 0.0f) return kNone;
+  const Ink glass = rgb(0.16f, 0.24f, 0.33f);
+  if (std::abs(q.x) < 0.72f && q.y > -0.5f && q.y < -0.18f) return glass;  // windscreen
+  if (std::abs(q.x) < 0.68f && q.y > 0.45f && q.y < 0.62f) return glass;   // rear window
+  if (std::abs(q.x) < 0.7f && q.y >= -0.18f && q.y <= 0.45f) return {1.0f, paint * 0.85f};
+  return {1.0f, paint};
+}
+
+// A car from above, nose up, white to take the Image's colour as its paint.
+Ink car_picture(glm::vec2 p) {
+  return car_from_above(p, {0.0f, 0.0f}, {0.5f, 0.92f}, glm::vec3(1.0f));
+}
+
+// The parking mode's picture: a car reversed into the middle bay of three, from above.
+Ink bay_picture(glm::vec2 p) {
+  if (rounded_box(p, {0.96f, 0.96f}, 0.16f) > 0.0f) return kNone;
+  const Ink line = rgb(0.95f, 0.95f, 0.9f);
+  // Bay lines: the back line and four dividers, the bays opening downwards.
+  const bool back = p.y > -0.72f && p.y < -0.64f && std::abs(p.x) < 0.86f;
+  bool divider = false;
+  for (float x : {-0.86f, -0.3f, 0.3f, 0.86f}) {
+    divider = divider || (std::abs(p.x - x) < 0.04f && p.y > -0.72f && p.y < 0.3f);
+  }
+  if (back || divider) return line;
+  const Ink car = car_from_above(p, {0.0f, -0.2f}, {0.2f, 0.36f}, {0.9f, 0.22f, 0.27f});
+  if (car.alpha > 0.0f) return car;
+  const Ink parked = car_from_above(p, {-0.58f, -0.22f}, {0.19f, 0.34f}, {0.55f, 0.6f, 0.68f});
+  if (parked.alpha > 0.0f) return parked;
+  // A guide arrow on the lane below, pointing into the bay.
+  const std::array<glm::vec2, 3> head = {{{-0.14f, 0.62f}, {0.0f, 0.44f}, {0.14f, 0.62f}}};
+  if (in_polygon(p, head) || (std::abs(p.x) < 0.045f && p.y > 0.6f && p.y < 0.82f)) {
+    return rgb(1.0f, 0.82f, 0.25f);
+  }
+  return rgb(0.29f, 0.31f, 0.35f);
+}
+
+// The traffic school's picture: a crossroads from above, a car waiting at its stop line and
+// the light beside it on red.
+Ink junction_picture(glm::vec2 p) {
+  if (rounded_box(p, {0.96f, 0.96f}, 0.16f) > 0.0f) return kNone;
+  const bool road = std::abs(p.x) < 0.36f || std::abs(p.y) < 0.36f;
+  if (!road) {
+    // Grass with the pavement's edge along the roads.
+    const float edge = std::min(std::abs(std::abs(p.x) - 0.36f), std::abs(std::abs(p.y) - 0.36f));
+    return edge < 0.05f ? rgb(0.78f, 0.78f, 0.74f) : rgb(0.42f, 0.6f, 0.31f);
+  }
+  const Ink car = car_from_above(p, {0.17f, 0.66f}, {0.13f, 0.23f}, {0.9f, 0.22f, 0.27f});
+  if (car.alpha > 0.0f) return car;
+  const Ink line = rgb(0.95f, 0.95f, 0.9f);
+  // The stop line across the car's half of the road, and dashed centre lines away from the
+  // crossing.
+  if (p.y > 0.38f && p.y < 0.43f && p.x > 0.0f && p.x < 0.36f) return line;
+  const bool along_y =
+      std::abs(p.x) < 0.025f && std::abs(p.y) > 0.42f && std::fmod(std::abs(p.y), 0.2f) < 0.11f;
+  const bool along_x =
+      std::abs(p.y) < 0.025f && std::abs(p.x) > 0.42f && std::fmod(std::abs(p.x), 0.2f) < 0.11f;
+  if (along_y || along_x) return line;
+  return rgb(0.29f, 0.31f, 0.35f);
+}
+
+// The light at the junction's corner, drawn over the picture: a housing and its red lamp.
+Ink junction_with_light(glm::vec2 p) {
+  const glm::vec2 at(0.56f, 0.5f);
+  if (rounded_box(p - at, {0.09f, 0.2f}, 0.04f) < 0.0f) {
+    if (glm::length(p - (at + glm::vec2(0.0f, -0.1f))) < 0.06f) return rgb(0.95f, 0.2f, 0.2f);
+    if (glm::length(p - (at + glm::vec2(0.0f, 0.1f))) < 0.06f) return rgb(0.2f, 0.22f, 0.2f);
+    return rgb(0.1f, 0.1f, 0.12f);
+  }
+  return junction_picture(p);
+}
+
 bool has(std::string_view name, std::string_view word) {
   return name.find(word) != std::string_view::npos;
 }
@@ -433,6 +539,23 @@ SpriteArt shaped_sprite(std::string_view raw_name) {
         render("sign:" + std::string(kind), kIconPixels, kIconPixels, sign_shape(kind), true);
     art.fit = SpriteFit::kContain;
     return art;
+  }
+  // Pictures in their own colours (the Image's colour, white, leaves them so), and a car whose
+  // white paint the Image's colour paints.
+  struct Picture {
+    const char* word;
+    Ink (*shape)(glm::vec2);
+  };
+  static constexpr Picture kPictures[] = {{"logo", logo},
+                                          {"bay", bay_picture},
+                                          {"junction", junction_with_light},
+                                          {"vehicle", car_picture}};
+  for (const Picture& picture : kPictures) {
+    if (has(name, picture.word)) {
+      SpriteArt art = render(picture.word, kIconPixels, kIconPixels, picture.shape, true);
+      art.fit = SpriteFit::kContain;
+      return art;
+    }
   }
   if (has(name, "emoji")) {
     SpriteArt art = render("emoji", kIconPixels, kIconPixels, ouch_face, true);
@@ -552,17 +675,7 @@ SpriteArt make_icon_art(int size) {
   const float s = static_cast<float>(size);
   return render(
       "icon", size, size,
-      [s](glm::vec2 p) -> Ink {
-        const glm::vec2 c = p / s * 2.0f - glm::vec2(1.0f);  // -1..1
-        const float box = rounded_box(c, {0.94f, 0.94f}, 0.22f);
-        if (box > 0.0f) return kNone;
-        const glm::vec3 red(0.84f, 0.13f, 0.15f);
-        if (box > -0.09f) return {1.0f, red};  // the plate's red rim
-        const bool stem = c.x > -0.46f && c.x < -0.1f && c.y > -0.58f && c.y < 0.58f;
-        const bool foot = c.x > -0.46f && c.x < 0.5f && c.y > 0.24f && c.y < 0.58f;
-        return stem || foot ? Ink{1.0f, red} : kWhite;
-      },
-      false);
+      [s](glm::vec2 p) { return learner_plate(p / s * 2.0f - glm::vec2(1.0f)); }, false);
 }
 
 }  // namespace lp

@@ -4,6 +4,12 @@
 // Every sprite is white with an alpha mask and some grey shading, so that
 // an Image's colour tints it. A name is matched, case-insensitively, by the
 // first rule of this table whose word it contains:
+//   "logo"                      the game's logo: a learner's plate in a steering wheel
+//   "bay", "junction"           pictures, from above: a car in a parking bay; a car
+//                               at a crossroads' stop line, its light on red
+//                               (these three in their own colours)
+//   "vehicle"                   a car from above, nose up, white: the Image's
+//                               colour is its paint
 //   "emoji"                     a face just hit (eyes screwed up, mouth open)
 //   "background", "bg"          full-rect vertical gradient
 //   "arrow"                     block arrow (left for names with "left",

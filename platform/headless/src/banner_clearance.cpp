@@ -23,12 +23,6 @@ constexpr ScreenModel kScreens[] = {
     {"19.5:9", kPhoneScreen, kReferenceHeight / static_cast<float>(kPhoneScreen.height)},
 };
 
-struct Element {
-  std::string path;
-  ScreenRect rect;
-  bool counter = false;
-};
-
 template <class T>
 bool has_live(const Object& o) {
   for (const auto& c : o.components()) {
@@ -61,32 +55,38 @@ bool shows_figure(const std::string& text) {
   return digit;
 }
 
-bool is_backdrop(const Object& o, const ScreenRect& r, const ScreenRect& screen) {
+bool shows_image(const Object& o) {
   const Image* image = o.get_component<Image>();
-  if (!image || !image->alive() || !image->enabled() || !image->shown || image->color.a < 0.5f) {
-    return false;
-  }
+  return image && image->alive() && image->enabled() && image->shown && image->color.a >= 0.5f;
+}
+
+bool is_backdrop(const Object& o, const ScreenRect& r, const ScreenRect& screen) {
+  if (!shows_image(o)) return false;
   return r.x <= screen.x && r.y <= screen.y && r.x + r.w >= screen.x + screen.w &&
          r.y + r.h >= screen.y + screen.h;
 }
 
-void collect(const ObjectRef& ref, const ScreenRect& screen, std::vector<Element>& out) {
+void collect(const ObjectRef& ref, const ScreenRect& screen, bool images,
+             std::vector<UiElement>& out) {
   const Object* o = ref.get();
   if (!o || !o->active_in_hierarchy()) return;
   if (const Rect* rect = o->get_component<Rect>(); rect && rect->enabled()) {
     const ScreenRect r = rect->screen_rect(screen);
     // A counter shows through a panel: players read their coins and hits
     // behind the result panel.
-    if (is_backdrop(*o, r, screen)) std::erase_if(out, [](const Element& e) { return !e.counter; });
+    if (is_backdrop(*o, r, screen))
+      std::erase_if(out, [](const UiElement& e) { return !e.counter; });
     if (is_control(*o)) {
       out.push_back({o->path(), r});
       return;  // its label is inside it
     }
     if (shows_text(*o)) {
       out.push_back({o->path(), r, shows_figure(o->get_component<Text>()->text)});
+    } else if (images && shows_image(*o)) {
+      out.push_back({o->path(), r});
     }
   }
-  for (const ObjectRef& c : o->children()) collect(c, screen, out);
+  for (const ObjectRef& c : o->children()) collect(c, screen, images, out);
 }
 
 bool overlap(const ScreenRect& a, const ScreenRect& b) {
@@ -95,18 +95,23 @@ bool overlap(const ScreenRect& a, const ScreenRect& b) {
 
 }  // namespace
 
+std::vector<UiElement> ui_elements(const World& world, const ScreenRect& screen, bool images) {
+  std::vector<UiElement> elements;
+  for (const ObjectRef& r : world.roots()) collect(r, screen, images, elements);
+  return elements;
+}
+
 std::vector<BannerOverlap> banner_overlaps(const World& world, const AdsScreen& ads) {
   std::vector<BannerOverlap> found;
   for (const ScreenModel& model : kScreens) {
     const float k = model.reference_per_dp;
     const ScreenRect screen{0, 0, static_cast<float>(model.dp.width) * k,
                             static_cast<float>(model.dp.height) * k};
-    std::vector<Element> elements;
-    for (const ObjectRef& r : world.roots()) collect(r, screen, elements);
+    const std::vector<UiElement> elements = ui_elements(world, screen);
     for (const BannerOnScreen& banner : ads.banners) {
       const DpRect f = banner_frame(banner, model.dp);
       const ScreenRect b{f.x * k, f.y * k, f.w * k, f.h * k};
-      for (const Element& e : elements) {
+      for (const UiElement& e : elements) {
         if (overlap(b, e.rect)) found.push_back({banner.slot, e.path, model.name});
       }
     }

@@ -17,10 +17,24 @@
 #include <vector>
 
 #include "platform/sdk/ads/ads_screen.h"
+#include "platform/ui/rect.h"
 
 namespace lp {
 
 class World;
+
+struct UiElement {
+  std::string path;
+  ScreenRect rect;
+  bool counter = false;  // a text showing a figure, which shows through a panel's backdrop
+};
+
+// The controls and shown texts a player sees on a screen of that size (reference pixels),
+// as counted above: what lies under a panel's backdrop is left out. With `images`, every
+// shown image at least half opaque counts too (a backdrop among them), for what they hide
+// of the 3D scene.
+std::vector<UiElement> ui_elements(const World& world, const ScreenRect& screen,
+                                   bool images = false);
 
 struct BannerOverlap {
   int slot = 0;

@@ -20,6 +20,7 @@ std::vector<CommandSpec> device_commands();       // device ram/platform/clock, 
 std::vector<CommandSpec> effect_commands();       // expect particles, texoffset, trigger
 std::vector<CommandSpec> analytics_commands();    // analytics ..., expect analytics
 std::vector<CommandSpec> ads_commands();          // ads, ad, consent, app, expect banner ...
+std::vector<CommandSpec> view_commands();         // expect inview, textclear
 std::vector<CommandSpec> window_commands();       // screenshot
 std::vector<CommandSpec> record_commands();       // expect records, expect record
 

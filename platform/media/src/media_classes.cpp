@@ -7,6 +7,7 @@
 #include "platform/media/material.h"
 #include "platform/media/mesh.h"
 #include "platform/media/particle_burst.h"
+#include "platform/media/text3d_fade.h"
 #include "platform/media/tween.h"
 
 namespace lp {
@@ -20,6 +21,7 @@ void register_media(Registry& registry) {
   registry.add<Animator>();
   registry.add<ParticleBurst>();
   registry.add<Material>();
+  registry.add<Text3DFade>();
 }
 
 }  // namespace lp

@@ -11,6 +11,7 @@
 #include "platform/vehicle/drive_button.h"
 #include "platform/vehicle/driving_camera.h"
 #include "platform/vehicle/indicator_lamps.h"
+#include "platform/vehicle/speed_readout.h"
 #include "platform/vehicle/src/self_ref.h"
 #include "platform/vehicle/steering_wheel.h"
 #include "platform/vehicle/vehicle_controller.h"
@@ -62,6 +63,7 @@ void register_vehicle(Registry& registry) {
   registry.add<SteeringWheel>();
   registry.add<DrivingCamera>();
   registry.add<IndicatorLamps>();
+  registry.add<SpeedReadout>();
   registry.add_tags(std::array{kRouteTag});
 }
 

@@ -42,13 +42,15 @@ void DrivingCamera::top_view_place(const Object& target, const glm::vec3& ahead,
       route && !route->children().empty()) {
     const glm::vec3 end = route->children().back()->position();
     const glm::vec3 to_end(end.x - car.x, 0.0f, end.z - car.z);
-    const float reach = std::sqrt(to_end.x * to_end.x + to_end.z * to_end.z);
-    if (reach < kFrameReach) {
-      centre = car + to_end * 0.5f;
-      // Half the span and a margin within half the vertical field of view (30 degrees of a
-      // 60 degree camera), the car's heading being up the screen.
-      rise = std::max(topHeight, (reach * 0.5f + 7.0f) / 0.577f);
-    }
+    centre = car + to_end * 0.5f;
+    // The car's heading is up the screen: the span along it must fit the picture's height,
+    // the span across it its width (16:9), each with a margin, within kFrameShare of the
+    // picture's half extent from its centre (half the 60 degree field of view).
+    const glm::vec3 right(ahead.z, 0.0f, -ahead.x);
+    const float along = std::abs(glm::dot(to_end, ahead)) * 0.5f + kFrameMargin;
+    const float across = std::abs(glm::dot(to_end, right)) * 0.5f + kFrameMargin;
+    const float half_view = 0.577f * kFrameShare;  // tan 30 degrees
+    rise = std::max({topHeight, along / half_view, across / (half_view * 16.0f / 9.0f)});
   }
   centre.y = car.y;
   // Looking nearly straight down, tipped a little so that the cars keep some depth.
@@ -76,6 +78,11 @@ void DrivingCamera::late_update() {
   const float len = std::sqrt(ahead.x * ahead.x + ahead.z * ahead.z);
   ahead = len > 1e-6f ? ahead / len : glm::vec3(0, 0, 1);
   Object& cam = owner();
+  // A car put somewhere else (at its level's start, at a respawn point) is met there at once,
+  // not flown to: no car covers kJumpDistance in a frame.
+  const glm::vec3 moved = target.position() - last_target_;
+  if (glm::dot(moved, moved) > kJumpDistance * kJumpDistance) jump_ = true;
+  last_target_ = target.position();
   // Frame-rate independent easing: the same share of the way per second at any frame length.
   const float share = jump_ ? 1.0f : 1.0f - std::exp(-std::max(0.0f, follow) * time().delta_time());
   jump_ = false;

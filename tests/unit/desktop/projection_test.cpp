@@ -4,8 +4,16 @@
 
 #include "platform/desktop/src/letterbox.h"
 #include "platform/desktop/src/polygon_clip.h"
+#include "platform/desktop/src/scene_painter.h"
 #include "platform/desktop/src/view_projection.h"
+#include "platform/engine/log.h"
 #include "platform/engine/object.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/world.h"
+#include "platform/media/camera.h"
+#include "platform/media/camera_view.h"
+#include "platform/media/media_classes.h"
+#include "platform/ui/widgets.h"
 
 namespace lp::test {
 namespace {
@@ -33,6 +41,39 @@ TEST(ViewProjection, TheCameraLooksAlongItsForwardWithYUp) {
   EXPECT_NEAR(turned.to_view({5, 0, 0}).z, 5.0f, 1e-5f);
   EXPECT_TRUE(turned.faces_camera({5, 0, 0}, {-1, 0, 0}));
   EXPECT_FALSE(turned.faces_camera({5, 0, 0}, {1, 0, 0}));
+}
+
+// The headless checks and the 3D texts' fade see the picture through CameraView: it must put
+// every point where the window draws it, and size 3D text as the painter does.
+TEST(ViewProjection, CameraViewSeesThePictureTheWindowDraws) {
+  Registry registry;
+  register_ui(registry);
+  register_media(registry);
+  Log log;
+  World world(registry, log);
+  ObjectRef eye = world.create_object("Eye");
+  Camera& camera = eye->add_component<Camera>();
+  camera.fov = 55.0f;
+  for (const glm::vec3 turn : {glm::vec3(0), glm::vec3(75, -90, 0), glm::vec3(20, 130, 5)}) {
+    eye->set_position({3, 12, -7});
+    eye->set_rotation(euler_degrees(turn));
+    CameraParams params;
+    params.position = eye->position();
+    params.rotation = eye->rotation();
+    params.fov_degrees = camera.fov;
+    const ViewProjection vp(params, kReferenceAspect);
+    const CameraView view(camera);
+    const glm::vec3 ahead = eye->position() + eye->rotation() * glm::vec3(0, 0, 20);
+    for (const glm::vec3 off : {glm::vec3(0), glm::vec3(6, -3, 4), glm::vec3(-9, 5, -2)}) {
+      const auto p = view.to_picture(ahead + off);
+      ASSERT_TRUE(p);
+      const glm::vec2 drawn = picture_of(vp, ahead + off);
+      EXPECT_NEAR(p->x, drawn.x, 1e-5f);
+      EXPECT_NEAR(p->y, drawn.y, 1e-5f);
+    }
+  }
+  EXPECT_EQ(kTextNearMax, kNearTextMax);
+  EXPECT_EQ(kTextNearGone, kNearTextGone);
 }
 
 TEST(ViewProjection, OrthographicSizeIsHalfTheViewHeightAtAnyDistance) {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
 #include <memory>
 #include <string>
 
@@ -436,13 +438,28 @@ TEST_F(DrivingTest, TopViewLooksDownOnTheCarAndTheEndOfTheRouteTogether) {
   cam->add_component<DrivingCamera>();
   ObjectRef route = world_->create_object("Route");
   route->set_tag("Route");
-  world_->create_object("Bay", route)->set_position({0, 0, 30});
+  ObjectRef bay = world_->create_object("Bay", route);
   driving_->toggle_view();
-  seconds(3.0f);
-  // High above, between the car and the bay, looking down.
-  EXPECT_GT(cam->position().y, 24.0f);
-  EXPECT_GT(cam->position().z, 5.0f);
-  EXPECT_LT(cam->forward().y, -0.9f);
+  // A bay near, far up the lane (a long level) and far to the side: the camera, high above,
+  // looks down at the middle of the car and the bay, both well inside its 60 degree view.
+  for (const glm::vec3 end : {glm::vec3(0, 0, 30), glm::vec3(0, 0, 110), glm::vec3(70, 0, 20)}) {
+    SCOPED_TRACE(end.x + end.z);
+    bay->set_position(end);
+    seconds(3.0f);
+    const glm::vec3 eye = cam->position(), look = cam->forward();
+    EXPECT_GT(eye.y, 24.0f);
+    EXPECT_LT(look.y, -0.9f);
+    const glm::vec3 ground = eye + look * (eye.y / -look.y);
+    EXPECT_NEAR(ground.x, end.x * 0.5f, 0.5f);
+    EXPECT_NEAR(ground.z, end.z * 0.5f, 0.5f);
+    // Within the share of the picture's half height and half width (16:9) it keeps them in.
+    const float half = std::tan(glm::radians(30.0f)) * DrivingCamera::kFrameShare;
+    for (const glm::vec3 seen : {glm::vec3(0, 0.5f, 0), end}) {
+      const glm::vec3 v = glm::inverse(cam->rotation()) * (seen - eye);
+      EXPECT_LT(std::abs(v.y / v.z), half);
+      EXPECT_LT(std::abs(v.x / v.z), half * 16.0f / 9.0f);
+    }
+  }
   // Back to the chase view.
   driving_->toggle_view();
   seconds(3.0f);

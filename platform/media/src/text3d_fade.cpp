@@ -1,0 +1,79 @@
+#include "platform/media/text3d_fade.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/engine/world.h"
+#include "platform/media/camera.h"
+#include "platform/media/camera_view.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/widgets.h"
+
+namespace lp {
+
+namespace {
+
+template <class T>
+const T* live(const Object& o) {
+  const T* c = o.get_component<T>();
+  return c && c->alive() && c->enabled() ? c : nullptr;
+}
+
+// What of the picture the UI covers, as shares of it: the Rects of the shown texts and of
+// the shown images at least half opaque. The UI is the trees of Rects below the roots; the
+// 3D scene's objects (a level of thousands) have none and are not walked.
+void covered(const ObjectRef& ref, bool root, std::vector<PictureBox>& out) {
+  const Object* o = ref.get();
+  if (!o || !o->active_in_hierarchy()) return;
+  const Rect* rect = live<Rect>(*o);
+  if (!rect && !root) return;
+  if (rect) {
+    const Image* image = live<Image>(*o);
+    const Text* text = live<Text>(*o);
+    if ((image && image->shown && image->color.a >= 0.5f) ||
+        (text && text->color.a > 0.0f &&
+         text->text.find_first_not_of(" \t\n") != std::string::npos)) {
+      const ScreenRect r = rect->screen_rect();
+      out.push_back({r.x / kReferenceWidth, r.y / kReferenceHeight, (r.x + r.w) / kReferenceWidth,
+                     (r.y + r.h) / kReferenceHeight});
+    }
+  }
+  for (const ObjectRef& c : o->children()) covered(c, false, out);
+}
+
+// How far apart two boxes lie, in picture heights (0 when they meet).
+float gap(const PictureBox& a, const PictureBox& b) {
+  const float dx = std::max({0.0f, b.x0 - a.x1, a.x0 - b.x1}) * kReferenceAspect;
+  const float dy = std::max({0.0f, b.y0 - a.y1, a.y0 - b.y1});
+  return std::max(dx, dy);
+}
+
+}  // namespace
+
+void Text3DFade::describe(ClassBuilder<Text3DFade>& c) {
+  c.field("band", &Text3DFade::band);
+}
+
+void Text3DFade::awake() {
+  if (const Text3D* text = owner().get_component<Text3D>()) alpha_ = text->color.a;
+}
+
+void Text3DFade::late_update() {
+  Text3D* text = owner().get_component<Text3D>();
+  const Camera* camera = drawn_camera(world());
+  if (!text || !camera) return;
+  const auto box = CameraView(*camera).text_box(text->text, text->size, owner().position());
+  float share = 0.0f;
+  if (box) {
+    std::vector<PictureBox> ui;
+    for (const ObjectRef& root : world().roots()) covered(root, true, ui);
+    // The picture's edges cut a text as the UI would.
+    float nearest = std::min({(box->x0) * kReferenceAspect, (1.0f - box->x1) * kReferenceAspect,
+                              box->y0, 1.0f - box->y1});
+    for (const PictureBox& b : ui) nearest = std::min(nearest, gap(*box, b));
+    share = std::clamp((nearest - kTouch) / std::max(band, 1e-4f), 0.0f, 1.0f);
+  }
+  text->color.a = alpha_ * share;
+}
+
+}  // namespace lp
