@@ -1,10 +1,11 @@
 // Simulation speed of the levels headless, through the real session: game
 // seconds played per CPU second of the process (the goal, 7500x, leaves
-// 2.2 us of work per 1/60 s frame, scene load included); per wall second beside it, which a busy
-// machine lowers. The timed span runs from the level's scene load to its
-// end: completed, failed, or the cap past the 180 s countdown. All levels
-// are played in one session, one after the other through the main menu, as
-// a player plays them: scene files are read at their first load only.
+// 2.2 us of work per 1/60 s frame, the level's scene load included); per
+// wall second beside it, which a busy machine lowers. The timed span runs
+// from the level's scene load to its end: completed, failed, or the cap past
+// the 180 s countdown. All levels are played in one session, one after the
+// other through the main menu, as a player plays them: scene files are read
+// at their first load only.
 //
 // Parking levels (scene 2): belt and engine, then the autopilot drives. Traffic
 // levels (scene 3): the cutscene plays, the engine button is pressed when it
