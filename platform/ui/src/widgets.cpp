@@ -208,6 +208,10 @@ ScreenRect Rect::screen_rect(const ScreenRect& screen) const {
       break;
     }
   }
+  return placed_in(parent);
+}
+
+ScreenRect Rect::placed_in(const ScreenRect& parent) const {
   // Anchors count from the bottom-left; the screen's y grows downwards.
   const float ax0 = parent.x + anchor_min.x * parent.w;
   const float ax1 = parent.x + anchor_max.x * parent.w;
