@@ -38,5 +38,15 @@ void BM_StepOverTriggerGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_StepOverTriggerGrid)->Arg(16)->Arg(128)->Arg(1024);
 
+// A step with nothing to simulate: what every step costs before any body, most of it Box2D's
+// own profile timers (a dozen clock reads a step, compiled into the library and not to be
+// switched off).
+void BM_StepEmptyWorld(benchmark::State& state) {
+  PhysicsWorld world;
+  for (auto _ : state) world.step(0.02);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_StepEmptyWorld);
+
 }  // namespace
 }  // namespace lp

@@ -1,10 +1,11 @@
 // Simulation speed of the levels headless, through the real session: game
-// seconds played per CPU second of the process (the goal, 2000x, leaves
-// 8 us of work per 1/60 s frame); per wall second beside it, which a busy
-// machine lowers. The timed span runs from the level's scene load to its
-// end: completed, failed, or the cap past the 180 s countdown. All levels
-// are played in one session, one after the other through the main menu, as
-// a player plays them: scene files are read at their first load only.
+// seconds played per CPU second of the process (the goal, 7500x, leaves
+// 2.2 us of work per 1/60 s frame, the level's scene load included); per
+// wall second beside it, which a busy machine lowers. The timed span runs
+// from the level's scene load to its end: completed, failed, or the cap past
+// the 180 s countdown. All levels are played in one session, one after the
+// other through the main menu, as a player plays them: scene files are read
+// at their first load only.
 //
 // Parking levels (scene 2): belt and engine, then the autopilot drives. Traffic
 // levels (scene 3): the cutscene plays, the engine button is pressed when it
@@ -27,7 +28,8 @@
 namespace lplate::bench {
 namespace {
 
-constexpr double kGoal = 2000.0;       // x real time
+constexpr double kGoal = 7500.0;  // x real time
+constexpr const char* kGoalText = ">= 7500x";
 constexpr double kCapSeconds = 190.0;  // past the countdown and its 2.1 s fail delay
 constexpr double kCutsceneCap = 40.0;  // s of game time for a cutscene to end
 constexpr double kEngineStart = 1.2;   // s from the engine button to driving off
@@ -133,19 +135,19 @@ LevelRun run_level(GameRun& run, int mode, int level, bool drive) {
 
 void add_row(SuiteTable& table, const std::string& figure, const LevelRun& r) {
   if (!r.missing.empty()) {
-    table.add({figure, r.missing, ">= 2000x", Verdict::kNotMeasured});
+    table.add({figure, r.missing, kGoalText, Verdict::kNotMeasured});
     return;
   }
   const double ratio = r.game_seconds / r.cpu_seconds;
   table.add({figure,
              fixed(ratio, 0) + "x (wall " + fixed(r.game_seconds / r.wall_seconds, 0) + "x; " +
                  fixed(r.game_seconds, 1) + " s game, " + r.outcome + ")",
-             ">= 2000x", ratio >= kGoal ? Verdict::kPass : Verdict::kFail});
+             kGoalText, ratio >= kGoal ? Verdict::kPass : Verdict::kFail});
 }
 
 void add_total(SuiteTable& table, const std::string& figure, double game, double cpu) {
   if (cpu <= 0.0) return;
-  table.add({figure, fixed(game / cpu, 0) + "x", ">= 2000x",
+  table.add({figure, fixed(game / cpu, 0) + "x", kGoalText,
              game / cpu >= kGoal ? Verdict::kPass : Verdict::kFail});
 }
 
@@ -156,7 +158,7 @@ void add_level_figures(SuiteTable& table) {
   // No interstitial fills, so that none covers the game on the way.
   GameRun run(std::map<std::string, std::string>{{"ads.fill.interstitial", "off"}});
   if (!run.reach_menu()) {
-    table.add({"levels", "the main menu never came", ">= 2000x", Verdict::kNotMeasured});
+    table.add({"levels", "the main menu never came", kGoalText, Verdict::kNotMeasured});
     return;
   }
   // One level unmeasured first: the process's first-time costs (code paged

@@ -47,7 +47,7 @@ void BM_LevelStep(benchmark::State& state) {
   ObjectRef car = world.create_object("Car");
   car->set_position({0, 0.5f, 0});
   car->add_component<Rigidbody>();
-  car->add_component<BoxCollider>().size = {1.8f, 1.5f, 4.2f};
+  car->add_component<BoxCollider>().set_size({1.8f, 1.5f, 4.2f});
   car->add_component<VehicleController>();
   ObjectRef route = world.create_object("Route");
   route->set_tag("Route");

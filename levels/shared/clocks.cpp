@@ -18,7 +18,11 @@ void Clocks::awake() {
 
 void Clocks::update() {
   const lp::LocalTime t = world().service<lp::Device>().clock().now();
-  ClockText->text = LeadingZero(t.hour) + ":" + LeadingZero(t.minute) + ":" + LeadingZero(t.second);
+  if (shown_.empty() || !(t == shown_at_)) {
+    shown_ = LeadingZero(t.hour) + ":" + LeadingZero(t.minute) + ":" + LeadingZero(t.second);
+    shown_at_ = t;
+  }
+  ClockText->text = shown_;
 }
 
 std::string Clocks::LeadingZero(int n) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/device/local_clock.h"
 #include "platform/engine/component.h"
 #include "platform/ui/widgets.h"
 
@@ -21,6 +22,11 @@ class Clocks : public lp::Component {
  private:
   // n in decimal, padded on the left with "0" to two characters.
   static std::string LeadingZero(int n);
+
+  // The text for the time it was made at, made again only when the time changes (once a
+  // second) rather than in every frame.
+  std::string shown_;
+  lp::LocalTime shown_at_;
 };
 
 }  // namespace lplate

@@ -104,7 +104,13 @@ void TimeCounter::update() {
   written_ = timer;
   timerMinuts = std::floor(timer / 60.0f);
   timerSeconds = std::floor(std::fmod(timer, 60.0f));
-  levelTime->text = format_time(timer);
+  // format_time reads nothing of `timer` but these two.
+  if (shown_.empty() || timerMinuts != shown_minutes_ || timerSeconds != shown_seconds_) {
+    shown_ = format_time(timer);
+    shown_minutes_ = timerMinuts;
+    shown_seconds_ = timerSeconds;
+  }
+  levelTime->text = shown_;
   if (timer <= 0.0f && isTimer) {
     isTimer = false;
     if (!fail) start_sequence(time_out(), "TimeOut");

@@ -46,6 +46,11 @@ class TimeCounter : public lp::Component {
   bool fail = false;      // the time-out sequence started
   lp::Ticks left_ = 0;    // timer, exactly
   float written_ = 0.0f;  // the timer value the last frame wrote
+  // The display's text for these whole minutes and seconds: it changes once a second, and is
+  // made only then rather than in every frame.
+  std::string shown_;
+  float shown_minutes_ = 0.0f;
+  float shown_seconds_ = 0.0f;
 };
 
 }  // namespace lplate

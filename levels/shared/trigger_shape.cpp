@@ -10,7 +10,7 @@ void switch_off_trigger(lp::Object& volume) {
   bool found = false;
   for (const auto& c : volume.components()) {
     auto* box = dynamic_cast<lp::BoxCollider*>(c.get());
-    if (!box || !box->alive() || !box->is_trigger) continue;
+    if (!box || !box->alive() || !box->is_trigger()) continue;
     box->set_enabled(false);
     found = true;
   }

@@ -84,7 +84,7 @@ void Instructor::update() {
     lp::Object& v = *it->volume;
     const glm::vec3 forward = v.forward();
     // Only a rule the car is heading for: its near edge ahead, its way the car's.
-    const float half = v.get_component<lp::BoxCollider>()->size.z * 0.5f;
+    const float half = v.get_component<lp::BoxCollider>()->size().z * 0.5f;
     const float to_edge = glm::dot(v.position() - body.position(), forward) - half;
     const bool towards = glm::dot(body.forward(), forward) > 0.5f;
     const bool early = broken_often(*it->kind);

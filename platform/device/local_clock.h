@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
@@ -47,6 +48,9 @@ class LocalClock {
   bool set_ = false;
   std::int64_t base_ = 0;  // the set moment, seconds since 1970-01-01 00:00:00 local
   double set_at_ = 0.0;    // real time when it was set
+  // The system time last converted to local time, and what it gave.
+  mutable std::optional<std::time_t> converted_at_;
+  mutable LocalTime converted_;
 };
 
 }  // namespace lp

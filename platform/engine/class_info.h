@@ -95,6 +95,29 @@ class ClassBuilder {
     };
     return *this;
   }
+  // A field behind a getter and a setter, for a class that must hear of every
+  // change (scene files, scripts and code all write it through the setter).
+  template <class G, class S>
+  ClassBuilder& field(std::string name, G (T::*get)() const, void (T::*set)(S)) {
+    using M = std::remove_cvref_t<G>;
+    using Codec = FieldCodec<M>;
+    info_.fields.push_back(FieldInfo{
+        std::move(name),
+        [get, set](Component& c, const FieldSource& src) {
+          T& t = static_cast<T&>(c);
+          M value = (t.*get)();
+          Codec::read(value, src);
+          (t.*set)(value);
+        },
+        [get](const Component& c) { return Codec::get((static_cast<const T&>(c).*get)()); },
+        [get, set](Component& c, const Value& v) {
+          T& t = static_cast<T&>(c);
+          M value = (t.*get)();
+          Codec::set(value, v);
+          (t.*set)(value);
+        }});
+    return *this;
+  }
 
   ClassBuilder& op(std::string name, void (T::*fn)()) {
     info_.ops.push_back({std::move(name), ArgKind::kNone,

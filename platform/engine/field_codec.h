@@ -28,6 +28,9 @@ class FieldSource {
   virtual std::string as_string() const = 0;
   virtual std::size_t size() const = 0;  // of an array
   virtual std::unique_ptr<FieldSource> at(std::size_t i) const = 0;
+  // at(i)->as_float(), which a source may answer without making the element's
+  // source (a scene load reads thousands of vectors).
+  virtual float float_at(std::size_t i) const { return at(i)->as_float(); }
   // A path within the scene ("Canvas/DoorPanel"), resolved to its object;
   // null in the file gives an unset handle.
   virtual ObjectRef as_object() const = 0;
@@ -98,7 +101,7 @@ template <>
 struct FieldCodec<glm::vec3> {
   static void read(glm::vec3& f, const FieldSource& s) {
     if (s.size() != 3) s.fail("an array of 3 numbers");
-    f = {s.at(0)->as_float(), s.at(1)->as_float(), s.at(2)->as_float()};
+    f = {s.float_at(0), s.float_at(1), s.float_at(2)};
   }
   static Value get(const glm::vec3& f) { return f; }
   static void set(glm::vec3& f, const Value& v) {

@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/object_ref.h"
@@ -81,6 +83,11 @@ class Object {
   // Changes whenever the world pose may have changed (the object or one
   // above it moved, turned, scaled or changed parent); equal numbers, same pose.
   std::uint64_t pose_version() const;
+  // While watched (once for each watch_pose() not yet undone), the object is
+  // listed in World::take_moved() when its world pose may have changed:
+  // once, then again only after its pose has been read since.
+  void watch_pose() { ++pose_watchers_; }
+  void unwatch_pose();
   void set_position(const glm::vec3& world_position);
   void set_rotation(const glm::quat& world_rotation);
   glm::vec3 forward() const;  // +Z turned by the world rotation
@@ -128,7 +135,11 @@ class Object {
   mutable glm::quat world_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable glm::vec3 world_scale_{1.0f};
   std::uint64_t pose_version_ = 0;
+  std::uint32_t pose_watchers_ = 0;
   std::vector<std::shared_ptr<Component>> components_;
+  // get_component's answers by the type asked (the component as that type, or
+  // null); cleared whenever components_ changes.
+  mutable std::vector<std::pair<const std::type_info*, void*>> component_cache_;
 };
 
 }  // namespace lp

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 namespace lp {
@@ -18,11 +19,25 @@ std::shared_ptr<T> Object::get_shared() const {
 
 template <class T>
 T* Object::get_component() const {
-  // No shared_ptr made on the way: game code asks for components every frame.
-  for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get()); t && component_alive(*t)) return t;
+  // Game code asks for components every frame: the answer for each type asked
+  // is kept until the object's components change, sparing the casts.
+  const std::type_info* type = &typeid(T);
+  for (const auto& [asked, found] : component_cache_) {
+    if (asked != type) continue;
+    T* t = static_cast<T*>(found);
+    if (t == nullptr || component_alive(*t)) return t;
+    component_cache_.clear();  // only while the world is taken down
+    break;
   }
-  return nullptr;
+  T* first = nullptr;
+  for (const auto& c : components_) {
+    if (auto* t = dynamic_cast<T*>(c.get()); t && component_alive(*t)) {
+      first = t;
+      break;
+    }
+  }
+  component_cache_.push_back({type, first});
+  return first;
 }
 
 }  // namespace lp

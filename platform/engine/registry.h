@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cassert>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -38,6 +39,7 @@ class Registry {
     T::describe(builder);
     assert(!find(info->name) && "class registered twice");
     by_type_[std::type_index(typeid(T))] = info.get();
+    by_name_.emplace(info->name, info.get());
     classes_.push_back(std::move(info));
   }
 
@@ -68,6 +70,8 @@ class Registry {
  private:
   std::vector<std::unique_ptr<ClassInfo>> classes_;
   std::unordered_map<std::type_index, const ClassInfo*> by_type_;
+  // A scene load looks up a class by name for each of its thousand components.
+  std::map<std::string, const ClassInfo*, std::less<>> by_name_;
   std::set<std::string, std::less<>> tags_;
 };
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -61,7 +61,12 @@ class World {
   // The object and its descendants are missing at once and freed at the end
   // of the frame; their components get on_destroy().
   void destroy(ObjectRef object);
-  Object* get(ObjectId id) const;
+  // Checked handles are followed in every step: kept inline.
+  Object* get(ObjectId id) const {
+    if (id.index == 0 || id.index >= slots_.size()) return nullptr;
+    const Slot& s = slots_[id.index];
+    return s.generation == id.generation ? s.object.get() : nullptr;
+  }
   const std::vector<ObjectRef>& roots() const { return roots_; }
   // "A/B/C" by names from a root object (inactive objects included).
   ObjectRef find_path(std::string_view path) const;
@@ -75,6 +80,11 @@ class World {
   // that every frame's lookups (audio, cameras) cost no walk.
   std::vector<Component*> components_of(const ClassInfo& cls) const;
   std::string last_name(ObjectId id) const;  // of a destroyed object, for faults
+  // The watched objects (Object::watch_pose) whose world pose may have
+  // changed since the last call, appended to `out` in the order they changed;
+  // an object may come more than once, and a destroyed one's id stays in.
+  // For one consumer, the one that watches: it takes them all.
+  void take_moved(std::vector<ObjectId>& out);
 
   // --- scenes
   void set_scene_builder(SceneBuilder builder) { scene_builder_ = std::move(builder); }
@@ -112,12 +122,19 @@ class World {
   }
   template <class T>
   void add_service(std::shared_ptr<T> service) {
-    services_[std::type_index(typeid(T))] = std::move(service);
+    for (Service& s : services_) {
+      if (*s.type == typeid(T)) {
+        s.instance = std::move(service);
+        return;
+      }
+    }
+    services_.push_back({&typeid(T), std::move(service)});
   }
+  // Components ask for services in every step, so this is a short scan of a
+  // dozen entries comparing addresses, with no hashing of type names.
   template <class T>
   T* find_service() const {
-    auto it = services_.find(std::type_index(typeid(T)));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    return static_cast<T*>(find_service(typeid(T)));
   }
   // The service; raises a Fault "no service lp::Store" if the app did not
   // provide it.
@@ -201,6 +218,7 @@ class World {
   void run_step(const std::vector<Component*>& order, const char* what, void (Component::*step)());
   void rebuild_class_index() const;
   [[noreturn]] static void missing_service(const std::type_info& type);
+  void* find_service(const std::type_info& type) const;
   void apply_scene_load(int index);
   void end_of_frame();
 
@@ -226,6 +244,7 @@ class World {
   std::vector<ObjectRef> roots_;
   std::size_t live_objects_ = 0;
   std::uint64_t last_pose_version_ = 0;  // see Object::pose_version()
+  std::vector<ObjectId> moved_;          // see take_moved()
   std::vector<std::unique_ptr<Object>> graveyard_;
   std::vector<std::shared_ptr<Component>> removed_components_;
 
@@ -250,7 +269,11 @@ class World {
   bool building_ = false;
 
   std::vector<std::unique_ptr<System>> systems_;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+  struct Service {
+    const std::type_info* type;
+    std::shared_ptr<void> instance;
+  };
+  std::vector<Service> services_;  // in the order they were added
 };
 
 }  // namespace lp

@@ -82,6 +82,8 @@ class Animator : public Component {
  private:
   const AnimationClip* clip() const;
   void fire_events(const AnimationClip& c, Ticks from_excl, Ticks to_incl, bool first);
+  // Whether fire_events would fire any event of `c`.
+  static bool any_due(const AnimationClip& c, Ticks from_excl, Ticks to_incl, bool first);
   void apply_motion(const AnimationClip& c);
 
   std::string last_state_;

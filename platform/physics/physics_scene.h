@@ -58,6 +58,8 @@ class PhysicsScene {
   void remove(Rigidbody& rigidbody);
   void add(BoxCollider& collider);
   void remove(BoxCollider& collider);
+  // Called by a simulated collider whose size, centre or trigger flag was set.
+  void changed(const BoxCollider& collider);
 
  private:
   struct BodyRecord {
@@ -87,19 +89,12 @@ class PhysicsScene {
     BodyId made_on;
     BoxDef made;
     bool refused = false;
-    // What the last sync saw: while all of it holds, the carrier and the box stand, and the
-    // sync costs a few comparisons (most colliders of a level never move).
-    std::uint64_t pose_seen = 0;    // the object's pose_version()
-    std::uint64_t bodies_seen = 0;  // bodies_version_
-    glm::vec3 size_seen{0.0f};
-    glm::vec3 center_seen{0.0f};
-    bool trigger_seen = false;
   };
 
   void sync_bodies();
-  void sync_colliders();
+  void sync_colliders(World& world);
   void sync_collider(std::uint64_t key, ColliderRecord& record);
-  bool collider_unchanged(const ColliderRecord& record, const Object& object) const;
+  void forget(std::map<std::uint64_t, ColliderRecord>::iterator it);
   void drop_shape(ColliderRecord& record);
   void pull_poses();
   void deliver(World& world);
@@ -109,11 +104,16 @@ class PhysicsScene {
   Log& log_;
   PhysicsWorld physics_;
   std::uint64_t next_key_ = 1;
-  // Counts Rigidbodies coming and going: a collider's carrier may change with any of them.
-  std::uint64_t bodies_version_ = 1;
   // Keyed by registration order, so bodies and shapes are made in a repeatable order.
   std::map<std::uint64_t, BodyRecord> bodies_;
   std::map<std::uint64_t, ColliderRecord> colliders_;
+  // Only these colliders are placed again in the next step (most of a level's never move):
+  // those added or changed, and those whose object World::take_moved() names. When a Rigidbody
+  // comes or goes, any collider's carrier may change, and all are.
+  std::vector<std::uint64_t> to_sync_;
+  bool sync_all_ = false;
+  std::multimap<ObjectId, std::uint64_t> colliders_by_object_;
+  std::vector<ObjectId> moved_;  // scratch, kept for its storage
   std::vector<TriggerEvent> delivering_;
   std::vector<std::shared_ptr<Component>> receivers_;
 };

@@ -39,6 +39,9 @@ class Rect : public Component {
   // The same on a screen of another shape: `screen` in reference pixels, as
   // a wider phone keeps the reference height (1560x720 at 19.5:9).
   ScreenRect screen_rect(const ScreenRect& screen) const;
+  // This rectangle placed in its parent's, as screen_rect() places it once it has worked the
+  // parent's out (a walk down the tree passes each parent's on).
+  ScreenRect placed_in(const ScreenRect& parent) const;
 };
 
 }  // namespace lp

@@ -12,7 +12,7 @@ template <>
 struct FieldCodec<glm::vec2> {
   static void read(glm::vec2& f, const FieldSource& s) {
     if (s.size() != 2) s.fail("an array of 2 numbers");
-    f = {s.at(0)->as_float(), s.at(1)->as_float()};
+    f = {s.float_at(0), s.float_at(1)};
   }
   static Value get(const glm::vec2& f) { return glm::vec3(f.x, f.y, 0.0f); }
   static void set(glm::vec2& f, const Value& v) {

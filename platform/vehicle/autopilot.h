@@ -49,6 +49,7 @@ class Autopilot {
 
   std::vector<PlaneVector> points_;
   std::vector<float> lengths_;  // arc length at each waypoint
+  std::vector<float> turns_;    // radians the route turns at each inner waypoint
   bool joined_ = false;
   int segment_ = 0;
   bool arrived_ = false;

@@ -95,9 +95,13 @@ LocalTime LocalClock::now() const {
     return civil_from_seconds(base_ + static_cast<std::int64_t>(std::floor(real_now() - set_at_)));
   }
   const std::time_t now = std::time(nullptr);
+  // Asked in every frame; the answer changes once a second.
+  if (now == converted_at_) return converted_;
   std::tm tm{};
   localtime_r(&now, &tm);
-  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+  converted_ = {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+  converted_at_ = now;
+  return converted_;
 }
 
 }  // namespace lp

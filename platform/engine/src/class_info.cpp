@@ -49,10 +49,8 @@ std::vector<const OpInfo*> ClassInfo::ops_named(std::string_view n) const {
 }
 
 const ClassInfo* Registry::find(std::string_view name) const {
-  for (const auto& c : classes_) {
-    if (c->name == name) return c.get();
-  }
-  return nullptr;
+  auto it = by_name_.find(name);
+  return it == by_name_.end() ? nullptr : it->second;
 }
 
 const ClassInfo* Registry::find(std::type_index type) const {

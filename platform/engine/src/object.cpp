@@ -1,6 +1,7 @@
 #include "platform/engine/object.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
@@ -157,6 +158,7 @@ void Object::pose_changed() {
   if (pose_dirty_) return;  // and so is everything below
   pose_dirty_ = true;
   pose_version_ = ++world_->last_pose_version_;
+  if (pose_watchers_ > 0) world_->moved_.push_back(id_);
   for (const ObjectRef& c : children_) {
     if (Object* o = c.get()) o->pose_changed();
   }
@@ -190,6 +192,11 @@ glm::quat Object::rotation() const {
 glm::vec3 Object::lossy_scale() const {
   update_world_pose();
   return world_scale_;
+}
+
+void Object::unwatch_pose() {
+  assert(pose_watchers_ > 0 && "unwatch_pose without watch_pose");
+  --pose_watchers_;
 }
 
 std::uint64_t Object::pose_version() const {

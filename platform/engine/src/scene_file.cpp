@@ -110,6 +110,10 @@ class JsonSource final : public FieldSource {
   std::unique_ptr<FieldSource> at(std::size_t i) const override {
     return std::make_unique<JsonSource>(*this, j_.at(i), i);
   }
+  float float_at(std::size_t i) const override {
+    if (j_.is_array() && i < j_.size() && j_[i].is_number()) return j_[i].get<float>();
+    return at(i)->as_float();  // which fails naming the element
+  }
   ObjectRef as_object() const override;
   [[noreturn]] void fail(const std::string& expected) const override {
     fail_at(pointer(), expected, j_);

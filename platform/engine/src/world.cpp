@@ -37,6 +37,8 @@ World::~World() {
     if (!slot.object) continue;
     for (auto& c : slot.object->components_) c->attached_ = false;
   }
+  // The last added may use those before it: they go first.
+  while (!services_.empty()) services_.pop_back();
 }
 
 // --- objects --------------------------------------------------------------
@@ -69,10 +71,9 @@ ObjectRef World::create_object(std::string name, ObjectRef parent) {
   return obj.ref();
 }
 
-Object* World::get(ObjectId id) const {
-  if (id.index == 0 || id.index >= slots_.size()) return nullptr;
-  const Slot& s = slots_[id.index];
-  return s.generation == id.generation ? s.object.get() : nullptr;
+void World::take_moved(std::vector<ObjectId>& out) {
+  out.insert(out.end(), moved_.begin(), moved_.end());
+  moved_.clear();
 }
 
 std::string World::last_name(ObjectId id) const {
@@ -167,6 +168,18 @@ void World::rebuild_class_index() const {
   class_index_dirty_ = false;
 }
 
+void* World::find_service(const std::type_info& type) const {
+  // One type has one type_info in a program linked as one, so the addresses
+  // match; comparing names as well covers a type seen from a shared library.
+  for (const Service& s : services_) {
+    if (s.type == &type) return s.instance.get();
+  }
+  for (const Service& s : services_) {
+    if (*s.type == type) return s.instance.get();
+  }
+  return nullptr;
+}
+
 void World::missing_service(const std::type_info& type) {
   int status = 0;
   std::unique_ptr<char, decltype(&std::free)> readable(
@@ -183,6 +196,7 @@ void World::attach(Object& obj, std::shared_ptr<Component> c, const ClassInfo& i
   c->attached_ = true;
   Component& ref = *c;
   obj.components_.push_back(std::move(c));
+  obj.component_cache_.clear();
   structure_changed();
   if (!building_ && obj.active_in_hierarchy_) awake_component(ref);
 }
@@ -246,6 +260,7 @@ void World::detach(Component& c) {
     if (it != o->components_.end()) {
       removed_components_.push_back(std::move(*it));  // freed at the end of the frame
       o->components_.erase(it);
+      o->component_cache_.clear();
     }
   }
   structure_changed();

@@ -35,7 +35,7 @@ Check check_trigger(RunContext& ctx, const Command& cmd) {
   bool on = false;
   for (const auto& c : o->components()) {
     const auto* box = dynamic_cast<const BoxCollider*>(c.get());
-    if (!box || !box->alive() || !box->is_trigger) continue;
+    if (!box || !box->alive() || !box->is_trigger()) continue;
     any = true;
     on = on || box->enabled();
   }

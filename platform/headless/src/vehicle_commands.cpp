@@ -141,7 +141,7 @@ Check check_inside(RunContext& ctx, const Command& cmd) {
   bool has_trigger = false;
   for (const auto& c : volume->components()) {
     const auto* box = dynamic_cast<const BoxCollider*>(c.get());
-    has_trigger = has_trigger || (box && box->alive() && box->is_trigger);
+    has_trigger = has_trigger || (box && box->alive() && box->is_trigger());
   }
   if (!has_trigger) return Check::fail("object " + volume->path() + " has no trigger collider");
   const bool actual = inside(*physics, *o, volume->ref());

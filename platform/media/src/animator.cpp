@@ -221,27 +221,57 @@ void Animator::update() {
     playing_ = false;
   }
   apply_motion(*c);
+  // Most frames fire nothing: the clip is copied only for those that do.
+  if (!any_due(*c, before, elapsed_, first)) return;
   // Copied: an event may replace the clip list or play another state.
   const AnimationClip pass_clip = *c;
   fire_events(pass_clip, before, elapsed_, first);
 }
 
+namespace {
+
+// Passes of a looping clip that a frame from `from_excl` to `to_incl` touched; a clip that does
+// not loop has one pass, with late events fired at its end.
+struct Passes {
+  Ticks length;
+  Ticks first;
+  Ticks last;
+};
+Passes passes_of(const AnimationClip& c, Ticks from_excl, Ticks to_incl) {
+  const Ticks length = to_ticks(c.length);
+  const bool looping = c.loop && length > 0;
+  return {length, looping ? from_excl / length : 0, looping ? to_incl / length : 0};
+}
+
+bool due(const AnimationClip& c, const AnimationEvent& e, Ticks pass, Ticks length, Ticks from_excl,
+         Ticks to_incl, bool first) {
+  Ticks at = to_ticks(e.time);
+  if (!c.loop) at = std::min(at, length);
+  at += pass * length;
+  return (at > from_excl && at <= to_incl) || (first && at == 0 && pass == 0);
+}
+
+}  // namespace
+
+bool Animator::any_due(const AnimationClip& c, Ticks from_excl, Ticks to_incl, bool first) {
+  if (c.events.empty() || (to_incl == from_excl && !first)) return false;
+  const Passes p = passes_of(c, from_excl, to_incl);
+  for (Ticks pass = p.first; pass <= p.last; ++pass) {
+    for (const AnimationEvent& e : c.events) {
+      if (due(c, e, pass, p.length, from_excl, to_incl, first)) return true;
+    }
+  }
+  return false;
+}
+
 void Animator::fire_events(const AnimationClip& c, Ticks from_excl, Ticks to_incl, bool first) {
   if (c.events.empty() || (to_incl == from_excl && !first)) return;
-  const Ticks length = to_ticks(c.length);
   const std::uint64_t gen = generation_;
   const ObjectRef self = object();
-  // Passes of a looping clip that this frame touched; a clip that does not
-  // loop has one pass, with late events fired at its end.
-  const Ticks first_pass = (c.loop && length > 0) ? from_excl / length : 0;
-  const Ticks last_pass = (c.loop && length > 0) ? to_incl / length : 0;
-  for (Ticks pass = first_pass; pass <= last_pass; ++pass) {
+  const Passes p = passes_of(c, from_excl, to_incl);
+  for (Ticks pass = p.first; pass <= p.last; ++pass) {
     for (const AnimationEvent& e : c.events) {
-      Ticks at = to_ticks(e.time);
-      if (!c.loop) at = std::min(at, length);
-      at += pass * length;
-      const bool due = (at > from_excl && at <= to_incl) || (first && at == 0 && pass == 0);
-      if (!due) continue;
+      if (!due(c, e, pass, p.length, from_excl, to_incl, first)) continue;
       Object* o = self.get();
       if (!o) return;
       bool received = false;

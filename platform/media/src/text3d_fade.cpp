@@ -22,23 +22,29 @@ const T* live(const Object& o) {
 // What of the picture the UI covers, as shares of it: the Rects of the shown texts and of
 // the shown images at least half opaque. The UI is the trees of Rects below the roots; the
 // 3D scene's objects (a level of thousands) have none and are not walked.
-void covered(const ObjectRef& ref, bool root, std::vector<PictureBox>& out) {
+// `parent` is where the object's Rect is placed: its parent's rectangle, or the screen.
+void covered(const ObjectRef& ref, bool root, const ScreenRect& parent,
+             std::vector<PictureBox>& out) {
   const Object* o = ref.get();
   if (!o || !o->active_in_hierarchy()) return;
   const Rect* rect = live<Rect>(*o);
   if (!rect && !root) return;
+  // Worked out once here for the children, as Rect::screen_rect() would for each of them
+  // (any Rect places them, a disabled one too).
+  const Rect* placing = o->get_component<Rect>();
+  const ScreenRect here = placing ? placing->placed_in(parent) : parent;
   if (rect) {
     const Image* image = live<Image>(*o);
     const Text* text = live<Text>(*o);
     if ((image && image->shown && image->color.a >= 0.5f) ||
         (text && text->color.a > 0.0f &&
          text->text.find_first_not_of(" \t\n") != std::string::npos)) {
-      const ScreenRect r = rect->screen_rect();
+      const ScreenRect& r = here;
       out.push_back({r.x / kReferenceWidth, r.y / kReferenceHeight, (r.x + r.w) / kReferenceWidth,
                      (r.y + r.h) / kReferenceHeight});
     }
   }
-  for (const ObjectRef& c : o->children()) covered(c, false, out);
+  for (const ObjectRef& c : o->children()) covered(c, false, here, out);
 }
 
 // How far apart two boxes lie, in picture heights (0 when they meet).
@@ -66,7 +72,8 @@ void Text3DFade::late_update() {
   float share = 0.0f;
   if (box) {
     std::vector<PictureBox> ui;
-    for (const ObjectRef& root : world().roots()) covered(root, true, ui);
+    const ScreenRect screen{0, 0, kReferenceWidth, kReferenceHeight};
+    for (const ObjectRef& root : world().roots()) covered(root, true, screen, ui);
     // The picture's edges cut a text as the UI would.
     float nearest = std::min({(box->x0) * kReferenceAspect, (1.0f - box->x1) * kReferenceAspect,
                               box->y0, 1.0f - box->y1});

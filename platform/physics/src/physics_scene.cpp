@@ -1,5 +1,6 @@
 #include "platform/physics/physics_scene.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <numbers>
@@ -94,7 +95,7 @@ void PhysicsScene::add(Rigidbody& rigidbody) {
 
   rigidbody.key_ = key;
   rigidbody.body_ = record.body;
-  ++bodies_version_;
+  sync_all_ = true;
 }
 
 void PhysicsScene::remove(Rigidbody& rigidbody) {
@@ -103,7 +104,7 @@ void PhysicsScene::remove(Rigidbody& rigidbody) {
   // The shapes of its colliders go with it; the colliders find their new body at the next sync.
   physics_.destroy_body(it->second.body);
   bodies_.erase(it);
-  ++bodies_version_;
+  sync_all_ = true;
   rigidbody.key_ = 0;
   rigidbody.body_ = {};
 }
@@ -116,16 +117,36 @@ void PhysicsScene::add(BoxCollider& collider) {
   record.collider = &collider;
   record.object = collider.owner().ref();
   collider.key_ = key;
+  collider.owner().watch_pose();
+  colliders_by_object_.emplace(record.object.id(), key);
   // The shape is made by the next sync, once the object's Rigidbody, if any, is known.
+  to_sync_.push_back(key);
+}
+
+void PhysicsScene::changed(const BoxCollider& collider) {
+  if (colliders_.contains(collider.key_)) to_sync_.push_back(collider.key_);
 }
 
 void PhysicsScene::remove(BoxCollider& collider) {
   auto it = colliders_.find(collider.key_);
   if (it == colliders_.end()) return;
-  drop_shape(it->second);
-  physics_.destroy_body(it->second.own_body);
-  colliders_.erase(it);
+  forget(it);
   collider.key_ = 0;
+}
+
+void PhysicsScene::forget(std::map<std::uint64_t, ColliderRecord>::iterator it) {
+  ColliderRecord& record = it->second;
+  drop_shape(record);
+  physics_.destroy_body(record.own_body);
+  if (Object* object = record.object.get()) object->unwatch_pose();
+  auto [from, to] = colliders_by_object_.equal_range(record.object.id());
+  for (auto at = from; at != to; ++at) {
+    if (at->second == it->first) {
+      colliders_by_object_.erase(at);
+      break;
+    }
+  }
+  colliders_.erase(it);
 }
 
 void PhysicsScene::drop_shape(ColliderRecord& record) {
@@ -139,7 +160,7 @@ void PhysicsScene::drop_shape(ColliderRecord& record) {
 
 void PhysicsScene::fixed_step(World& world) {
   sync_bodies();
-  sync_colliders();
+  sync_colliders(world);
   physics_.step(to_seconds(kFixedStep));
   pull_poses();
   deliver(world);
@@ -153,7 +174,7 @@ void PhysicsScene::sync_bodies() {
     if (!component || !component->alive() || object == nullptr) {
       physics_.destroy_body(record.body);  // missed by on_disable; cannot happen in a sane run
       it = bodies_.erase(it);
-      ++bodies_version_;
+      sync_all_ = true;
       continue;
     }
     const Rigidbody& rb = *component;
@@ -192,36 +213,40 @@ void PhysicsScene::sync_bodies() {
   }
 }
 
-void PhysicsScene::sync_colliders() {
-  for (auto it = colliders_.begin(); it != colliders_.end();) {
+void PhysicsScene::sync_colliders(World& world) {
+  world.take_moved(moved_);
+  if (sync_all_) {
+    sync_all_ = false;
+    to_sync_.clear();
+    for (const auto& [key, record] : colliders_) to_sync_.push_back(key);
+  } else {
+    for (const ObjectId id : moved_) {
+      auto [from, to] = colliders_by_object_.equal_range(id);
+      for (auto at = from; at != to; ++at) to_sync_.push_back(at->second);
+    }
+  }
+  moved_.clear();
+  // In registration order, as a walk of all of them would place them.
+  std::sort(to_sync_.begin(), to_sync_.end());
+  to_sync_.erase(std::unique(to_sync_.begin(), to_sync_.end()), to_sync_.end());
+  for (const std::uint64_t key : to_sync_) {
+    auto it = colliders_.find(key);
+    if (it == colliders_.end()) continue;  // removed since it was listed
     ColliderRecord& record = it->second;
-    const Object* object = record.object.get();
-    if (record.component.expired() || !record.collider->alive() || object == nullptr) {
-      drop_shape(record);
-      physics_.destroy_body(record.own_body);
-      it = colliders_.erase(it);
+    if (record.component.expired() || !record.collider->alive() || record.object.get() == nullptr) {
+      forget(it);  // missed by on_disable; cannot happen in a sane run
       continue;
     }
-    if (!collider_unchanged(record, *object)) sync_collider(it->first, record);
-    ++it;
+    sync_collider(key, record);
   }
-}
-
-bool PhysicsScene::collider_unchanged(const ColliderRecord& record, const Object& object) const {
-  const BoxCollider& c = *record.collider;
-  return record.pose_seen == object.pose_version() && record.bodies_seen == bodies_version_ &&
-         record.size_seen == c.size && record.center_seen == c.center &&
-         record.trigger_seen == c.is_trigger;
+  to_sync_.clear();
 }
 
 void PhysicsScene::sync_collider(std::uint64_t key, ColliderRecord& record) {
   BoxCollider& collider = *record.collider;
   Object& object = *record.object;
-  record.pose_seen = object.pose_version();
-  record.bodies_seen = bodies_version_;
-  record.size_seen = collider.size;
-  record.center_seen = collider.center;
-  record.trigger_seen = collider.is_trigger;
+  // Reading the pose now lets the object be listed again when it next moves.
+  object.pose_version();
 
   // The nearest simulated Rigidbody on the object or above it carries the box.
   Object* carrier = nullptr;
@@ -264,17 +289,17 @@ void PhysicsScene::sync_collider(std::uint64_t key, ColliderRecord& record) {
   // The box in the frame of the body that carries it; only X and Z take part.
   const glm::vec3 scale = object.lossy_scale();
   BoxDef want;
-  want.half_extents = {std::abs(collider.size.x * scale.x) * 0.5f,
-                       std::abs(collider.size.z * scale.z) * 0.5f};
-  want.is_trigger = collider.is_trigger;
+  const glm::vec3 size = collider.size();
+  const glm::vec3 center = collider.center();
+  want.half_extents = {std::abs(size.x * scale.x) * 0.5f, std::abs(size.z * scale.z) * 0.5f};
+  want.is_trigger = collider.is_trigger();
   want.user_data = key;
   if (carrier == nullptr || carrier == &object) {
-    want.offset = ground::flat(collider.center * scale);
+    want.offset = ground::flat(center * scale);
   } else {
     const float carrier_yaw = ground::yaw_of(carrier->rotation());
     const glm::quat unturn = glm::angleAxis(-carrier_yaw, glm::vec3(0.0f, 1.0f, 0.0f));
-    want.offset =
-        ground::flat(unturn * (object.transform_point(collider.center) - carrier->position()));
+    want.offset = ground::flat(unturn * (object.transform_point(center) - carrier->position()));
     want.yaw = ground::yaw_of(object.rotation()) - carrier_yaw;
   }
 
@@ -304,8 +329,11 @@ void PhysicsScene::pull_poses() {
     const PlaneTransform t = physics_.transform(record.body);
     if (t.position == record.synced_body.position && t.yaw == record.synced_body.yaw) continue;
     const glm::vec3 p = object->position();
+    // Both worked out before either is set: reading the pose between the two would mark the
+    // whole car below it moved twice.
+    const glm::quat r = ground::with_yaw(object->rotation(), t.yaw);
     object->set_position({t.position.x, p.y, t.position.z});
-    object->set_rotation(ground::with_yaw(object->rotation(), t.yaw));
+    object->set_rotation(r);
     record.synced_body = t;
     record.synced_position = object->position();
     record.synced_rotation = object->rotation();

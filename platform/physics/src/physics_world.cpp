@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/physics/src/contact_recorder.h"
@@ -24,6 +25,12 @@ bool finite(float v) {
 }
 bool finite(PlaneVector v) {
   return finite(v.x) && finite(v.z);
+}
+
+// A body pose no body has: NaN equals nothing.
+b2Transform no_pose() {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  return {b2Vec2(nan, nan), b2Rot(0.0f)};
 }
 
 std::uint32_t next_generation(std::uint32_t generation) {
@@ -55,6 +62,10 @@ struct PhysicsWorld::Impl {
     b2FixtureDef fixture_def;      // for a solid shape, to build its fixture again
     b2Fixture* fixture = nullptr;  // a solid shape's, while it is enabled; owned by its body
     std::uint64_t user_data = 0;
+    // The box's bounds in the world for the body pose they were worked out at: most trigger
+    // volumes never move, and their bounds are kept from step to step.
+    b2Transform aabb_at = no_pose();
+    b2AABB aabb;
   };
 
   explicit Impl(ErrorSink sink) : error_sink(std::move(sink)), world(b2Vec2(0.0f, 0.0f)) {
@@ -144,26 +155,29 @@ struct PhysicsWorld::Impl {
     free_shapes.push_back(index);
   }
 
-  TrackedShape tracked(std::uint32_t index) const {
-    const ShapeSlot& shape = shapes[index];
+  // The shape's bounds in the world at its body's pose now.
+  const b2AABB& bounds(ShapeSlot& shape, const b2Transform& pose) {
+    const b2Transform& at = shape.aabb_at;
+    if (!(at.p.x == pose.p.x && at.p.y == pose.p.y && at.q.s == pose.q.s && at.q.c == pose.q.c)) {
+      shape.polygon.ComputeAABB(&shape.aabb, pose, 0);
+      shape.aabb_at = pose;
+    }
+    return shape.aabb;
+  }
+
+  TrackedShape tracked(std::uint32_t index) {
+    ShapeSlot& shape = shapes[index];
     TrackedShape t;
     t.serial = shape.serial;
     t.id = shape_id(index);
     t.body = shape.body;
     t.polygon = &shape.polygon;
     t.transform = bodies[shape.body].body->GetTransform();
-    shape.polygon.ComputeAABB(&t.aabb, t.transform, 0);
+    t.aabb = bounds(shape, t.transform);
     return t;
   }
 
   void track_triggers() {
-    scratch_triggers.clear();
-    for (std::uint32_t index : trigger_shapes) {
-      const ShapeSlot& shape = shapes[index];
-      if (shape.enabled && bodies[shape.body].body->IsEnabled()) {
-        scratch_triggers.push_back(tracked(index));
-      }
-    }
     scratch_others.clear();
     for (std::uint32_t body_index : reporters) {
       const BodySlot& body = bodies[body_index];
@@ -175,6 +189,21 @@ struct PhysicsWorld::Impl {
     }
     std::sort(scratch_others.begin(), scratch_others.end(),
               [](const TrackedShape& a, const TrackedShape& b) { return a.serial < b.serial; });
+    // A trigger clear of all of them overlaps none (the car is one small thing in a level of
+    // volumes): it is left out before any pair is tested.
+    scratch_triggers.clear();
+    if (!scratch_others.empty()) {
+      b2AABB reach = scratch_others.front().aabb;  // of all the shapes that report triggers
+      for (const TrackedShape& other : scratch_others) reach.Combine(other.aabb);
+      for (std::uint32_t index : trigger_shapes) {
+        ShapeSlot& shape = shapes[index];
+        const b2Body& body = *bodies[shape.body].body;
+        if (!shape.enabled || !body.IsEnabled()) continue;
+        if (b2TestOverlap(bounds(shape, body.GetTransform()), reach)) {
+          scratch_triggers.push_back(tracked(index));
+        }
+      }
+    }
     triggers.update(scratch_triggers, scratch_others);
   }
 
@@ -487,6 +516,7 @@ ShapeId PhysicsWorld::add_box(BodyId body, const BoxDef& def) {
   shape.enabled = true;
   shape.user_data = def.user_data;
   shape.fixture = nullptr;
+  shape.aabb_at = no_pose();  // bounds still to work out
   shape.polygon.SetAsBox(std::max(def.half_extents.x, kMinHalfExtent),
                          std::max(def.half_extents.z, kMinHalfExtent), plane::to_box2d(def.offset),
                          plane::to_box2d_angle(def.yaw));

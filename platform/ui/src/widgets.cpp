@@ -8,9 +8,42 @@
 
 namespace lp {
 
+namespace {
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// "#rrggbb" or "#rrggbbaa" of hex digits only, read without sscanf: a scene
+// load reads some two thousand colours. False for anything else.
+bool plain_hex_colour(const std::string& t, unsigned& r, unsigned& g, unsigned& b, unsigned& a) {
+  if ((t.size() != 7 && t.size() != 9) || t[0] != '#') return false;
+  unsigned parts[4] = {0, 0, 0, 255};
+  for (std::size_t i = 1; i < t.size(); i += 2) {
+    const int hi = hex_digit(t[i]);
+    const int lo = hex_digit(t[i + 1]);
+    if (hi < 0 || lo < 0) return false;
+    parts[i / 2] = static_cast<unsigned>(hi * 16 + lo);
+  }
+  r = parts[0];
+  g = parts[1];
+  b = parts[2];
+  a = parts[3];
+  return true;
+}
+
+}  // namespace
+
 void FieldCodec<Color>::read(Color& f, const FieldSource& s) {
   const std::string t = s.as_string();
   unsigned r = 0, g = 0, b = 0, a = 255;
+  if (plain_hex_colour(t, r, g, b, a)) {
+    f = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+    return;
+  }
   int n = 0;
   const bool ok = t.size() == 7 ? std::sscanf(t.c_str(), "#%2x%2x%2x%n", &r, &g, &b, &n) == 3
                   : t.size() == 9
@@ -176,6 +209,10 @@ ScreenRect Rect::screen_rect(const ScreenRect& screen) const {
       break;
     }
   }
+  return placed_in(parent);
+}
+
+ScreenRect Rect::placed_in(const ScreenRect& parent) const {
   // Anchors count from the bottom-left; the screen's y grows downwards.
   const float ax0 = parent.x + anchor_min.x * parent.w;
   const float ax1 = parent.x + anchor_max.x * parent.w;

@@ -82,6 +82,7 @@ void Autopilot::set_route(std::vector<PlaneVector> waypoints) {
     points_.push_back(p);
   }
   lengths_.clear();
+  turns_.clear();
   joined_ = false;
   segment_ = 0;
   arrived_ = points_.empty();
@@ -124,9 +125,7 @@ float Autopilot::speed_for(const Where& at, float curvature, const CarSettings& 
   for (std::size_t i = static_cast<std::size_t>(at.segment) + 1; i + 1 < points_.size(); ++i) {
     const float ahead = lengths_[i] - at.along;
     if (ahead > kLookAhead) break;
-    const PlaneVector in = unit(minus(points_[i], points_[i - 1]));
-    const PlaneVector out = unit(minus(points_[i + 1], points_[i]));
-    const float turn = std::acos(std::clamp(dot(in, out), -1.0f, 1.0f));
+    const float turn = turns_[i];
     const float sharpness =
         std::clamp((turn - kGentleTurn) / (kSharpTurn - kGentleTurn), 0.0f, 1.0f);
     const float corner = cruise + (std::min(kCornerSpeed, cruise) - cruise) * sharpness;
@@ -155,6 +154,13 @@ AutopilotCommand Autopilot::step(const PlaneTransform& pose, PlaneVector velocit
     lengths_.assign(points_.size(), 0.0f);
     for (std::size_t i = 1; i < points_.size(); ++i) {
       lengths_[i] = lengths_[i - 1] + length(minus(points_[i], points_[i - 1]));
+    }
+    // The corners stay where they are: their angles are worked out once, not in every step.
+    turns_.assign(points_.size(), 0.0f);
+    for (std::size_t i = 1; i + 1 < points_.size(); ++i) {
+      const PlaneVector in = unit(minus(points_[i], points_[i - 1]));
+      const PlaneVector out = unit(minus(points_[i + 1], points_[i]));
+      turns_[i] = std::acos(std::clamp(dot(in, out), -1.0f, 1.0f));
     }
     segment_ = locate(pose.position, 0, static_cast<int>(points_.size()) - 2).segment;
     joined_ = true;

@@ -106,6 +106,27 @@ TEST(Lifecycle, RemovedComponentKeepsItsObjectAndSiblings) {
   EXPECT_EQ(f.journal.lines, (Lines{"second.update", "second.late"}));
 }
 
+// get_component keeps its answers between calls: each change of the object's components must
+// show in the next answer.
+TEST(Lifecycle, GetComponentFollowsComponentsComingAndGoing) {
+  Fixture f;
+  ObjectRef a;
+  f.scenes.push_back([&](World& w) { a = w.create_object("a"); });
+  ASSERT_TRUE(f.world->load_scene_now(0));
+  EXPECT_EQ(a->get_component<Probe>(), nullptr);
+  f.probe(a, "first");
+  Probe* first = a->get_component<Probe>();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->label, "first");
+  f.probe(a, "second");
+  EXPECT_EQ(a->get_component<Probe>(), first);
+  first->remove();
+  ASSERT_NE(a->get_component<Probe>(), nullptr);
+  EXPECT_EQ(a->get_component<Probe>()->label, "second");
+  a->get_component<Probe>()->remove();
+  EXPECT_EQ(a->get_component<Probe>(), nullptr);
+}
+
 TEST(Lifecycle, FaultInAnOperationEndsOnlyThatOperation) {
   Fixture f;
   Probe* p = nullptr;

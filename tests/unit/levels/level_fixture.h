@@ -80,8 +80,8 @@ struct LevelFixture : AdsFixture {
     o->set_tag(tag);
     o->set_position(at);
     auto& box = o->add_component<lp::BoxCollider>();
-    box.is_trigger = true;
-    box.size = {2.0f, 1.0f, 2.0f};
+    box.set_trigger(true);
+    box.set_size({2.0f, 1.0f, 2.0f});
     return o;
   }
 };

@@ -118,7 +118,7 @@ struct ParkingFixture : LevelFixture {
       car->set_position({0.0f, 0.0f, -20.0f - 5.0f * static_cast<float>(i)});
       auto& rb = car->add_component<lp::Rigidbody>();
       rb.mass = 1200.0f;
-      car->add_component<lp::BoxCollider>().size = {1.8f, 1.4f, 4.2f};
+      car->add_component<lp::BoxCollider>().set_size({1.8f, 1.4f, 4.2f});
       auto& pc = car->add_component<PlayerController>();
       pc.Particles = particles;
       pc.FinishOrbatCam = orbit;

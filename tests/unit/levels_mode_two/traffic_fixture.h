@@ -164,7 +164,7 @@ struct TrafficFixture : LevelFixture {
     lp::ObjectRef car = make(w, "Car", {});
     car->set_position({0.0f, 0.0f, -60.0f});
     car->add_component<lp::Rigidbody>().mass = 1200.0f;
-    car->add_component<lp::BoxCollider>().size = {1.8f, 1.2f, 4.0f};
+    car->add_component<lp::BoxCollider>().set_size({1.8f, 1.2f, 4.0f});
     car->add_component<lp::VehicleController>();
     auto& d = car->add_component<DrivingPlayerController>();
     d.FinishCam = make(w, "FinishCam", car, false);

@@ -13,19 +13,31 @@ namespace {
 // A camera at the origin looking along +Z, a bar across the top of the screen (80 px of the
 // 720, as the HUD's counters), and a sign 20 m ahead at a height: the higher, the nearer the
 // picture's top it shows.
+// Nested, the bar sits in a full-screen holder inside a canvas whose Rect, switched off,
+// still places what is below it 100 px down: the same place on the screen.
 struct FadeScene {
   MediaFixture f;
   ObjectRef sign, bar;
   Text3D* text = nullptr;
-  FadeScene() {
+  explicit FadeScene(bool nested = false) {
     f.registry.add<Rect>();
     f.registry.add<Image>();
     f.registry.add<Text3D>();
     f.load([&](World& w) {
       w.create_object("Eye")->add_component<Camera>();
-      bar = w.create_object("Bar");
+      ObjectRef holder;
+      if (nested) {
+        ObjectRef canvas = w.create_object("Canvas");
+        Rect& c = canvas->add_component<Rect>();
+        c.size = {1280, 720};
+        c.position = {0, -100};
+        c.set_enabled(false);
+        holder = w.create_object("Holder", canvas);
+        holder->add_component<Rect>().size = {1280, 720};
+      }
+      bar = w.create_object("Bar", holder);
       Rect& r = bar->add_component<Rect>();
-      r.position = {0, 320};
+      r.position = {0, nested ? 420.0f : 320.0f};
       r.size = {1280, 80};
       bar->add_component<Image>();
       sign = w.create_object("Sign");
@@ -61,6 +73,15 @@ TEST(Text3DFade, ShowsInItsOwnColourAwayFromTheUiAndGoesBeforeItMeetsIt) {
   s.sign->set_position({0, 0, -5});
   s.f.frames(1);
   EXPECT_EQ(s.text->color.a, 0.0f);
+}
+
+// The UI is placed down its trees of Rects as each Rect places itself on the screen.
+TEST(Text3DFade, ABarInsideRectsFadesItAsTheSameBarOnTheScreen) {
+  FadeScene flat;
+  FadeScene nested(true);
+  for (const float height : {0.0f, 6.0f, 7.0f, 7.3f, 7.6f, 8.5f, 11.0f}) {
+    EXPECT_EQ(nested.alpha_at(height), flat.alpha_at(height)) << height << " m up";
+  }
 }
 
 }  // namespace

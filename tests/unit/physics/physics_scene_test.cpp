@@ -78,8 +78,8 @@ class PhysicsSceneTest : public ::testing::Test {
     ObjectRef gate = world_->create_object(std::move(name));
     gate->set_position(at);
     auto& box = gate->add_component<BoxCollider>();
-    box.size = size;
-    box.is_trigger = true;
+    box.set_size(size);
+    box.set_trigger(true);
     probe(gate);
     return gate;
   }
@@ -260,8 +260,8 @@ TEST_F(PhysicsSceneTest, ObjectYawTurnsColliderTowardsPlusX) {
   ObjectRef north = make_gate({0.0f, 0.0f, 2.0f}, "North", {0.2f, 1.0f, 0.2f});
   ObjectRef car = make_car({0.0f, 0.0f, 0.0f}, {0.0f, 90.0f, 0.0f});
   rb(car).kinematic = true;
-  box(car).size = {0.4f, 1.0f, 0.4f};
-  box(car).center = {0.0f, 0.0f, 2.0f};
+  box(car).set_size({0.4f, 1.0f, 0.4f});
+  box(car).set_center({0.0f, 0.0f, 2.0f});
   frames(1);
   EXPECT_TRUE(scene_->overlaps(east, car));
   EXPECT_FALSE(scene_->overlaps(north, car));
@@ -370,13 +370,107 @@ INSTANTIATE_TEST_SUITE_P(
                         false}),
     [](const ::testing::TestParamInfo<ChangeAboveCase>& p) { return p.param.name; });
 
+// Only the colliders that changed or moved are placed again; each change below must still reach
+// the physics in the very next step. The gate starts 10 m north of a standing car, or on it.
+BoxCollider& collider(ObjectRef o) {
+  return *o->get_component<BoxCollider>();
+}
+
+struct ColliderChangeCase {
+  const char* name;
+  bool starts_on_car;
+  std::function<void(World& world, ObjectRef gate)> change;
+  bool overlaps_after;
+  friend void PrintTo(const ColliderChangeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ColliderChangeTest : public PhysicsSceneTest,
+                           public ::testing::WithParamInterface<ColliderChangeCase> {};
+
+TEST_P(ColliderChangeTest, ReachesThePhysicsInTheNextStep) {
+  const ColliderChangeCase& c = GetParam();
+  ObjectRef car = make_car({0.0f, 0.0f, 0.0f});
+  ObjectRef gate = make_gate({0.0f, 0.0f, c.starts_on_car ? 0.0f : 10.0f});
+  // Some steps with nothing moving, so that any kept placement would be a stale one.
+  frames(3);
+  ASSERT_EQ(scene_->overlaps(gate, car), c.starts_on_car);
+
+  c.change(*world_, gate);
+  frames(1);
+  EXPECT_EQ(scene_->overlaps(gate, car), c.overlaps_after);
+  EXPECT_TRUE(log_.lines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ColliderChangeTest,
+    ::testing::Values(ColliderChangeCase{"Moved", false,
+                                         [](World&, ObjectRef gate) {
+                                           gate->set_position({0.5f, 0.0f, 0.0f});
+                                         },
+                                         true},
+                      ColliderChangeCase{"MovedAway", true,
+                                         [](World&, ObjectRef gate) {
+                                           gate->set_position({0.0f, 0.0f, 10.0f});
+                                         },
+                                         false},
+                      // 22 m long around its place 10 m north: it reaches the car.
+                      ColliderChangeCase{"Resized", false,
+                                         [](World&, ObjectRef gate) {
+                                           collider(gate).set_size({2.0f, 2.0f, 22.0f});
+                                         },
+                                         true},
+                      ColliderChangeCase{"ResizedThroughItsField", false,
+                                         [](World&, ObjectRef gate) {
+                                           BoxCollider& b = collider(gate);
+                                           b.class_info().field("size")->set(
+                                               b, glm::vec3(2.0f, 2.0f, 22.0f));
+                                         },
+                                         true},
+                      ColliderChangeCase{"CentreMoved", false,
+                                         [](World&, ObjectRef gate) {
+                                           collider(gate).set_center({0.0f, 0.0f, -10.0f});
+                                         },
+                                         true},
+                      ColliderChangeCase{"ObjectScaled", false,
+                                         [](World&, ObjectRef gate) {
+                                           gate->set_local_scale({1.0f, 1.0f, 11.0f});
+                                         },
+                                         true},
+                      ColliderChangeCase{
+                          "MadeSolid", true,
+                          [](World&, ObjectRef gate) { collider(gate).set_trigger(false); }, false},
+                      ColliderChangeCase{"ReparentedOntoTheCar", false,
+                                         [](World& world, ObjectRef gate) {
+                                           ObjectRef mover = world.create_object("Mover");
+                                           mover->set_position({0.0f, 0.0f, -10.0f});
+                                           gate->set_parent(mover, false);
+                                           gate->set_local_position({0.0f, 0.0f, 10.0f});
+                                         },
+                                         true},
+                      ColliderChangeCase{"ReparentedKeepingItsPlace", false,
+                                         [](World& world, ObjectRef gate) {
+                                           gate->set_parent(world.create_object("Holder"));
+                                         },
+                                         false},
+                      ColliderChangeCase{
+                          "Disabled", true,
+                          [](World&, ObjectRef gate) { collider(gate).set_enabled(false); }, false},
+                      ColliderChangeCase{"MovedWhileDisabledThenEnabled", false,
+                                         [](World&, ObjectRef gate) {
+                                           collider(gate).set_enabled(false);
+                                           gate->set_position({0.5f, 0.0f, 0.0f});
+                                           collider(gate).set_enabled(true);
+                                         },
+                                         true}),
+    [](const ::testing::TestParamInfo<ColliderChangeCase>& p) { return p.param.name; });
+
 // --- Solid contacts -------------------------------------------------------------------------
 
 TEST_F(PhysicsSceneTest, SolidWallStopsTheCar) {
   ObjectRef car = make_car({0.0f, 0.0f, 0.0f});
   ObjectRef wall = world_->create_object("Wall");
   wall->set_position({3.0f, 0.0f, 0.0f});
-  wall->add_component<BoxCollider>().size = {1.0f, 1.0f, 4.0f};
+  wall->add_component<BoxCollider>().set_size({1.0f, 1.0f, 4.0f});
   rb(car).set_velocity({5.0f, 0.0f, 0.0f});
   std::vector<std::string> hits;
   for (int n = 0; n < 100; ++n) {
@@ -410,8 +504,8 @@ TEST_F(PhysicsSceneTest, SceneFileFieldsReachTheBodies) {
   EXPECT_EQ(rb(car).mass, 80.0f);
   EXPECT_EQ(rb(car).drag, 0.5f);
   EXPECT_EQ(rb(car).angular_drag, 2.0f);
-  EXPECT_EQ(box(car).size, glm::vec3(1, 1, 2));
-  EXPECT_TRUE(box(gate).is_trigger);
+  EXPECT_EQ(box(car).size(), glm::vec3(1, 1, 2));
+  EXPECT_TRUE(box(gate).is_trigger());
 
   // The car reaches z 1.0 and the gate starts at z 0.95.
   EXPECT_EQ(runs(frames(2)), "Car enter Gate, Car stay Gate");
@@ -427,7 +521,7 @@ TEST_F(PhysicsSceneTest, FlatColliderIsReportedOnceAndWorksOnceMended) {
                        "takes no part in physics"),
             1);
   EXPECT_EQ(log_.lines().size(), 1u);
-  box(gate).size.z = 2.0f;
+  box(gate).set_size({2.0f, 2.0f, 2.0f});
   EXPECT_EQ(runs(frames(1)), kBothEnter);
 }
 

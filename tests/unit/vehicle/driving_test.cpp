@@ -51,7 +51,7 @@ class DrivingTest : public ::testing::Test {
     ObjectRef car = world_->create_object(name);
     car->set_position(at);
     car->add_component<Rigidbody>();
-    car->add_component<BoxCollider>().size = {1.8f, 1.5f, 4.2f};
+    car->add_component<BoxCollider>().set_size({1.8f, 1.5f, 4.2f});
     car->add_component<VehicleController>();
     return car;
   }
@@ -538,7 +538,7 @@ TEST_F(DrivingTest, SameInputsSameDrive) {
     Driving& driving = install_driving(world);
     ObjectRef car = world.create_object("Car");
     car->add_component<Rigidbody>();
-    car->add_component<BoxCollider>().size = {1.8f, 1.5f, 4.2f};
+    car->add_component<BoxCollider>().set_size({1.8f, 1.5f, 4.2f});
     car->add_component<VehicleController>();
     show_controls(world);
     driving.set_throttle(1.0f);

@@ -30,8 +30,8 @@ ObjectRef gate(World& w, const std::string& name, glm::vec3 at) {
   ObjectRef g = w.create_object(name);
   g->set_position(at);
   auto& box = g->add_component<BoxCollider>();
-  box.size = {6, 2, 2};
-  box.is_trigger = true;
+  box.set_size({6, 2, 2});
+  box.set_trigger(true);
   return g;
 }
 
@@ -42,7 +42,7 @@ bool build_ground(World& w, bool with_route) {
   ObjectRef car = w.create_object("Car");
   car->set_position({0, 0.5f, 0});
   car->add_component<Rigidbody>();
-  car->add_component<BoxCollider>().size = {1.8f, 1.5f, 4.2f};
+  car->add_component<BoxCollider>().set_size({1.8f, 1.5f, 4.2f});
   car->add_component<VehicleController>();
   ObjectRef marker = w.create_object("Marker");
   marker->set_position({-20, 0.5f, 5});
