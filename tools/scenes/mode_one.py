@@ -527,7 +527,7 @@ def car(index, plan):
                                      defaultState="Burst")],
                    active=False, position=[0, 2.0, 0])
     path = f"Cars/{plan['name']}"
-    orbit = obj("FinishCam", [comp("Camera", fov=55.0, depth=2, background="#8ecae6ff"),
+    orbit = obj("FinishCam", [comp("Camera", fov=55.0, depth=2, background="#8ecae6ff", sky=True),
                               comp("FinishCamMove", RotateCamera=f"{path}/FinishCam",
                                    Player=path, CheckForRotate=True, speed=40.0)],
                 active=False, position=[0, 7.0, -10.0], rotation=[30, 0, 0])
@@ -835,7 +835,7 @@ def scene_objects():
     cars = obj("Cars", children=[car(k, c) for k, c in enumerate(CARS)])
     levels = obj("Levels", children=[level_root(k, plan) for k, plan in enumerate(LEVELS)])
     driving_camera = obj("DrivingCamera", [
-        comp("Camera", fov=60.0, depth=1, background="#8ecae6ff"),
+        comp("Camera", fov=60.0, depth=1, background="#8ecae6ff", sky=True),
         comp("DrivingCamera", distance=7.5, height=3.6, lookHeight=1.0, follow=5.0),
     ], position=[0, 4, -2], rotation=[15, 0, 0])
     sounds = obj("Audio", children=[

@@ -772,9 +772,9 @@ def cutscene(i):
                                if c["type"] not in ("BoxCollider", "Hazard")]
             del k["tag"]
     kids += [
-        obj("Cam1", [comp("Camera", fov=CAMERA_FOV, background="#8ecae6ff")],
+        obj("Cam1", [comp("Camera", fov=CAMERA_FOV, background="#8ecae6ff", sky=True)],
             position=cams["cam1"][0], rotation=look_at(*cams["cam1"])),
-        obj("Cam2", [comp("Camera", fov=CAMERA_FOV, background="#8ecae6ff")],
+        obj("Cam2", [comp("Camera", fov=CAMERA_FOV, background="#8ecae6ff", sky=True)],
             active=False, position=cams["cam2"][0], rotation=look_at(*cams["cam2"])),
         demo_car(i, cut),
         path,
@@ -822,7 +822,7 @@ def player_car(plan):
             active=False, position=[0, 2, 0]),
         obj("FinishRig", [comp("FinishCamMove", RotateCamera=f"{path}/FinishRig",
                                Player=path, CheckForRotate=True, speed=40.0)], [
-            obj("FinishCam", [comp("Camera", fov=55.0, depth=2, background="#8ecae6ff")],
+            obj("FinishCam", [comp("Camera", fov=55.0, depth=2, background="#8ecae6ff", sky=True)],
                 active=False, position=[0, 4, -9], rotation=[18, 0, 0]),
         ]),
     ], active=False, position=at(lane(*LEVELS[0]["start"])))
@@ -1072,7 +1072,7 @@ def main():
             "CutSceneController", Scenes=[f"CutScenes/CutScene{i}" for i in range(1, 6)],
             Statement="Canvas/Statement",
             Signals=[f"Canvas/Statement/Sign{i}" for i in range(1, 6)])]),
-        obj("RccCamera", [comp("Camera", fov=60.0, background="#8ecae6ff"),
+        obj("RccCamera", [comp("Camera", fov=60.0, background="#8ecae6ff", sky=True),
                           comp("DrivingCamera", distance=7.0, height=3.2)],
             position=[2, 3.2, -21]),
         town(),

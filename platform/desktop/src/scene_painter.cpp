@@ -42,13 +42,6 @@ bool in_ground_layer(const glm::vec3 (&p)[3]) {
 
 }  // namespace
 
-Color lit_color(const Color& base, const glm::vec3& n) {
-  const glm::vec3 to_light =
-      -glm::normalize(glm::vec3(kLightDirection[0], kLightDirection[1], kLightDirection[2]));
-  const float k = kAmbient + (1.0f - kAmbient) * std::max(0.0f, glm::dot(n, to_light));
-  return {base.r * k, base.g * k, base.b * k, base.a};
-}
-
 float near_text_height(float natural, float picture_height, float& alpha) {
   const float max = kNearTextMax * picture_height, gone = kNearTextGone * picture_height;
   alpha = natural <= max ? 1.0f : std::clamp((gone - natural) / (gone - max), 0.0f, 1.0f);
@@ -71,10 +64,17 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
   vp_.emplace(params, picture.h > 0 ? picture.w / picture.h : 16.0f / 9.0f);
   picture_ = picture;
   const ViewProjection& vp = *vp_;
+  haze_color_ = camera.background;
+  // A top view looks down on the ground, which covers all of its picture.
+  if (camera.sky && !camera.orthographic) {
+    const SkyColors sky = sky_colors(camera.background);
+    haze_color_ = sky.horizon;
+    paint_sky(sky);
+  }
 
-  // Adds one world-space triangle; false if it is culled or out of view.
-  // With `stripes`, the face is painted plain and then again with the pattern,
-  // both at one depth so that the sort keeps them together.
+  // Adds one world-space triangle unless it is culled or out of view. With
+  // `stripes`, the face is painted plain and then again with the pattern, both
+  // on the same corners and at one depth so that the sort keeps them together.
   auto add_triangle = [&](const glm::vec3(&p)[3], const glm::vec2(&uv)[3], const Color& base,
                           const std::string& stripes) {
     const glm::vec3 n = glm::cross(p[1] - p[0], p[2] - p[0]);
@@ -82,29 +82,15 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
     if (!(len > 1e-12f)) return;  // degenerate (or not a number)
     const glm::vec3 unit = n / len;
     if (!vp.faces_camera(p[0], unit)) return;
-    poly_.clear();
-    for (int i = 0; i < 3; ++i) poly_.push_back({vp.to_clip(vp.to_view(p[i])), uv[i]});
-    clip_polygon(poly_, scratch_, vp.near(), vp.far());
-    if (poly_.empty()) return;
     PaintedPolygon out;
-    out.first = vertices_.size();
-    out.count = poly_.size();
     out.color = lit_color(base, unit);
-    float depth = 0.0f;
-    for (const ClipVertex& v : poly_) {
-      const glm::vec2 q = ViewProjection::to_picture(v.c);
-      vertices_.push_back({{picture.x + q.x * picture.w, picture.y + q.y * picture.h}, v.uv});
-      depth += v.c.z;
-    }
-    out.depth = depth / static_cast<float>(poly_.size());
     out.height = std::max({p[0].y, p[1].y, p[2].y});
-    out.ground = in_ground_layer(p);
-    polygons_.push_back(out);
-    if (!stripes.empty()) {
-      out.color = lit_color(stripe_color(base), unit);
-      out.stripes = stripes;
-      polygons_.push_back(std::move(out));
-    }
+    out.layer = in_ground_layer(p) ? PaintLayer::kGround : PaintLayer::kScene;
+    if (!add_polygon(p, uv, nullptr, 3, out) || stripes.empty()) return;
+    PaintedPolygon pattern = polygons_.back();
+    pattern.color = lit_color(stripe_color(base), unit);
+    pattern.stripes = stripes;
+    polygons_.push_back(std::move(pattern));
   };
 
   for (const ObjectRef& root : world.roots()) {
@@ -119,6 +105,10 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
           // view is not built at all (a town of houses behind the camera costs nothing).
           const float radius = 0.5f * glm::length(scale * mesh->size);
           if (!vp.sphere_in_view(pos, radius)) continue;
+          if (const auto shadow =
+                  blob_shadow(mesh->shape, mesh->size, pos, rot, scale, kGroundLayerHeight)) {
+            add_shadow(*shadow);
+          }
           // How far across the picture the shape may reach, in output pixels.
           const float pixels_per_unit = vp.picture_height_per_unit(vp.to_view(pos).z) * picture.h;
           const float pixels = 2.0f * radius * pixels_per_unit;
@@ -193,20 +183,73 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
     });
   }
 
-  // The ground layer bottom up, then far to near; stable, so that stripes
-  // stay just after the face below them.
+  // Layer by layer; the sky as built, the ground layer bottom up, the rest far
+  // to near; stable, so that stripes stay just after the face below them.
   std::stable_sort(polygons_.begin(), polygons_.end(),
                    [](const PaintedPolygon& a, const PaintedPolygon& b) {
-                     if (a.ground != b.ground) return a.ground;
-                     if (a.ground && a.height != b.height) return a.height < b.height;
+                     if (a.layer != b.layer) return a.layer < b.layer;
+                     if (a.layer == PaintLayer::kSky) return false;
+                     const bool ground = a.layer == PaintLayer::kGround;
+                     if (ground && a.height != b.height) return a.height < b.height;
                      // Paint at one height shows over all that height's plain faces.
-                     if (a.ground && a.stripes.empty() != b.stripes.empty()) {
+                     if (ground && a.stripes.empty() != b.stripes.empty()) {
                        return a.stripes.empty();
                      }
                      return a.depth > b.depth;
                    });
   std::stable_sort(texts_.begin(), texts_.end(),
                    [](const PaintedText& a, const PaintedText& b) { return a.depth > b.depth; });
+}
+
+bool ScenePainter::add_polygon(const glm::vec3* p, const glm::vec2* uv, const float* haze, int n,
+                               PaintedPolygon out) {
+  const ViewProjection& vp = *vp_;
+  poly_.clear();
+  for (int i = 0; i < n; ++i) {
+    poly_.push_back({vp.to_clip(vp.to_view(p[i])), uv[i], haze ? haze[i] : 0.0f});
+  }
+  clip_polygon(poly_, scratch_, vp.near(), vp.far());
+  if (poly_.empty()) return false;
+  out.first = vertices_.size();
+  out.count = poly_.size();
+  float depth = 0.0f;
+  for (const ClipVertex& v : poly_) {
+    const glm::vec2 q = ViewProjection::to_picture(v.c);
+    vertices_.push_back({{picture_.x + q.x * picture_.w, picture_.y + q.y * picture_.h},
+                         v.uv,
+                         haze ? v.haze : haze_at(v.c.z)});
+    depth += v.c.z;
+  }
+  out.depth = depth / static_cast<float>(poly_.size());
+  polygons_.push_back(std::move(out));
+  return true;
+}
+
+void ScenePainter::paint_sky(const SkyColors& sky) {
+  if (sky_.empty()) sky_ = build_sky();
+  // Halfway between the clip planes, so that all of the dome is in range.
+  const float radius = 0.5f * (vp_->near() + vp_->far());
+  const glm::vec3 eye = vp_->position();
+  for (const SkyTriangle& t : sky_) {
+    const glm::vec3 p[3] = {eye + t.dir[0] * radius, eye + t.dir[1] * radius,
+                            eye + t.dir[2] * radius};
+    PaintedPolygon out;
+    out.layer = PaintLayer::kSky;
+    out.color = t.cloud ? Color{1.0f, 1.0f, 1.0f, 0.95f} : sky.zenith;
+    if (t.cloud) out.stripes = "cloud";
+    add_polygon(p, t.uv, t.haze, 3, std::move(out));
+  }
+}
+
+void ScenePainter::add_shadow(const BlobShadow& shadow) {
+  static constexpr glm::vec2 kCorners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  PaintedPolygon out;
+  out.layer = PaintLayer::kShadow;
+  out.color = {0.04f, 0.05f, 0.08f, shadow.alpha};
+  out.stripes = "shadow";
+  out.fades_in_haze = true;
+  out.height = kShadowY;
+  add_polygon(shadow.corners, kCorners, nullptr, 4, std::move(out));
 }
 
 std::optional<glm::vec2> ScenePainter::to_screen(const glm::vec3& world) const {

@@ -45,10 +45,14 @@ TEST(ScenePainter, ABoxShowsItsFrontAndTopLitFromAboveAndNothingBehindTheEye) {
                               box("Behind", "[0, 0, -20]", "#00ff00")));
   const ScenePainter p = paint(f);
   // Two faces of two triangles each; the back, bottom and sides turn away.
-  ASSERT_EQ(p.polygons().size(), 4u);
+  std::vector<PaintedPolygon> faces;
+  for (const PaintedPolygon& poly : p.polygons()) {
+    if (poly.layer == PaintLayer::kScene) faces.push_back(poly);
+  }
+  ASSERT_EQ(faces.size(), 4u);
   EXPECT_TRUE(painted(p, 1).empty());
   float top = 0.0f, front = 1.0f;
-  for (const PaintedPolygon& poly : p.polygons()) {
+  for (const PaintedPolygon& poly : faces) {
     top = std::max(top, poly.color.r);
     front = std::min(front, poly.color.r);
     for (std::size_t i = 0; i < poly.count; ++i) {
@@ -158,6 +162,41 @@ TEST(ScenePainter, TextCloseToTheCameraStopsGrowingAndFadesOut) {
   DesktopFixture f(scene_with(
       R"({"name": "Close", "position": [0, 3, -9], "components": [{"type": "Text3D", "text": "A"}]})"));
   EXPECT_TRUE(paint(f).texts().empty());
+}
+
+// Out of doors the sky comes first, then the ground, then the shadows of what stands on it,
+// then the things themselves; far ground takes on the haze, near ground none.
+TEST(ScenePainter, SkyThenGroundThenShadowsThenWhatStandsAndHazeGrowsWithDistance) {
+  DesktopFixture f(
+      R"([{"name": "Cam", "position": [0, 3, -10], "components": [{"type": "Camera", "sky": true}]},
+          {"name": "Ground", "components": [{"type": "Mesh", "shape": "plane",
+           "size": [400, 1, 400], "color": "#00ff00"}]}, )" +
+      box("Standing", "[0, 1, 0]", "#ff0000") + "]");
+  const ScenePainter p = paint(f);
+  std::vector<PaintLayer> order;
+  for (const PaintedPolygon& poly : p.polygons()) {
+    if (order.empty() || order.back() != poly.layer) order.push_back(poly.layer);
+  }
+  EXPECT_EQ(order, (std::vector<PaintLayer>{PaintLayer::kSky, PaintLayer::kGround,
+                                            PaintLayer::kShadow, PaintLayer::kScene}));
+  float nearest = 1.0f, farthest = 0.0f;
+  for (const PaintedPolygon& poly : p.polygons()) {
+    if (poly.layer != PaintLayer::kGround) continue;
+    for (std::size_t i = 0; i < poly.count; ++i) {
+      nearest = std::min(nearest, p.vertices()[poly.first + i].haze);
+      farthest = std::max(farthest, p.vertices()[poly.first + i].haze);
+    }
+  }
+  EXPECT_EQ(nearest, 0.0f);
+  EXPECT_GT(farthest, 0.5f);
+  // The haze is the sky's colour at the horizon, not the bare background.
+  const Camera& cam = *f.at("Cam").get_component<Camera>();
+  EXPECT_GT(p.haze_color().r, cam.background.r);
+  // Indoors: no sky, and things fade to the background itself.
+  f.at("Cam").get_component<Camera>()->sky = false;
+  const ScenePainter indoors = paint(f);
+  EXPECT_NE(indoors.polygons().front().layer, PaintLayer::kSky);
+  EXPECT_EQ(indoors.haze_color().r, cam.background.r);
 }
 
 TEST(DrawnCamera, TheHighestDepthOfTheEnabledActiveCamerasWins) {
