@@ -20,9 +20,9 @@ JSON, never this script.
 
 import math
 
-from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, comp, full_rect,
-                       indicator_glow, indicator_lamps, length, level_panel, mesh, mul, obj, rect,
-                       right_of, sub, text, unit, write_scene)
+from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, car_motion, comp,
+                       full_rect, indicator_glow, indicator_lamps, length, level_panel, mesh, mul,
+                       obj, rect, right_of, sub, text, unit, write_scene)
 
 GM = "GameManager"
 
@@ -541,7 +541,7 @@ def car(index, plan):
         ], active=False, position=[r2(math.sin(a) * (w / 2 + 1.2)), 0,
                                     r2(math.cos(a) * (l / 2 + 1.2))]))
     decorations = obj("FinishFlags", children=flags)
-    lamps, blinker = indicator_lamps(path, w, l, h * 0.4 + 0.3)
+    lamps, blinker = indicator_lamps(path, plan)
     fields = {**{k: plan[k] for k in DRIVE_KEYS}, **PARKING_TUNE[plan["name"]]}
     return obj(plan["name"], [
         comp("Rigidbody", isKinematic=False, mass=plan["mass"], drag=0.05, angularDrag=0.5),
@@ -552,6 +552,7 @@ def car(index, plan):
              Count=0, ArmLo="Env/Gate/ArmLo"),
         comp("RSpawnCar", P="RespawnPoint", REspawnButton="Canvas/AllUI/Respawn", Enb=True),
         blinker,
+        *car_motion(path, plan),
     ], [*body, *lamps, emoji, confetti, orbit, decorations], active=False, position=at(pos),
         rotation=facing(yaw))
 

@@ -30,9 +30,10 @@ Run it after changing the scene and commit both files.
 import math
 import sys
 
-from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, comp, full_rect,
-                       indicator_glow, indicator_lamps, length, level_panel, mesh, mul, obj,
-                       readable_on, rect, right_of, sub, text, unit, write_scene)
+from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, car_motion, comp,
+                       full_rect, indicator_glow, indicator_lamps, lamp_heights, length,
+                       level_panel, mesh, mul, obj, readable_on, rect, right_of, sub, text, unit,
+                       write_scene)
 
 GC = "GameController"
 
@@ -723,11 +724,14 @@ def demo_car(i, cut):
     (a, b, seconds) = cut["tween"]
     w, l = DEMO["width"], DEMO["length"]
     if cut["lamps"] == "brake":
-        lamps = [mesh(f"BrakeLamp{s}", "box", (0.45, 0.22, 0.08), "#ff1f1fff",
-                      (s * (w / 2 - 0.3), 0.85, -l / 2 - 0.05)) for s in (-1, 1)]
+        lamps = [obj(f"BrakeLamp{s}", [comp("Mesh", shape="box", size=[0.34, 0.14, 0.04],
+                                            color="#ff2b2bff", glow=True, shadow=False)],
+                     position=[s * (w / 2 - 0.26), lamp_heights(DEMO)[0], -l / 2 - 0.06])
+                 for s in (-1, 1)]
     else:
         lamps = [obj(f"Indicator{s}", [
-            comp("Mesh", shape="box", size=[0.4, 0.3, 0.4], color="#ffb703ff"),
+            comp("Mesh", shape="box", size=[0.4, 0.3, 0.4], color="#ffb703ff", glow=True,
+                 shadow=False),
             comp("Tween", property="scale", **{"from": [1.4, 1.4, 1.4]}, to=[0.1, 0.1, 0.1],
                  duration=0.35, loop="yoyo", autoPlay=True)],
             position=[s * (w / 2 - 0.1), 0.9, -l / 2 + 0.1]) for s in (-1, 1)]
@@ -802,7 +806,7 @@ def player_car(plan):
     w, l, h = plan["width"], plan["length"], plan["height"]
     path = f"Cars/{plan['name']}"
     fields = {k: plan[k] for k in DRIVE_KEYS}
-    lamps, blinker = indicator_lamps(path, w, l, h * 0.4 + 0.3)
+    lamps, blinker = indicator_lamps(path, plan)
     return obj(plan["name"], [
         comp("Rigidbody", mass=plan["mass"], drag=0.1),
         comp("BoxCollider", size=[w, h, l]),
@@ -811,6 +815,7 @@ def player_car(plan):
              HeadLights=f"{path}/HeadLights", DancingObj=f"{path}/Celebration"),
         comp("CoinParticles", Coins="Canvas/HUD/LevelCoins", CoinParticle="Canvas/CoinBurst"),
         blinker,
+        *car_motion(path, plan),
     ], [
         *car_body(plan),
         *lamps,

@@ -175,25 +175,150 @@ DRIVE_KEYS = ["mass", "engineForce", "maxSpeed", "reverseSpeed", "brakeForce", "
               "steerRate", "gripLow", "gripHigh", "handbrakeGrip", "wheelBase"]
 
 
+def profile(name, stations, width, color, widths=None, taper=0.0, position=(0, 0, 0),
+            shadow=True, children=(), roof=None):
+    """A solid drawn from the side (the "profile" mesh): `stations` [z, bottom, top] in
+    metres, -Z to +Z, about `position`; `widths` each station's share of `width`."""
+    zs = [st[0] for st in stations]
+    ys = [v for st in stations for v in st[1:]]
+    z0, z1, y0, y1 = min(zs), max(zs), min(ys), max(ys)
+    size = [width, round(y1 - y0, 3), round(z1 - z0, 3)]
+    mid = ((z0 + z1) / 2, (y0 + y1) / 2)
+    frac = [[round((z - mid[0]) / size[2], 4), round((b - mid[1]) / size[1], 4),
+             round((t - mid[1]) / size[1], 4)] for z, b, t in stations]
+    fields = dict(shape="profile", size=size, color=color, profile=frac)
+    if widths:
+        fields["widths"] = list(widths)
+    if taper:
+        fields["taper"] = taper
+    if not shadow:
+        fields["shadow"] = False
+    if roof:
+        fields["roofColor"] = roof
+    return obj(name, [comp("Mesh", **fields)], children,
+               position=[round(position[0], 3), round(position[1] + mid[1], 3),
+                         round(position[2] + mid[0], 3)])
+
+
+GLASS = "#26384aff"       # tinted glass: dark, a little blue
+TRIM = "#1f2326ff"        # bumpers, sills, the grille
+TYRE = "#1b1d1fff"
+RIM = "#c9ced4ff"
+LAMP_RED = "#ff2b2bff"    # a brake lamp lit
+TAIL_RED = "#8c1c22ff"    # the lamp's red glass, unlit
+HEAD_GLASS = "#dfe7edff"  # a headlamp's glass, unlit
+REVERSE_WHITE = "#fffbeaff"
+
+# Each garage car's side, metres from the floor and from its middle along its length
+# (rear -Z to front +Z): the body below the windows, the glasshouse above, and where the
+# wheels stand (the wheel base of its driving settings). A hatchback cut off steeply behind;
+# a saloon with a boot; a low coupe whose roof runs down to its tail; a pickup with a tall
+# cab and an open bed.
+SILHOUETTES = {
+    "Hatchback": dict(
+        body=[(-2.0, 0.42, 0.86), (-1.93, 0.36, 0.96), (0.55, 0.36, 0.98), (1.75, 0.36, 0.84),
+              (2.0, 0.42, 0.74)],
+        glass=[(-1.9, 0.95, 0.97), (-1.74, 0.95, 1.42), (0.05, 0.95, 1.45),
+               (0.6, 0.95, 0.97)], wheel=0.32),
+    "Saloon": dict(
+        body=[(-2.35, 0.42, 0.9), (-2.27, 0.36, 0.98), (-1.2, 0.36, 1.0), (0.85, 0.36, 0.98),
+              (2.1, 0.36, 0.84), (2.35, 0.42, 0.74)],
+        glass=[(-1.3, 0.98, 1.0), (-0.75, 0.98, 1.42), (0.35, 0.98, 1.45), (0.95, 0.98, 1.0)],
+        wheel=0.33),
+    "Coupe": dict(
+        body=[(-2.2, 0.4, 0.82), (-2.12, 0.34, 0.9), (0.45, 0.34, 0.9), (1.95, 0.34, 0.74),
+              (2.2, 0.4, 0.62)],
+        glass=[(-1.95, 0.88, 0.9), (-0.7, 0.88, 1.26), (0.0, 0.88, 1.3), (0.6, 0.88, 0.9)],
+        wheel=0.33),
+    "Pickup": dict(
+        body=[(-2.65, 0.52, 1.05), (-2.58, 0.46, 1.1), (0.95, 0.46, 1.12), (2.35, 0.46, 1.02),
+              (2.65, 0.52, 0.92)],
+        glass=[(-0.55, 1.1, 1.12), (-0.5, 1.1, 1.76), (0.55, 1.1, 1.8), (1.05, 1.1, 1.12)],
+        bed=(-2.5, -0.6), wheel=0.38),
+}
+# Seen from above the body's ends round off: the share of the width at each station of the
+# body, end to end, the glasshouse leaning in by a quarter at its top.
+def _end_widths(n):
+    return [0.86] + [0.97] + [1.0] * (n - 4) + [0.97] + [0.86]
+
+
+def car_wheel(name, x, z, r, steered):
+    """A wheel's pivot at its centre (CarWheels turns it), with the tyre, the rim and a
+    cross of spokes that shows it rolling."""
+    side = 1 if x > 0 else -1
+    return obj(name, children=[
+        mesh("Tyre", "cylinder", (2 * r, 0.24, 2 * r), TYRE, rotation=(0, 0, 90)),
+        obj("Rim", [comp("Mesh", shape="cylinder", size=[1.2 * r, 0.02, 1.2 * r], color=RIM,
+                         shadow=False)], position=[side * 0.125, 0, 0], rotation=[0, 0, 90]),
+        *[obj(f"Spoke{k}", [comp("Mesh", shape="box", size=[0.03, 0.1, 1.15 * r], color=TRIM,
+                                 shadow=False)],
+              position=[side * 0.14, 0, 0], rotation=[a, 0, 0]) for k, a in enumerate((0, 90))],
+    ], position=[round(x, 3), r, round(z, 3)])
+
+
+def lamp(name, size, color, position, glow=False, active=True):
+    fields = dict(shape="box", size=list(size), color=color, shadow=False)
+    if glow:
+        fields["glow"] = True
+    return obj(name, [comp("Mesh", **fields)], active=active,
+               position=[round(v, 3) for v in position])
+
+
 def car_body(plan):
-    """A garage car's body as the player sees it in both level scenes: body, cabin, the
-    learner plates front and back, four wheels; the car's object is at its floor centre."""
-    w, l, h = plan["width"], plan["length"], plan["height"]
-    return [
-        mesh("Body", "box", (w, h * 0.5, l), plan["color"], (0, h * 0.25 + 0.3, 0)),
-        mesh("Cabin", "box", (w - 0.15, h * 0.4, l * 0.5), "#dee2e6ff",
-             (0, h * 0.7 + 0.3, -l * 0.08)),
-        # The learner's plates, a red L on white, standing off the body far enough that the
-        # painter's sort never puts half of one behind the body's face.
-        *[mesh(name, "quad", (0.45, 0.45, 1), "#ffffffff", (0, 0.55, side * (l / 2 + 0.07)),
-               rotation=(0, 180, 0) if side > 0 else None, children=[
-                   mesh("Stem", "quad", (0.09, 0.3, 1), L_RED, (-0.07, 0.01, -0.05)),
-                   mesh("Foot", "quad", (0.22, 0.08, 1), L_RED, (-0.005, -0.1, -0.05))])
-          for name, side in (("LPlate", -1), ("LPlateFront", 1))],
-        *[mesh(f"Wheel{k}", "cylinder", (0.65, 0.25, 0.65), "#212529ff",
-               (sx * (w / 2 - 0.05), 0.33, sz * plan["wheelBase"] / 2), rotation=(0, 0, 90))
-          for k, (sx, sz) in enumerate(((-1, 1), (1, 1), (-1, -1), (1, -1)))],
+    """A garage car's body as the player sees it in every scene: its side profile (body and
+    glasshouse, with rounded ends), bumpers, four wheels that steer and roll, the lamps in
+    their housings (brake and reversing lamps that light, CarLamps), the learner plates
+    front and back. The car's object is at its floor centre, facing +Z. With it, the
+    components that move it: CarWheels and CarLamps (on the car's own object, `path`)."""
+    w, l = plan["width"], plan["length"]
+    look = SILHOUETTES[plan["name"]]
+    body, glass, r = look["body"], look["glass"], look["wheel"]
+    tail, nose = body[0][0], body[-1][0]
+    belt = max(b[2] for b in body)
+    parts = [
+        profile("Body", body, w, plan["color"], widths=_end_widths(len(body)), taper=0.06),
+        profile("Glass", glass, w - 0.12, GLASS, taper=0.28, roof=plan["color"]),
+        mesh("BumperRear", "box", (w * 0.9, 0.16, 0.12), TRIM, (0, body[0][1] + 0.04, tail - 0.02)),
+        mesh("BumperFront", "box", (w * 0.9, 0.16, 0.12), TRIM,
+             (0, body[-1][1] + 0.04, nose + 0.02)),
     ]
+    if "bed" in look:
+        z0, z1 = look["bed"]
+        parts.append(profile("Bed", [(z0, belt - 0.3, belt + 0.005), (z1, belt - 0.3, belt + 0.005)],
+                             w - 0.2, "#2b2d31ff", shadow=False))
+    # The lamps: housings of dark glass at each corner, the lit parts in front of them.
+    rear_y, front_y = lamp_heights(plan)
+    lx = w / 2 - 0.3
+    for s, side in ((-1, "L"), (1, "R")):
+        parts += [
+            lamp(f"Tail{side}", (0.42, 0.16, 0.05), TAIL_RED, (s * lx, rear_y, tail - 0.01)),
+            lamp(f"Head{side}", (0.4, 0.14, 0.05), HEAD_GLASS, (s * lx, front_y, nose + 0.005)),
+        ]
+    lamps = obj("BrakeLamps", children=[
+        lamp(f"Brake{side}", (0.3, 0.12, 0.03), LAMP_RED, (s * (lx + 0.04), rear_y, tail - 0.05),
+             glow=True) for s, side in ((-1, "L"), (1, "R"))], active=False)
+    reversing = obj("ReversingLamps", children=[
+        lamp(f"Reverse{side}", (0.1, 0.1, 0.03), REVERSE_WHITE,
+             (s * (lx - 0.17), rear_y, tail - 0.05), glow=True)
+        for s, side in ((-1, "L"), (1, "R"))], active=False)
+    plates = [mesh(name, "quad", (0.45, 0.3, 1), "#ffffffff", (0, body[0][1] + 0.26, z),
+                   rotation=(0, 180, 0) if z > 0 else None, children=[
+                       mesh("Stem", "quad", (0.07, 0.22, 1), L_RED, (-0.06, 0.01, -0.03)),
+                       mesh("Foot", "quad", (0.18, 0.06, 1), L_RED, (-0.0, -0.075, -0.03))])
+              for name, z in (("LPlate", tail - 0.1), ("LPlateFront", nose + 0.1))]
+    half = w / 2 - 0.14
+    base = plan["wheelBase"] / 2
+    wheels = [car_wheel(f"Wheel{k}", sx * half, sz * base, r, sz > 0)
+              for k, (sx, sz) in enumerate(((-1, 1), (1, 1), (-1, -1), (1, -1)))]
+    return [*parts, lamps, reversing, *plates, *wheels]
+
+
+def car_motion(path, plan):
+    """The components that show a car's wheels and lamps working (see car_body)."""
+    return [comp("CarWheels", front=[f"{path}/Wheel0", f"{path}/Wheel1"],
+                 rear=[f"{path}/Wheel2", f"{path}/Wheel3"],
+                 radius=SILHOUETTES[plan["name"]]["wheel"]),
+            comp("CarLamps", brake=[f"{path}/BrakeLamps"], reversing=[f"{path}/ReversingLamps"])]
 
 
 def audio(name, clip, loop=False, play_on_awake=False, length=1.0, volume=1.0):
@@ -254,16 +379,27 @@ def write_scene(file_name, scene_name, objects):
 INDICATOR_AMBER = "#ffb703ff"
 
 
-def indicator_lamps(path, width, length, height, tick=None):
-    """A car's four indicator lamps (children, off until they blink) and the IndicatorLamps
-    component that blinks them; `path` is the car's own path, `height` the lamps' y."""
+def lamp_heights(plan):
+    """The heights of a garage car's rear and front lamps (car_body puts them there)."""
+    body = SILHOUETTES[plan["name"]]["body"]
+    return body[0][2] - 0.12, body[-1][2] - 0.1
+
+
+def indicator_lamps(path, plan, tick=None):
+    """A car's four indicator lamps (children, off until they blink), at the outer ends of
+    its lamp housings, and the IndicatorLamps component that blinks them; `path` is the
+    car's own path."""
+    body = SILHOUETTES[plan["name"]]["body"]
+    ends = {"R": (body[0][0] - 0.04, lamp_heights(plan)[0]),
+            "F": (body[-1][0] + 0.03, lamp_heights(plan)[1])}
     lamps = []
     for side, sx in (("L", -1), ("R", 1)):
-        for end, sz in (("F", 1), ("R", -1)):
-            lamps.append(obj(f"Lamp{end}{side}", [comp("Mesh", shape="box", size=[0.42, 0.24, 0.14],
-                                                        color=INDICATOR_AMBER)],
-                             active=False, position=[sx * (width / 2 - 0.12), height,
-                                                     sz * (length / 2 + 0.04)]))
+        for end, (z, y) in ends.items():
+            lamps.append(obj(f"Lamp{end}{side}", [comp("Mesh", shape="box", size=[0.16, 0.13, 0.04],
+                                                        color=INDICATOR_AMBER, glow=True,
+                                                        shadow=False)],
+                             active=False, position=[round(sx * (plan["width"] / 2 - 0.08), 3),
+                                                     round(y, 3), round(z, 3)]))
     fields = {"left": [f"{path}/LampFL", f"{path}/LampRL"],
               "right": [f"{path}/LampFR", f"{path}/LampRR"]}
     if tick:

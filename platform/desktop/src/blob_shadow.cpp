@@ -19,7 +19,9 @@ constexpr float kShadowLean = 0.5f;
 std::optional<BlobShadow> blob_shadow(MeshShape shape, const glm::vec3& size,
                                       const glm::vec3& position, const glm::quat& rotation,
                                       const glm::vec3& scale, float ground_layer_height) {
-  if (shape != MeshShape::kBox && shape != MeshShape::kCylinder) return std::nullopt;
+  if (shape != MeshShape::kBox && shape != MeshShape::kCylinder && shape != MeshShape::kProfile) {
+    return std::nullopt;
+  }
   // The footprint's axes: the shape's own X laid flat, or its Y for a shape on its
   // side (a wheel turned about Z).
   glm::vec3 ax = rotation * glm::vec3(1, 0, 0);

@@ -1,7 +1,7 @@
 // The soft shadow a solid shape standing on or near the ground casts: a dark
 // patch with blurred edges, the shape's footprint widened a little and moved
 // a little the way the sunlight travels. One blob for each box and cylinder
-// of a car, a person, a tree or a building, so that where pieces stand
+// and profile of a car, a person, a tree or a building, so that where pieces stand
 // together (a car's wheels under its body) the shadow is deepest, as the
 // light under them is least.
 #pragma once

@@ -33,6 +33,10 @@ void visit_active(const ObjectRef& ref, const Fn& fn) {
 
 // Whether a world-space triangle is an upward face of the ground layer (see
 // kGroundLayerHeight); the painter orders those by height alone.
+// A face counts as a roof (a profile's roofColor) when its normal's upward share is above this:
+// within about 25 degrees of straight up.
+constexpr float kRoofFacing = 0.9f;
+
 bool in_ground_layer(const glm::vec3 (&p)[3]) {
   const glm::vec3 n = glm::cross(p[1] - p[0], p[2] - p[0]);
   const float len = glm::length(n);
@@ -63,6 +67,7 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
   params.ortho_size = camera.orthoSize;
   vp_.emplace(params, picture.h > 0 ? picture.w / picture.h : 16.0f / 9.0f);
   picture_ = picture;
+  camera_rotation_ = params.rotation;
   const ViewProjection& vp = *vp_;
   haze_color_ = camera.background;
   // A top view looks down on the ground, which covers all of its picture.
@@ -75,15 +80,17 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
   // Adds one world-space triangle unless it is culled or out of view. With
   // `stripes`, the face is painted plain and then again with the pattern, both
   // on the same corners and at one depth so that the sort keeps them together.
-  auto add_triangle = [&](const glm::vec3(&p)[3], const glm::vec2(&uv)[3], const Color& base,
+  auto add_triangle = [&](const glm::vec3(&p)[3], const glm::vec2(&uv)[3], const Mesh& mesh,
                           const std::string& stripes) {
     const glm::vec3 n = glm::cross(p[1] - p[0], p[2] - p[0]);
     const float len = glm::length(n);
     if (!(len > 1e-12f)) return;  // degenerate (or not a number)
     const glm::vec3 unit = n / len;
     if (!vp.faces_camera(p[0], unit)) return;
+    const Color& base =
+        mesh.roofColor.a > 0.0f && unit.y > kRoofFacing ? mesh.roofColor : mesh.color;
     PaintedPolygon out;
-    out.color = lit_color(base, unit);
+    out.color = mesh.glow ? base : lit_color(base, unit);
     out.height = std::max({p[0].y, p[1].y, p[2].y});
     out.layer = in_ground_layer(p) ? PaintLayer::kGround : PaintLayer::kScene;
     if (!add_polygon(p, uv, nullptr, 3, out) || stripes.empty()) return;
@@ -105,9 +112,11 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
           // view is not built at all (a town of houses behind the camera costs nothing).
           const float radius = 0.5f * glm::length(scale * mesh->size);
           if (!vp.sphere_in_view(pos, radius)) continue;
-          if (const auto shadow =
-                  blob_shadow(mesh->shape, mesh->size, pos, rot, scale, kGroundLayerHeight)) {
-            add_shadow(*shadow);
+          if (mesh->shadow) {
+            if (const auto shadow =
+                    blob_shadow(mesh->shape, mesh->size, pos, rot, scale, kGroundLayerHeight)) {
+              add_shadow(*shadow);
+            }
           }
           // How far across the picture the shape may reach, in output pixels.
           const float pixels_per_unit = vp.picture_height_per_unit(vp.to_view(pos).z) * picture.h;
@@ -129,7 +138,7 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
               glm::vec3 p[3];
               glm::vec2 uv[3];
               to_world(t, p, uv);
-              add_triangle(p, uv, mesh->color, stripes);
+              add_triangle(p, uv, *mesh, stripes);
             }
           };
           local_.clear();
@@ -145,7 +154,11 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
           // A shape this small on screen cannot show its faces' order going wrong.
           detail.whole_faces = pixels < kWholeFacesBelow;
           local_.clear();
-          build_shape(mesh->shape, mesh->size, local_, detail);
+          if (mesh->shape == MeshShape::kProfile) {
+            build_profile(mesh->profile, mesh->widths, mesh->taper, mesh->size, local_);
+          } else {
+            build_shape(mesh->shape, mesh->size, local_, detail);
+          }
           // A plane lying in the ground layer goes whole: the ground is ordered by height,
           // so cutting it into pieces would only multiply its triangles.
           if (mesh->shape == MeshShape::kPlane && !detail.whole_faces && !local_.empty()) {
@@ -159,6 +172,10 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
             }
           }
           emit(local_, {});
+          if (mesh->glow) {
+            const glm::vec3 extent = glm::abs(scale * mesh->size);
+            add_halo(pos, 0.5f * std::max({extent.x, extent.y, extent.z}), mesh->color);
+          }
         } else if (const auto* text = dynamic_cast<const Text3D*>(c.get())) {
           const glm::vec3 v = vp.to_view(o.position());
           if (text->text.empty() || v.z < vp.near() || v.z > vp.far()) continue;
@@ -238,6 +255,23 @@ void ScenePainter::paint_sky(const SkyColors& sky) {
     out.color = t.cloud ? Color{1.0f, 1.0f, 1.0f, 0.95f} : sky.zenith;
     if (t.cloud) out.stripes = "cloud";
     add_polygon(p, t.uv, t.haze, 3, std::move(out));
+  }
+}
+
+void ScenePainter::add_halo(const glm::vec3& centre, float reach, const Color& color) {
+  static constexpr glm::vec2 kCorners[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  const float r = kHaloSize * reach + kHaloLeast;
+  const glm::vec3 right = camera_rotation_ * glm::vec3(r, 0, 0);
+  const glm::vec3 up = camera_rotation_ * glm::vec3(0, r, 0);
+  const glm::vec3 p[4] = {centre - right - up, centre + right - up, centre + right + up,
+                          centre - right + up};
+  PaintedPolygon out;
+  out.color = {color.r, color.g, color.b, color.a * kHaloAlpha};
+  out.stripes = "glow";
+  out.fades_in_haze = true;
+  if (add_polygon(p, kCorners, nullptr, 4, std::move(out))) {
+    // Over the lamp and its housing, which lie at about its depth.
+    polygons_.back().depth -= reach + kHaloLeast;
   }
 }
 

@@ -103,9 +103,16 @@ class ScenePainter {
                    PaintedPolygon out);
   void paint_sky(const SkyColors& sky);
   void add_shadow(const BlobShadow& shadow);
+  // The soft light round a glowing mesh whose half-size is `reach`: a card facing the
+  // camera, kHaloSize times that and kHaloLeast units more, drawn over the lamp.
+  void add_halo(const glm::vec3& centre, float reach, const Color& color);
+  static constexpr float kHaloSize = 2.2f;
+  static constexpr float kHaloLeast = 0.15f;
+  static constexpr float kHaloAlpha = 0.6f;
 
   std::optional<ViewProjection> vp_;
   Color haze_color_;
+  glm::quat camera_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
   std::vector<SkyTriangle> sky_;  // built on first use
   ScreenRect picture_;
   std::vector<MeshTriangle> local_;

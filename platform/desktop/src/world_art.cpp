@@ -98,6 +98,22 @@ SpriteArt shadow() {
   return art;
 }
 
+// A round light: white, its alpha falling from the middle to nothing at the rim, steeply
+// at first, as a lamp's glow in the air.
+SpriteArt glow() {
+  constexpr int kSize = 32;
+  SpriteArt art = picture("world:glow", kSize, kSize);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const glm::vec2 p((static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f,
+                        (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f);
+      const float t = std::clamp(1.0f - glm::length(p), 0.0f, 1.0f);
+      put(art, x, y, glm::vec3(1.0f), t * t);
+    }
+  }
+  return art;
+}
+
 }  // namespace
 
 float tiling_noise(float x, float y, int period) {
@@ -116,6 +132,7 @@ float tiling_noise(float x, float y, int period) {
 std::optional<SpriteArt> make_world_art(std::string_view name) {
   if (name == "cloud") return cloud();
   if (name == "shadow") return shadow();
+  if (name == "glow") return glow();
   return std::nullopt;
 }
 

@@ -1,7 +1,8 @@
 // The pictures the 3D view lays on its faces beside the stripe patterns,
 // drawn by code (noise and shapes): "cloud", a soft white cloud on
 // transparent; "shadow", a white patch whose alpha falls off smoothly to its
-// edges (tinted dark, the blob shadows). Nothing for any other name.
+// edges (tinted dark, the blob shadows); "glow", a round light fading out
+// from its middle (a lit lamp's halo). Nothing for any other name.
 #pragma once
 
 #include <optional>
