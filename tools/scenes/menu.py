@@ -270,11 +270,19 @@ def driver_model(i, name, color):
     a cap or a helmet."""
     skin = "#e0ac69ff"
     legs = {0: "#264653ff", 1: "#6c757dff", 2: color}[i]
-    parts = [mesh("Legs", "box", (0.5, 0.9, 0.3), legs, (0, 0.45, 0)),
-             mesh("Body", "box", (0.7, 0.8, 0.36), color, (0, 1.3, 0)),
-             mesh("ArmLeft", "box", (0.18, 0.75, 0.22), color, (-0.45, 1.3, 0)),
-             mesh("ArmRight", "box", (0.18, 0.75, 0.22), color, (0.45, 1.3, 0)),
-             mesh("Head", "box", (0.4, 0.42, 0.4), skin, (0, 1.92, 0))]
+    parts = [mesh("LegLeft", "box", (0.22, 0.9, 0.26), legs, (-0.13, 0.45, 0)),
+             mesh("LegRight", "box", (0.22, 0.9, 0.26), legs, (0.13, 0.45, 0)),
+             mesh("ShoeLeft", "box", (0.24, 0.1, 0.34), "#212529ff", (-0.13, 0.05, -0.04)),
+             mesh("ShoeRight", "box", (0.24, 0.1, 0.34), "#212529ff", (0.13, 0.05, -0.04)),
+             mesh("Body", "box", (0.62, 0.8, 0.34), color, (0, 1.3, 0)),
+             mesh("ArmLeft", "box", (0.15, 0.72, 0.18), color, (-0.4, 1.32, 0)),
+             mesh("ArmRight", "box", (0.15, 0.72, 0.18), color, (0.4, 1.32, 0)),
+             mesh("HandLeft", "box", (0.13, 0.14, 0.15), skin, (-0.4, 0.9, 0)),
+             mesh("HandRight", "box", (0.13, 0.14, 0.15), skin, (0.4, 0.9, 0)),
+             mesh("Neck", "cylinder", (0.16, 0.1, 0.16), skin, (0, 1.74, 0)),
+             mesh("Head", "cylinder", (0.36, 0.4, 0.38), skin, (0, 1.96, 0),
+                  children=[mesh(f"Eye{s}", "box", (0.05, 0.06, 0.02), "#1b1d1fff",
+                                 (s * 0.08, 0.04, -0.19)) for s in (-1, 1)])]
     if i == 0:  # a learner: an L-plate on the chest
         parts += [mesh("Hair", "box", (0.44, 0.12, 0.44), "#7f5539ff", (0, 2.17, 0)),
                   mesh("LPlate", "box", (0.26, 0.26, 0.03), "#ffffffff", (0, 1.35, -0.2),

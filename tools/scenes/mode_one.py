@@ -20,9 +20,10 @@ JSON, never this script.
 
 import math
 
-from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, car_motion, comp,
+from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, car_motion, car_shell,
+                       comp,
                        full_rect, indicator_glow, indicator_lamps, length, level_panel, mesh, mul,
-                       obj, rect, right_of, sub, text, unit, write_scene)
+                       obj, rect, right_of, sub, text, tree, unit, write_scene, facades)
 
 GM = "GameManager"
 
@@ -303,8 +304,11 @@ def block(name, p, yaw, depth):
 
 
 def parked_car(name, p, yaw, color):
-    return solid(name, (PARKED_WIDTH, 1.4, PARKED_LENGTH), color, p, yaw, tag="Hit",
-                 extra=[mesh("Cabin", "box", (1.6, 0.55, 2.2), "#dee2e6ff", (0, 0.9, -0.2))])
+    car = solid(name, (PARKED_WIDTH, 1.4, PARKED_LENGTH), color, p, yaw, tag="Hit",
+                extra=car_shell("Saloon", PARKED_WIDTH, color, floor=0.7))
+    # The box stays its hit shape; the shell is what shows.
+    car["components"] = [c for c in car["components"] if c["type"] != "Mesh"]
+    return car
 
 
 def floor_mark(name, p, yaw, size, color=LINE, y=0.02):
@@ -359,11 +363,9 @@ def parked_rows(line, row):
                                                                     p[1] < 4)
                 if clear and inside:
                     k = len(cars)
-                    cars.append(mesh(f"Car{k}", "box", (PARKED_WIDTH, 1.2, PARKED_LENGTH - 0.4),
-                                     PARKED[k % len(PARKED)], (p[0], 0.6, p[1]),
-                                     rotation=(0, r2(yaw_of(d) + 90), 0),
-                                     children=[mesh("Cabin", "box", (1.6, 0.5, 2.0), "#dee2e6ff",
-                                                    (0, 0.8, -0.2))]))
+                    cars.append(obj(f"Car{k}", children=car_shell(
+                        "Hatchback", PARKED_WIDTH, PARKED[k % len(PARKED)], plain=True),
+                        position=at(p), rotation=[0, r2(yaw_of(d) + 90), 0]))
             s += 3.0
     return obj("ParkedRows", children=cars)
 
@@ -552,7 +554,7 @@ def car(index, plan):
              Count=0, ArmLo="Env/Gate/ArmLo"),
         comp("RSpawnCar", P="RespawnPoint", REspawnButton="Canvas/AllUI/Respawn", Enb=True),
         blinker,
-        *car_motion(path, plan),
+        *car_motion(plan),
     ], [*body, *lamps, emoji, confetti, orbit, decorations], active=False, position=at(pos),
         rotation=facing(yaw))
 
@@ -590,7 +592,8 @@ def environment():
         mesh("Head", "box", (0.9, 0.25, 0.5), "#fff3b0ff", (0, 6, 0))],
         position=[x, 0, z]) for k, (x, z) in enumerate(
             [(-47, -10), (47, -10), (-47, 30), (47, 30), (-47, 70), (47, 70), (0, 90)])]
-    buildings = [mesh(f"Building{k}", "box", (14, hgt, 10), c, (x, hgt / 2, z))
+    buildings = [mesh(f"Building{k}", "box", (14, hgt, 10), c, (x, hgt / 2, z),
+                      children=facades(14, 10, hgt, c, spacing=3.5))
                  for k, (x, z, hgt, c) in enumerate([(-40, 104, 18, "#f4a261ff"),
                                                      (-16, 106, 26, "#e9c46aff"),
                                                      (12, 104, 14, "#2a9d8fff"),
@@ -621,10 +624,8 @@ def environment():
 
 
 def scenery():
-    trees = [obj(f"Tree{k}", children=[
-        mesh("Trunk", "cylinder", (0.4, 2.4, 0.4), "#7f5539ff", (0, 1.2, 0)),
-        mesh("Crown", "box", (2.4, 2.4, 2.4), "#386641ff", (0, 3.0, 0))],
-        position=[x, 0, z]) for k, (x, z) in enumerate(
+    trees = [tree(f"Tree{k}", [x, 0, z], height=4.4 + 0.3 * (k % 3), spread=2.8)
+             for k, (x, z) in enumerate(
             [(-56, -8), (-56, 20), (-56, 50), (-56, 80), (56, -8), (56, 20), (56, 50), (56, 80),
              (-24, -24), (24, -24)])]
     return obj("Scenery", children=trees, active=False)

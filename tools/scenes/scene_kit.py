@@ -210,8 +210,9 @@ HEAD_GLASS = "#dfe7edff"  # a headlamp's glass, unlit
 REVERSE_WHITE = "#fffbeaff"
 
 # Each garage car's side, metres from the floor and from its middle along its length
-# (rear -Z to front +Z): the body below the windows, the glasshouse above, and where the
-# wheels stand (the wheel base of its driving settings). A hatchback cut off steeply behind;
+# (rear -Z to front +Z): the body below the windows, the glasshouse above, the wheels'
+# radius and how far each axle stands from the middle (half the wheel base of the car's
+# driving settings). A hatchback cut off steeply behind;
 # a saloon with a boot; a low coupe whose roof runs down to its tail; a pickup with a tall
 # cab and an open bed.
 SILHOUETTES = {
@@ -219,22 +220,22 @@ SILHOUETTES = {
         body=[(-2.0, 0.42, 0.86), (-1.93, 0.36, 0.96), (0.55, 0.36, 0.98), (1.75, 0.36, 0.84),
               (2.0, 0.42, 0.74)],
         glass=[(-1.9, 0.95, 0.97), (-1.74, 0.95, 1.42), (0.05, 0.95, 1.45),
-               (0.6, 0.95, 0.97)], wheel=0.32),
+               (0.6, 0.95, 0.97)], wheel=0.32, base=1.25),
     "Saloon": dict(
         body=[(-2.35, 0.42, 0.9), (-2.27, 0.36, 0.98), (-1.2, 0.36, 1.0), (0.85, 0.36, 0.98),
               (2.1, 0.36, 0.84), (2.35, 0.42, 0.74)],
         glass=[(-1.3, 0.98, 1.0), (-0.75, 0.98, 1.42), (0.35, 0.98, 1.45), (0.95, 0.98, 1.0)],
-        wheel=0.33),
+        wheel=0.33, base=1.375),
     "Coupe": dict(
         body=[(-2.2, 0.4, 0.82), (-2.12, 0.34, 0.9), (0.45, 0.34, 0.9), (1.95, 0.34, 0.74),
               (2.2, 0.4, 0.62)],
         glass=[(-1.95, 0.88, 0.9), (-0.7, 0.88, 1.26), (0.0, 0.88, 1.3), (0.6, 0.88, 0.9)],
-        wheel=0.33),
+        wheel=0.33, base=1.3),
     "Pickup": dict(
         body=[(-2.65, 0.52, 1.05), (-2.58, 0.46, 1.1), (0.95, 0.46, 1.12), (2.35, 0.46, 1.02),
               (2.65, 0.52, 0.92)],
         glass=[(-0.55, 1.1, 1.12), (-0.5, 1.1, 1.76), (0.55, 1.1, 1.8), (1.05, 1.1, 1.12)],
-        bed=(-2.5, -0.6), wheel=0.38),
+        bed=(-2.5, -0.6), wheel=0.38, base=1.55),
 }
 # Seen from above the body's ends round off: the share of the width at each station of the
 # body, end to end, the glasshouse leaning in by a quarter at its top.
@@ -242,7 +243,7 @@ def _end_widths(n):
     return [0.86] + [0.97] + [1.0] * (n - 4) + [0.97] + [0.86]
 
 
-def car_wheel(name, x, z, r, steered):
+def car_wheel(name, x, z, r):
     """A wheel's pivot at its centre (CarWheels turns it), with the tyre, the rim and a
     cross of spokes that shows it rolling."""
     side = 1 if x > 0 else -1
@@ -264,36 +265,66 @@ def lamp(name, size, color, position, glow=False, active=True):
                position=[round(v, 3) for v in position])
 
 
-def car_body(plan):
-    """A garage car's body as the player sees it in every scene: its side profile (body and
-    glasshouse, with rounded ends), bumpers, four wheels that steer and roll, the lamps in
-    their housings (brake and reversing lamps that light, CarLamps), the learner plates
-    front and back. The car's object is at its floor centre, facing +Z. With it, the
-    components that move it: CarWheels and CarLamps (on the car's own object, `path`)."""
-    w, l = plan["width"], plan["length"]
-    look = SILHOUETTES[plan["name"]]
+def car_shell(look, w, color, floor=0.0, plain=False):
+    """A car's body of one of the SILHOUETTES (its name) `w` metres wide, as it stands:
+    the side profile, glass with a painted roof, bumpers, the lamps' housings, four
+    wheels; `floor` is the ground's height below the object. Parked and passing cars are
+    this alone; the garage cars add their moving parts (car_body). `plain` leaves out the
+    bumpers, lamps and rims, for the rows of cars a car park is lined with."""
+    parts = _shell(SILHOUETTES[look], w, color, plain)
+    return [obj("Shell", children=parts, position=[0, -floor, 0])] if floor else parts
+
+
+def _shell(look, w, color, plain=False):
     body, glass, r = look["body"], look["glass"], look["wheel"]
     tail, nose = body[0][0], body[-1][0]
     belt = max(b[2] for b in body)
     parts = [
-        profile("Body", body, w, plan["color"], widths=_end_widths(len(body)), taper=0.06),
-        profile("Glass", glass, w - 0.12, GLASS, taper=0.28, roof=plan["color"]),
-        mesh("BumperRear", "box", (w * 0.9, 0.16, 0.12), TRIM, (0, body[0][1] + 0.04, tail - 0.02)),
+        profile("Body", body, w, color, widths=_end_widths(len(body)), taper=0.06),
+        profile("Glass", glass, w - 0.12, GLASS, taper=0.28, roof=color),
+    ]
+    half = w / 2 - 0.14
+    base = look["base"]
+    if plain:
+        return parts + [mesh(f"Wheel{k}", "cylinder", (2 * r, 0.24, 2 * r), TYRE,
+                             (sx * half, r, sz * base), rotation=(0, 0, 90))
+                        for k, (sx, sz) in enumerate(((-1, 1), (1, 1), (-1, -1), (1, -1)))]
+    parts += [
+        mesh("BumperRear", "box", (w * 0.9, 0.16, 0.12), TRIM,
+             (0, body[0][1] + 0.04, tail - 0.02)),
         mesh("BumperFront", "box", (w * 0.9, 0.16, 0.12), TRIM,
              (0, body[-1][1] + 0.04, nose + 0.02)),
     ]
     if "bed" in look:
         z0, z1 = look["bed"]
-        parts.append(profile("Bed", [(z0, belt - 0.3, belt + 0.005), (z1, belt - 0.3, belt + 0.005)],
+        parts.append(profile("Bed", [(z0, belt - 0.3, belt + 0.005),
+                                     (z1, belt - 0.3, belt + 0.005)],
                              w - 0.2, "#2b2d31ff", shadow=False))
-    # The lamps: housings of dark glass at each corner, the lit parts in front of them.
-    rear_y, front_y = lamp_heights(plan)
+    # The lamps' housings of coloured glass at each corner.
+    rear_y, front_y = _lamp_heights(look)
     lx = w / 2 - 0.3
     for s, side in ((-1, "L"), (1, "R")):
         parts += [
             lamp(f"Tail{side}", (0.42, 0.16, 0.05), TAIL_RED, (s * lx, rear_y, tail - 0.01)),
             lamp(f"Head{side}", (0.4, 0.14, 0.05), HEAD_GLASS, (s * lx, front_y, nose + 0.005)),
         ]
+    parts += [car_wheel(f"Wheel{k}", sx * half, sz * base, r)
+              for k, (sx, sz) in enumerate(((-1, 1), (1, 1), (-1, -1), (1, -1)))]
+    return parts
+
+
+def car_body(plan):
+    """A garage car's body as the player sees it in every scene: its shell (car_shell),
+    brake and reversing lamps that light (CarLamps), the learner plates front and back.
+    The car's object is at its floor centre, facing +Z. Its wheels are Wheel0 to Wheel3
+    (front left, front right, rear left, rear right), which CarWheels turns (car_motion)."""
+    w = plan["width"]
+    look = SILHOUETTES[plan["name"]]
+    body = look["body"]
+    tail, nose = body[0][0], body[-1][0]
+    parts = _shell(look, w, plan["color"])
+    rear_y, _ = lamp_heights(plan)
+    lx = w / 2 - 0.3
     lamps = obj("BrakeLamps", children=[
         lamp(f"Brake{side}", (0.3, 0.12, 0.03), LAMP_RED, (s * (lx + 0.04), rear_y, tail - 0.05),
              glow=True) for s, side in ((-1, "L"), (1, "R"))], active=False)
@@ -306,19 +337,102 @@ def car_body(plan):
                        mesh("Stem", "quad", (0.07, 0.22, 1), L_RED, (-0.06, 0.01, -0.03)),
                        mesh("Foot", "quad", (0.18, 0.06, 1), L_RED, (-0.0, -0.075, -0.03))])
               for name, z in (("LPlate", tail - 0.1), ("LPlateFront", nose + 0.1))]
-    half = w / 2 - 0.14
-    base = plan["wheelBase"] / 2
-    wheels = [car_wheel(f"Wheel{k}", sx * half, sz * base, r, sz > 0)
-              for k, (sx, sz) in enumerate(((-1, 1), (1, 1), (-1, -1), (1, -1)))]
-    return [*parts, lamps, reversing, *plates, *wheels]
+    return [*parts, lamps, reversing, *plates]
 
 
-def car_motion(path, plan):
-    """The components that show a car's wheels and lamps working (see car_body)."""
-    return [comp("CarWheels", front=[f"{path}/Wheel0", f"{path}/Wheel1"],
-                 rear=[f"{path}/Wheel2", f"{path}/Wheel3"],
+def car_motion(plan):
+    """The components that show a car's wheels and lamps working (see car_body), for the
+    car's own object."""
+    return [comp("CarWheels", front=["./Wheel0", "./Wheel1"], rear=["./Wheel2", "./Wheel3"],
                  radius=SILHOUETTES[plan["name"]]["wheel"]),
-            comp("CarLamps", brake=[f"{path}/BrakeLamps"], reversing=[f"{path}/ReversingLamps"])]
+            comp("CarLamps", brake=["./BrakeLamps"], reversing=["./ReversingLamps"])]
+
+
+LEAVES = ("#386641ff", "#4f7a45ff", "#6a994eff")  # a canopy's greens, shade to sunlit top
+
+
+def tree(name, position, height=4.6, spread=3.2):
+    """A tree: a trunk and a rounded canopy of three layers, the widest low, each lighter
+    towards the sunlit top. `height` to the canopy's top, `spread` across it (metres)."""
+    trunk = height * 0.45
+    layers = [(1.0, 0.36, 0.0), (0.86, 0.32, 0.33), (0.55, 0.26, 0.62)]  # width, depth, up
+    canopy = height - trunk + 0.4
+    parts = [mesh("Trunk", "cylinder", (0.34, trunk + 0.4, 0.34), "#7f5539ff",
+                  (0, (trunk + 0.4) / 2, 0))]
+    for k, ((w, d, up), colour) in enumerate(zip(layers, LEAVES)):
+        parts.append(mesh(f"Crown{k}", "cylinder",
+                          (round(spread * w, 2), round(canopy * d, 2), round(spread * w, 2)),
+                          colour, (0, round(trunk + canopy * (up + d / 2), 2), 0)))
+    return obj(name, children=parts, position=list(position))
+
+
+def facades(width, depth, height, wall, spacing=3.0, door=None, scale=(1.0, 1.0, 1.0)):
+    """The fronts of a building of width x depth x height metres centred on its object:
+    windows on each wall (the "windows" pattern, two floors, one every `spacing` metres),
+    standing just off the wall, and a door (its colour) in the middle of the -Z front.
+    `scale` is the building object's own, which its children's places and sizes undo."""
+    sx, sy, sz = scale
+    off = 0.06  # metres off the wall
+    bands = max(1, round(height / 6.0))  # a pattern's two floors are about 6 m
+    band = height / bands
+    out = []
+    for name, yaw, along, x, z in (("Front", 0, width, 0, -(depth / 2 + off)),
+                                   ("Back", 180, width, 0, depth / 2 + off),
+                                   ("Left", 90, depth, -(width / 2 + off), 0),
+                                   ("Right", -90, depth, width / 2 + off, 0)):
+        n = max(1, round(along / spacing))
+        # Repeats go one a local unit along the quad's X: n units, each along / n metres.
+        across = (along / n) / (sx if yaw in (0, 180) else sz)
+        for b in range(bands):
+            y = (b + 0.5) * band - height / 2
+            out.append(obj(f"Windows{name}{b}" if b else f"Windows{name}", [
+                comp("Mesh", shape="quad", size=[n, round(band / sy, 4), 1], color=wall,
+                     texture="windows", shadow=False)],
+                position=[round(x / sx, 4), round(y / sy, 4), round(z / sz, 4)],
+                rotation=[0, yaw, 0], scale=[round(across, 4), 1, 1]))
+    if door:
+        h = min(2.2, height * 0.4)
+        out.append(obj("Door", [comp("Mesh", shape="quad",
+                                     size=[round(1.2 / sx, 4), round(h / sy, 4), 1], color=door,
+                                     shadow=False)],
+                       position=[0, round((h - height) / 2 / sy, 4),
+                                 round(-(depth / 2 + 2 * off) / sz, 4)]))
+    return out
+
+
+def gable_roof(width, depth, rise, color, top, scale=(1.0, 1.0, 1.0), eaves=0.4):
+    """A pitched roof on a building of width x depth metres whose walls end `top` (local
+    units) above its object: the ridge along X, `rise` metres high, `eaves` over the walls."""
+    sx, sy, sz = scale
+    d = (depth / 2 + eaves) / sz
+    return profile("Roof", [(-d, 0, 0.0), (0, 0, rise / sy), (d, 0, 0.0)],
+                   round((width + 2 * eaves) / sx, 4), color, position=(0, top, 0),
+                   shadow=False)
+
+
+SKIN = "#e8b894ff"
+HAIR = "#3b2a20ff"
+TROUSERS = "#2b2d42ff"
+
+
+def person(color, trousers=TROUSERS, skin=SKIN, hair=HAIR):
+    """A person's body below its object, which stands at the hips (0.85 m up): a torso, a
+    head with its hair, arms from the shoulders and legs from the hips (pivots that the
+    WalkCycle, also returned, swings as the object moves)."""
+    def limb(name, x, y, size, colour):
+        return obj(name, children=[
+            mesh("Limb", "box", size, colour, (0, -size[1] / 2, 0))], position=[x, y, 0])
+    parts = [
+        mesh("Torso", "box", (0.42, 0.6, 0.25), color, (0, 0.33, 0)),
+        mesh("Head", "cylinder", (0.24, 0.27, 0.25), skin, (0, 0.8, 0)),
+        mesh("Hair", "cylinder", (0.26, 0.08, 0.27), hair, (0, 0.95, 0)),
+        limb("ArmL", -0.27, 0.6, (0.1, 0.6, 0.12), color),
+        limb("ArmR", 0.27, 0.6, (0.1, 0.6, 0.12), color),
+        limb("LegL", -0.11, 0.02, (0.16, 0.86, 0.18), trousers),
+        limb("LegR", 0.11, 0.02, (0.16, 0.86, 0.18), trousers),
+    ]
+    return parts, comp("WalkCycle", legs=["./LegL", "./LegR"], arms=["./ArmL", "./ArmR"],
+                       stride=1.4, swing=28.0)
 
 
 def audio(name, clip, loop=False, play_on_awake=False, length=1.0, volume=1.0):
@@ -366,9 +480,26 @@ def _dump(value, indent=0, width=100):
     return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
 
 
+def _own_paths(objects, parent=""):
+    """Component fields that name an object under their own as "./Child/..." get the whole
+    path the scene file wants: a part built without knowing where it will stand (a walker,
+    whose limbs its WalkCycle swings) names its children so."""
+    for o in objects:
+        path = f"{parent}/{o['name']}" if parent else o["name"]
+        for c in o.get("components", []):
+            for key, value in c.items():
+                if isinstance(value, str) and value.startswith("./"):
+                    c[key] = path + value[1:]
+                elif isinstance(value, list):
+                    c[key] = [path + v[1:] if isinstance(v, str) and v.startswith("./") else v
+                              for v in value]
+        _own_paths(o.get("children", []), path)
+
+
 def write_scene(file_name, scene_name, objects):
     """Writes assets/scenes/<file_name>, or <file_name> in the folder given
     as the script's one argument (the scene check compares the two)."""
+    _own_paths(objects)
     path = (Path(sys.argv[1]) if len(sys.argv) > 1 else ASSETS) / file_name
     doc = {"scene": scene_name, "objects": objects}
     path.write_text(_dump(doc) + "\n")
@@ -381,7 +512,11 @@ INDICATOR_AMBER = "#ffb703ff"
 
 def lamp_heights(plan):
     """The heights of a garage car's rear and front lamps (car_body puts them there)."""
-    body = SILHOUETTES[plan["name"]]["body"]
+    return _lamp_heights(SILHOUETTES[plan["name"]])
+
+
+def _lamp_heights(look):
+    body = look["body"]
     return body[0][2] - 0.12, body[-1][2] - 0.1
 
 

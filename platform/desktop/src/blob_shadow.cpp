@@ -10,8 +10,8 @@ namespace lp {
 namespace {
 // How far past the footprint the blur reaches: a base, and more for taller shapes,
 // whose shadows a sun of some size blurs further. World units, per unit of height.
-constexpr float kShadowMargin = 0.18f;
-constexpr float kShadowMarginPerHeight = 0.1f;
+constexpr float kShadowMargin = 0.1f;
+constexpr float kShadowMarginPerHeight = 0.06f;
 // The share of the way the blob moves towards where the shape's middle height would cast.
 constexpr float kShadowLean = 0.5f;
 }  // namespace

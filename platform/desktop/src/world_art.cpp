@@ -114,6 +114,26 @@ SpriteArt glow() {
   return art;
 }
 
+// Two floors of a wall's windows, one a repeat: each a pane with a frame and a sill
+// (white where the pattern shows; the wall's colour tints it).
+SpriteArt windows() {
+  constexpr int kW = 32, kH = 64;
+  SpriteArt art = picture("world:windows", kW, kH);
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x < kW; ++x) {
+      const float u = (static_cast<float>(x) + 0.5f) / kW;
+      const float v = (static_cast<float>(y) + 0.5f) / kH;          // 0 at the wall's foot
+      const float floor_v = v < 0.5f ? v * 2.0f : v * 2.0f - 1.0f;  // 0..1 up each floor
+      const bool pane = u > 0.28f && u < 0.72f && floor_v > 0.3f && floor_v < 0.82f;
+      const bool bar = pane && std::abs(u - 0.5f) < 0.02f;
+      const bool sill = u > 0.25f && u < 0.75f && floor_v > 0.26f && floor_v <= 0.3f;
+      // Panes show the pattern fully, the sills faintly, the bar between the panes not at all.
+      put(art, x, y, glm::vec3(1.0f), bar ? 0.0f : pane ? 1.0f : sill ? 0.45f : 0.0f);
+    }
+  }
+  return art;
+}
+
 }  // namespace
 
 float tiling_noise(float x, float y, int period) {
@@ -133,6 +153,7 @@ std::optional<SpriteArt> make_world_art(std::string_view name) {
   if (name == "cloud") return cloud();
   if (name == "shadow") return shadow();
   if (name == "glow") return glow();
+  if (name == "windows") return windows();
   return std::nullopt;
 }
 

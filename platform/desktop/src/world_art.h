@@ -2,7 +2,8 @@
 // drawn by code (noise and shapes): "cloud", a soft white cloud on
 // transparent; "shadow", a white patch whose alpha falls off smoothly to its
 // edges (tinted dark, the blob shadows); "glow", a round light fading out
-// from its middle (a lit lamp's halo). Nothing for any other name.
+// from its middle (a lit lamp's halo); "windows", two floors of a wall's
+// windows a repeat. Nothing for any other name.
 #pragma once
 
 #include <optional>

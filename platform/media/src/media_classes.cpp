@@ -8,6 +8,7 @@
 #include "platform/media/mesh.h"
 #include "platform/media/particle_burst.h"
 #include "platform/media/tween.h"
+#include "platform/media/walk_cycle.h"
 
 namespace lp {
 
@@ -20,6 +21,7 @@ void register_media(Registry& registry) {
   registry.add<Animator>();
   registry.add<ParticleBurst>();
   registry.add<Material>();
+  registry.add<WalkCycle>();
 }
 
 }  // namespace lp
