@@ -288,8 +288,17 @@ def solid(name, size, color, p, yaw, y=None, tag=None, shape="box", extra=()):
 
 
 def cone(name, p):
-    return solid(name, (0.5, 0.75, 0.5), CONE, p, 0, tag="Hit", shape="cylinder",
-                 extra=[mesh("Band", "cylinder", (0.42, 0.12, 0.42), LINE, (0, 0.1, 0))])
+    """A traffic cone: a square foot and a body narrowing to its tip in steps, with a white
+    band; its hit shape the 0.5 x 0.75 m box round it."""
+    cone = solid(name, (0.5, 0.75, 0.5), CONE, p, 0, tag="Hit", extra=[
+        mesh("Foot", "box", (0.5, 0.05, 0.5), CONE, (0, -0.35, 0)),
+        mesh("Low", "cylinder", (0.36, 0.25, 0.36), CONE, (0, -0.2, 0)),
+        mesh("Band", "cylinder", (0.29, 0.14, 0.29), LINE, (0, 0.0, 0)),
+        mesh("High", "cylinder", (0.22, 0.18, 0.22), CONE, (0, 0.16, 0)),
+        mesh("Tip", "cylinder", (0.12, 0.12, 0.12), CONE, (0, 0.31, 0))])
+    # The box is its hit shape; the steps are what shows.
+    cone["components"] = [c for c in cone["components"] if c["type"] != "Mesh"]
+    return cone
 
 
 def pillar(name, p, yaw):

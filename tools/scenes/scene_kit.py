@@ -248,7 +248,8 @@ def car_wheel(name, x, z, r):
     cross of spokes that shows it rolling."""
     side = 1 if x > 0 else -1
     return obj(name, children=[
-        mesh("Tyre", "cylinder", (2 * r, 0.24, 2 * r), TYRE, rotation=(0, 0, 90)),
+        obj("Tyre", [comp("Mesh", shape="cylinder", size=[2 * r, 0.24, 2 * r], color=TYRE,
+                          shadow=False)], rotation=[0, 0, 90]),
         obj("Rim", [comp("Mesh", shape="cylinder", size=[1.2 * r, 0.02, 1.2 * r], color=RIM,
                          shadow=False)], position=[side * 0.125, 0, 0], rotation=[0, 0, 90]),
         *[obj(f"Spoke{k}", [comp("Mesh", shape="box", size=[0.03, 0.1, 1.15 * r], color=TRIM,
@@ -281,13 +282,15 @@ def _shell(look, w, color, plain=False):
     belt = max(b[2] for b in body)
     parts = [
         profile("Body", body, w, color, widths=_end_widths(len(body)), taper=0.06),
-        profile("Glass", glass, w - 0.12, GLASS, taper=0.28, roof=color),
+        profile("Glass", glass, w - 0.12, GLASS, taper=0.28, roof=color, shadow=False),
     ]
     half = w / 2 - 0.14
     base = look["base"]
     if plain:
-        return parts + [mesh(f"Wheel{k}", "cylinder", (2 * r, 0.24, 2 * r), TYRE,
-                             (sx * half, r, sz * base), rotation=(0, 0, 90))
+        return parts + [obj(f"Wheel{k}", [comp("Mesh", shape="cylinder", size=[2 * r, 0.24, 2 * r],
+                                               color=TYRE, shadow=False)],
+                            position=[round(sx * half, 3), r, round(sz * base, 3)],
+                            rotation=[0, 0, 90])
                         for k, (sx, sz) in enumerate(((-1, 1), (1, 1), (-1, -1), (1, -1)))]
     parts += [
         mesh("BumperRear", "box", (w * 0.9, 0.16, 0.12), TRIM,
@@ -419,13 +422,18 @@ def person(color, trousers=TROUSERS, skin=SKIN, hair=HAIR):
     """A person's body below its object, which stands at the hips (0.85 m up): a torso, a
     head with its hair, arms from the shoulders and legs from the hips (pivots that the
     WalkCycle, also returned, swings as the object moves)."""
+    def part(name, shape, size, colour, position):
+        return obj(name, [comp("Mesh", shape=shape, size=list(size), color=colour,
+                               shadow=False)], position=list(position))
+
     def limb(name, x, y, size, colour):
-        return obj(name, children=[
-            mesh("Limb", "box", size, colour, (0, -size[1] / 2, 0))], position=[x, y, 0])
+        return obj(name, children=[part("Limb", "box", size, colour, (0, -size[1] / 2, 0))],
+                   position=[x, y, 0])
+    # One shadow for all of it, the torso's, which is low enough to reach the ground.
     parts = [
         mesh("Torso", "box", (0.42, 0.6, 0.25), color, (0, 0.33, 0)),
-        mesh("Head", "cylinder", (0.24, 0.27, 0.25), skin, (0, 0.8, 0)),
-        mesh("Hair", "cylinder", (0.26, 0.08, 0.27), hair, (0, 0.95, 0)),
+        part("Head", "cylinder", (0.24, 0.27, 0.25), skin, (0, 0.8, 0)),
+        part("Hair", "cylinder", (0.26, 0.08, 0.27), hair, (0, 0.95, 0)),
         limb("ArmL", -0.27, 0.6, (0.1, 0.6, 0.12), color),
         limb("ArmR", 0.27, 0.6, (0.1, 0.6, 0.12), color),
         limb("LegL", -0.11, 0.02, (0.16, 0.86, 0.18), trousers),

@@ -1,8 +1,9 @@
 // The soft shadow a solid shape standing on or near the ground casts: a dark
 // patch with blurred edges, the shape's footprint widened a little and moved
-// a little the way the sunlight travels. One blob for each box and cylinder
-// and profile of a car, a person, a tree or a building, so that where pieces stand
-// together (a car's wheels under its body) the shadow is deepest, as the
+// a little the way the sunlight travels. One blob for each box, cylinder and
+// profile that casts one (a Mesh's `shadow`: a car's body but not its wheels
+// and glass, whose shadows lie in the body's), so that where pieces stand
+// together (a tree's trunk under its canopy) the shadow is deepest, as the
 // light under them is least.
 #pragma once
 
@@ -31,7 +32,7 @@ struct BlobShadow {
 // Nothing for shapes that cast none: flat ones (planes, quads, arrows), ones
 // that lie in the ground layer (kerbs, paint), ones at or above kShadowReach, and
 // ones too small to show one (lamps, badges: under kShadowLeast square units).
-inline constexpr float kShadowLeast = 0.12f;
+inline constexpr float kShadowLeast = 0.08f;
 std::optional<BlobShadow> blob_shadow(MeshShape shape, const glm::vec3& size,
                                       const glm::vec3& position, const glm::quat& rotation,
                                       const glm::vec3& scale, float ground_layer_height);

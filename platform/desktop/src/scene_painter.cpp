@@ -74,7 +74,7 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
   if (camera.sky && !camera.orthographic) {
     const SkyColors sky = sky_colors(camera.background);
     haze_color_ = sky.horizon;
-    paint_sky(sky);
+    if (look_.sky) paint_sky(sky);
   }
 
   // Adds one world-space triangle unless it is culled or out of view. With
@@ -112,7 +112,7 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
           // view is not built at all (a town of houses behind the camera costs nothing).
           const float radius = 0.5f * glm::length(scale * mesh->size);
           if (!vp.sphere_in_view(pos, radius)) continue;
-          if (mesh->shadow) {
+          if (look_.shadows && mesh->shadow) {
             if (const auto shadow =
                     blob_shadow(mesh->shape, mesh->size, pos, rot, scale, kGroundLayerHeight)) {
               add_shadow(*shadow);
@@ -172,7 +172,7 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
             }
           }
           emit(local_, {});
-          if (mesh->glow) {
+          if (look_.halos && mesh->glow) {
             const glm::vec3 extent = glm::abs(scale * mesh->size);
             add_halo(pos, 0.5f * std::max({extent.x, extent.y, extent.z}), mesh->color);
           }

@@ -80,8 +80,21 @@ inline constexpr float kNearTextMax = 0.09f;
 inline constexpr float kNearTextGone = 0.16f;
 float near_text_height(float natural, float picture_height, float& alpha);
 
+// What of the look the painter adds beyond the lit shapes: each is drawn
+// blended over what lies below it, which costs the software rasteriser fill
+// time, so a slow machine may go without (the shapes, their light and the haze
+// stay). All on by default.
+struct WorldLook {
+  bool sky = true;      // the sky dome and its clouds, where the camera has a sky
+  bool shadows = true;  // the blob shadows
+  bool halos = true;    // the glow round lit lamps
+};
+
 class ScenePainter {
  public:
+  void set_look(const WorldLook& look) { look_ = look; }
+  const WorldLook& look() const { return look_; }
+
   // Builds the view from `camera` into `picture` (output pixels).
   void paint(const World& world, const Camera& camera, const ScreenRect& picture);
 
@@ -110,6 +123,7 @@ class ScenePainter {
   static constexpr float kHaloLeast = 0.15f;
   static constexpr float kHaloAlpha = 0.6f;
 
+  WorldLook look_;
   std::optional<ViewProjection> vp_;
   Color haze_color_;
   glm::quat camera_rotation_{1.0f, 0.0f, 0.0f, 0.0f};

@@ -12,11 +12,13 @@ namespace {
 
 // Rings of the dome, elevation in degrees and the share of the horizon's
 // colour there: the light band hugs the horizon, the blue deepens upwards.
+// Below the horizon only a narrow band: the ground covers the rest, and every
+// pixel drawn twice costs the software rasteriser its time.
 struct Ring {
   float elevation;
   float haze;
 };
-constexpr Ring kRings[] = {{-30.0f, 1.0f}, {0.0f, 1.0f},   {5.0f, 0.7f}, {14.0f, 0.42f},
+constexpr Ring kRings[] = {{-4.0f, 1.0f}, {0.0f, 1.0f},   {5.0f, 0.7f}, {14.0f, 0.42f},
                            {30.0f, 0.18f}, {55.0f, 0.05f}, {90.0f, 0.0f}};
 constexpr int kSegments = 16;  // around the horizon
 

@@ -192,11 +192,49 @@ TEST(ScenePainter, SkyThenGroundThenShadowsThenWhatStandsAndHazeGrowsWithDistanc
   // The haze is the sky's colour at the horizon, not the bare background.
   const Camera& cam = *f.at("Cam").get_component<Camera>();
   EXPECT_GT(p.haze_color().r, cam.background.r);
+  // Each part of the look can be left out; the shapes stay as they were.
+  for (int off = 0; off < 3; ++off) {
+    ScenePainter plainer;
+    WorldLook look;
+    (off == 0 ? look.sky : off == 1 ? look.shadows : look.halos) = false;
+    plainer.set_look(look);
+    plainer.paint(*f.world, *drawn_camera(*f.world), kPicture);
+    auto count = [](const ScenePainter& sp, PaintLayer layer) {
+      return std::count_if(sp.polygons().begin(), sp.polygons().end(),
+                           [&](const PaintedPolygon& poly) { return poly.layer == layer; });
+    };
+    EXPECT_EQ(count(plainer, PaintLayer::kSky) == 0, off == 0) << off;
+    EXPECT_EQ(count(plainer, PaintLayer::kShadow) == 0, off == 1) << off;
+    EXPECT_EQ(count(plainer, PaintLayer::kScene), count(p, PaintLayer::kScene)) << off;
+  }
   // Indoors: no sky, and things fade to the background itself.
   f.at("Cam").get_component<Camera>()->sky = false;
   const ScenePainter indoors = paint(f);
   EXPECT_NE(indoors.polygons().front().layer, PaintLayer::kSky);
   EXPECT_EQ(indoors.haze_color().r, cam.background.r);
+}
+
+// A lit lamp shows its own colour on every face, unshaded, with a halo drawn over it.
+TEST(ScenePainter, AGlowingMeshIsUnshadedAndHasAHalo) {
+  DesktopFixture f(scene_with(box("Lamp", "[0, 0, 0]", "#ff2020", R"(, "glow": true)")));
+  const ScenePainter p = paint(f);
+  int halos = 0;
+  for (const PaintedPolygon& poly : p.polygons()) {
+    if (poly.stripes == "glow") {
+      ++halos;
+      EXPECT_EQ(&poly, &p.polygons().back());  // over the lamp
+      continue;
+    }
+    if (poly.layer != PaintLayer::kScene) continue;
+    EXPECT_FLOAT_EQ(poly.color.r, 1.0f);
+    EXPECT_NEAR(poly.color.g, 0x20 / 255.0f, 1e-4f);
+  }
+  EXPECT_EQ(halos, 1);
+  ScenePainter without;
+  without.set_look({.halos = false});
+  without.paint(*f.world, *drawn_camera(*f.world), kPicture);
+  EXPECT_TRUE(std::none_of(without.polygons().begin(), without.polygons().end(),
+                           [](const PaintedPolygon& poly) { return poly.stripes == "glow"; }));
 }
 
 TEST(DrawnCamera, TheHighestDepthOfTheEnabledActiveCamerasWins) {
