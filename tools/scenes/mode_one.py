@@ -21,9 +21,9 @@ JSON, never this script.
 import math
 
 from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, car_motion, car_shell,
-                       comp,
-                       full_rect, indicator_glow, indicator_lamps, length, level_panel, mesh, mul,
-                       obj, rect, right_of, sub, text, tree, unit, write_scene, facades)
+                       comp, facades, full_rect, indicator_glow, indicator_lamps, length,
+                       level_panel, mesh, mul, obj, rect, right_of, sub, text, tree, unit,
+                       write_scene)
 
 GM = "GameManager"
 

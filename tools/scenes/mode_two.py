@@ -31,10 +31,9 @@ import math
 import sys
 
 from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, car_motion, car_shell,
-                       comp,
-                       full_rect, indicator_glow, indicator_lamps, lamp_heights, length,
-                       level_panel, mesh, mul, obj, person, readable_on, rect, right_of, sub, text, tree, unit, facades, gable_roof,
-                       write_scene)
+                       comp, facades, full_rect, gable_roof, indicator_glow, indicator_lamps,
+                       lamp_heights, length, level_panel, mesh, mul, obj, person, readable_on,
+                       rect, right_of, sub, text, tree, unit, write_scene)
 
 GC = "GameController"
 

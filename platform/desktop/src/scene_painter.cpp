@@ -31,12 +31,12 @@ void visit_active(const ObjectRef& ref, const Fn& fn) {
   for (const ObjectRef& c : o->children()) visit_active(c, fn);
 }
 
-// Whether a world-space triangle is an upward face of the ground layer (see
-// kGroundLayerHeight); the painter orders those by height alone.
 // A face counts as a roof (a profile's roofColor) when its normal's upward share is above this:
 // within about 25 degrees of straight up.
 constexpr float kRoofFacing = 0.9f;
 
+// Whether a world-space triangle is an upward face of the ground layer (see
+// kGroundLayerHeight); the painter orders those by height alone.
 bool in_ground_layer(const glm::vec3 (&p)[3]) {
   const glm::vec3 n = glm::cross(p[1] - p[0], p[2] - p[0]);
   const float len = glm::length(n);
