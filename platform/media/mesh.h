@@ -15,7 +15,7 @@
 //             has one (a car's rounded corners seen from above), and narrower
 //             at the top by the share `taper` (a car's sides leaning in).
 //             Bonnet, windscreen, roof and boot are stations of one outline.
-//             Its faces that look straight up (within about 25 degrees) show
+//             Its faces that look straight up (within about 14 degrees) show
 //             `roofColor` where that is not transparent: a car's glasshouse
 //             is glass with a painted roof.
 // Planes and quads have one side, as game engines draw them.

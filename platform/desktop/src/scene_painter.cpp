@@ -32,8 +32,8 @@ void visit_active(const ObjectRef& ref, const Fn& fn) {
 }
 
 // A face counts as a roof (a profile's roofColor) when its normal's upward share is above this:
-// within about 25 degrees of straight up.
-constexpr float kRoofFacing = 0.9f;
+// within about 14 degrees of straight up (a windscreen leans at 60 or more).
+constexpr float kRoofFacing = 0.97f;
 
 // Whether a world-space triangle is an upward face of the ground layer (see
 // kGroundLayerHeight); the painter orders those by height alone.
