@@ -18,7 +18,7 @@ struct Ring {
   float elevation;
   float haze;
 };
-constexpr Ring kRings[] = {{-4.0f, 1.0f}, {0.0f, 1.0f},   {5.0f, 0.7f}, {14.0f, 0.42f},
+constexpr Ring kRings[] = {{-4.0f, 1.0f},  {0.0f, 1.0f},   {5.0f, 0.7f}, {14.0f, 0.42f},
                            {30.0f, 0.18f}, {55.0f, 0.05f}, {90.0f, 0.0f}};
 constexpr int kSegments = 16;  // around the horizon
 
