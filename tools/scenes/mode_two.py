@@ -837,9 +837,11 @@ def player_car(plan):
     ], [
         *car_body(plan),
         *lamps,
+        # The headlamps lit (LIGHTS), in their housings at the front corners.
         obj("HeadLights", active=False, children=[
-            mesh(f"Lamp{s}", "box", (0.3, 0.2, 0.1), "#fefae0ff", (s * (w / 2 - 0.3), 0.6,
-                                                                  l / 2 + 0.05))
+            obj(f"Lamp{s}", [comp("Mesh", shape="box", size=[0.3, 0.1, 0.03], color="#fffbe0ff",
+                                  glow=True, shadow=False)],
+                position=[r2(s * (w / 2 - 0.3)), r2(lamp_heights(plan)[1]), r2(l / 2 + 0.03)])
             for s in (-1, 1)]),
         obj("Celebration", [comp("ParticleBurst", effect="confetti", duration=3.0)],
             active=False, position=[0, 2, 0]),
