@@ -314,7 +314,7 @@ def block(name, p, yaw, depth):
 
 def parked_car(name, p, yaw, color):
     car = solid(name, (PARKED_WIDTH, 1.4, PARKED_LENGTH), color, p, yaw, tag="Hit",
-                extra=car_shell("Saloon", PARKED_WIDTH, color, floor=0.7))
+                extra=car_shell("Saloon", PARKED_WIDTH, color, floor=0.7, plain=True))
     # The box stays its hit shape; the shell is what shows.
     car["components"] = [c for c in car["components"] if c["type"] != "Mesh"]
     return car

@@ -287,11 +287,12 @@ def _shell(look, w, color, plain=False):
     half = w / 2 - 0.14
     base = look["base"]
     if plain:
-        return parts + [obj(f"Wheel{k}", [comp("Mesh", shape="cylinder", size=[2 * r, 0.24, 2 * r],
-                                               color=TYRE, shadow=False)],
-                            position=[round(sx * half, 3), r, round(sz * base, 3)],
-                            rotation=[0, 0, 90])
-                        for k, (sx, sz) in enumerate(((-1, 1), (1, 1), (-1, -1), (1, -1)))]
+        # Each axle's pair of tyres one cylinder across the car (its middle hides under it).
+        return parts + [obj(f"Axle{k}", [comp("Mesh", shape="cylinder",
+                                              size=[2 * r, round(w - 0.04, 3), 2 * r],
+                                              color=TYRE, shadow=False)],
+                            position=[0, r, round(sz * base, 3)], rotation=[0, 0, 90])
+                        for k, sz in enumerate((1, -1))]
     parts += [
         mesh("BumperRear", "box", (w * 0.9, 0.16, 0.12), TRIM,
              (0, body[0][1] + 0.04, tail - 0.02)),
