@@ -22,7 +22,8 @@
 //
 // `texture` names a stripe pattern the shell draws over the top of a plane
 // or box, or the front of a quad, repeating once per local unit along X
-// ("arrows": chevrons pointing +X, for the arrow strips); the horizontal
+// ("arrows": chevrons pointing +X, for the arrow strips; "windows": two
+// floors of a wall's windows, for a building's fronts); the horizontal
 // texture offset of the object's material, where it has one, scrolls it.
 // Empty: plain colour.
 //
