@@ -171,7 +171,7 @@ class Driving {
 Driving& install_driving(World& world);
 
 // Adds VehicleController, VehicleControls, DriveButton, SteeringWheel, DrivingCamera,
-// IndicatorLamps, CarWheels and CarLamps.
+// IndicatorLamps and CarLook.
 void register_vehicle(Registry& registry);
 
 }  // namespace lp

@@ -20,10 +20,10 @@ JSON, never this script.
 
 import math
 
-from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, car_motion, car_shell,
-                       comp, facades, full_rect, indicator_glow, indicator_lamps, length,
-                       level_panel, mesh, mul, obj, rect, right_of, sub, text, tree, unit,
-                       write_scene)
+from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, car_motion, comp,
+                       facades, full_rect, indicator_glow, indicator_lamps, length,
+                       level_panel, mesh, mul, obj, plain_car, rect, right_of, sub, text, tree,
+                       unit, write_scene)
 
 GM = "GameManager"
 
@@ -288,14 +288,12 @@ def solid(name, size, color, p, yaw, y=None, tag=None, shape="box", extra=()):
 
 
 def cone(name, p):
-    """A traffic cone: a square foot and a body narrowing to its tip in steps, with a white
-    band; its hit shape the 0.5 x 0.75 m box round it."""
+    """A traffic cone: a body narrowing to its tip in steps, with a white band; its hit
+    shape the 0.5 x 0.75 m box round it."""
     cone = solid(name, (0.5, 0.75, 0.5), CONE, p, 0, tag="Hit", extra=[
-        mesh("Foot", "box", (0.5, 0.05, 0.5), CONE, (0, -0.35, 0)),
-        mesh("Low", "cylinder", (0.36, 0.25, 0.36), CONE, (0, -0.2, 0)),
-        mesh("Band", "cylinder", (0.29, 0.14, 0.29), LINE, (0, 0.0, 0)),
-        mesh("High", "cylinder", (0.22, 0.18, 0.22), CONE, (0, 0.16, 0)),
-        mesh("Tip", "cylinder", (0.12, 0.12, 0.12), CONE, (0, 0.31, 0))])
+        mesh("Low", "cylinder", (0.36, 0.3, 0.36), CONE, (0, -0.2, 0)),
+        mesh("Band", "cylinder", (0.28, 0.14, 0.28), LINE, (0, 0.02, 0)),
+        mesh("High", "cylinder", (0.18, 0.28, 0.18), CONE, (0, 0.23, 0))])
     # The box is its hit shape; the steps are what shows.
     cone["components"] = [c for c in cone["components"] if c["type"] != "Mesh"]
     return cone
@@ -314,7 +312,7 @@ def block(name, p, yaw, depth):
 
 def parked_car(name, p, yaw, color):
     car = solid(name, (PARKED_WIDTH, 1.4, PARKED_LENGTH), color, p, yaw, tag="Hit",
-                extra=car_shell("Saloon", PARKED_WIDTH, color, floor=0.7, plain=True))
+                extra=[plain_car("Shell", "Saloon", PARKED_WIDTH, color, (0, 0, 0), floor=0.7)])
     # The box stays its hit shape; the shell is what shows.
     car["components"] = [c for c in car["components"] if c["type"] != "Mesh"]
     return car
@@ -372,9 +370,8 @@ def parked_rows(line, row):
                                                                     p[1] < 4)
                 if clear and inside:
                     k = len(cars)
-                    cars.append(obj(f"Car{k}", children=car_shell(
-                        "Hatchback", PARKED_WIDTH, PARKED[k % len(PARKED)], plain=True),
-                        position=at(p), rotation=[0, r2(yaw_of(d) + 90), 0]))
+                    cars.append(plain_car(f"Car{k}", "Hatchback", PARKED_WIDTH,
+                                          PARKED[k % len(PARKED)], at(p), r2(yaw_of(d) + 90)))
             s += 3.0
     return obj("ParkedRows", children=cars)
 

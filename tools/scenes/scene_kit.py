@@ -175,17 +175,16 @@ DRIVE_KEYS = ["mass", "engineForce", "maxSpeed", "reverseSpeed", "brakeForce", "
               "steerRate", "gripLow", "gripHigh", "handbrakeGrip", "wheelBase"]
 
 
-def profile(name, stations, width, color, widths=None, taper=0.0, position=(0, 0, 0),
-            shadow=True, children=(), roof=None):
-    """A solid drawn from the side (the "profile" mesh): `stations` [z, bottom, top] in
-    metres, -Z to +Z, about `position`; `widths` each station's share of `width`."""
-    zs = [st[0] for st in stations]
-    ys = [v for st in stations for v in st[1:]]
-    z0, z1, y0, y1 = min(zs), max(zs), min(ys), max(ys)
+def profile_mesh(stations, box, width, color, widths=None, taper=0.0, shadow=True, roof=None):
+    """The Mesh of a solid drawn from the side (the "profile" mesh): `stations` [z, bottom,
+    top] in metres about its object, -Z to +Z, within `box` ([z0, z1, y0, y1], the size it
+    is given, `width` across); `widths` each station's share of `width`. Meshes of one box
+    can share an object."""
+    z0, z1, y0, y1 = box
     size = [width, round(y1 - y0, 3), round(z1 - z0, 3)]
     mid = ((z0 + z1) / 2, (y0 + y1) / 2)
-    frac = [[round((z - mid[0]) / size[2], 4), round((b - mid[1]) / size[1], 4),
-             round((t - mid[1]) / size[1], 4)] for z, b, t in stations]
+    frac = [[round((z - mid[0]) / size[2], 3), round((b - mid[1]) / size[1], 3),
+             round((t - mid[1]) / size[1], 3)] for z, b, t in stations]
     fields = dict(shape="profile", size=size, color=color, profile=frac)
     if widths:
         fields["widths"] = list(widths)
@@ -195,9 +194,43 @@ def profile(name, stations, width, color, widths=None, taper=0.0, position=(0, 0
         fields["shadow"] = False
     if roof:
         fields["roofColor"] = roof
-    return obj(name, [comp("Mesh", **fields)], children,
-               position=[round(position[0], 3), round(position[1] + mid[1], 3),
-                         round(position[2] + mid[0], 3)])
+    return comp("Mesh", **fields)
+
+
+def profile(name, stations, width, color, widths=None, taper=0.0, position=(0, 0, 0),
+            shadow=True, children=(), roof=None):
+    """An object of one profile mesh fitted round its stations (profile_mesh), about
+    `position`."""
+    zs = [st[0] for st in stations]
+    ys = [v for st in stations for v in st[1:]]
+    box = (min(zs), max(zs), min(ys), max(ys))
+    mid = ((box[0] + box[1]) / 2, (box[2] + box[3]) / 2)
+    return obj(name, [profile_mesh(stations, box, width, color, widths, taper, shadow, roof)],
+               children, position=[round(position[0], 3), round(position[1] + mid[1], 3),
+                                   round(position[2] + mid[0], 3)])
+
+
+def plain_car(name, look, w, color, position, yaw=0.0, floor=0.0):
+    """A parked car of one of the SILHOUETTES (its name) in one object: body, glass with
+    its painted roof, profiles of one box round the car, its
+    floor `floor` below `position` (the car's middle on the ground). The rows a car park is
+    lined with are hundreds of these."""
+    look = SILHOUETTES[look]
+    body, glass, r, base = look["body"], look["glass"], look["wheel"], look["base"]
+    top = max(st[2] for st in glass)  # the box: the car's length, the ground to its roof
+    box = (body[0][0], body[-1][0], 0.0, top)
+    # The body reaches down to the wheels' hubs; under it lies its shadow.
+    body = [(z, min(b, r), t) for z, b, t in body]
+    inner = round((w - 0.12) / w, 3)
+    meshes = [profile_mesh(body, box, w, color, taper=0.06),
+              profile_mesh(glass, box, w, GLASS, widths=[inner] * len(glass), taper=0.28,
+                           shadow=False, roof=color)]
+    mid = ((box[0] + box[1]) / 2, (box[2] + box[3]) / 2)
+    # The middle of the box, turned with the car.
+    yr = math.radians(yaw)
+    at = [position[0] + mid[0] * math.sin(yr), position[1] + mid[1] - floor,
+          position[2] + mid[0] * math.cos(yr)]
+    return obj(name, meshes, position=[round(v, 3) for v in at], rotation=[0, yaw, 0])
 
 
 GLASS = "#26384aff"       # tinted glass: dark, a little blue
@@ -243,18 +276,17 @@ def _end_widths(n):
     return [0.86] + [0.97] + [1.0] * (n - 4) + [0.97] + [0.86]
 
 
-def car_wheel(name, x, z, r):
-    """A wheel's pivot at its centre (CarWheels turns it), with the tyre, the rim and a
-    cross of spokes that shows it rolling."""
+def car_wheel(name, x, z, r, turning=True):
+    """A wheel: the tyre, and on a car whose wheels turn (CarLook turns its pivot, at the
+    wheel's centre) a silver spoke across it that shows it rolling."""
     side = 1 if x > 0 else -1
+    tyre = comp("Mesh", shape="cylinder", size=[2 * r, 0.24, 2 * r], color=TYRE, shadow=False)
+    if not turning:
+        return obj(name, [tyre], position=[round(x, 3), r, round(z, 3)], rotation=[0, 0, 90])
     return obj(name, children=[
-        obj("Tyre", [comp("Mesh", shape="cylinder", size=[2 * r, 0.24, 2 * r], color=TYRE,
-                          shadow=False)], rotation=[0, 0, 90]),
-        obj("Rim", [comp("Mesh", shape="cylinder", size=[1.2 * r, 0.02, 1.2 * r], color=RIM,
-                         shadow=False)], position=[side * 0.125, 0, 0], rotation=[0, 0, 90]),
-        *[obj(f"Spoke{k}", [comp("Mesh", shape="box", size=[0.03, 0.1, 1.15 * r], color=TRIM,
-                                 shadow=False)],
-              position=[side * 0.14, 0, 0], rotation=[a, 0, 0]) for k, a in enumerate((0, 90))],
+        obj("Tyre", [tyre], rotation=[0, 0, 90]),
+        obj("Spoke", [comp("Mesh", shape="box", size=[0.03, 0.12, round(1.3 * r, 3)],
+                           color=RIM, shadow=False)], position=[side * 0.13, 0, 0]),
     ], position=[round(x, 3), r, round(z, 3)])
 
 
@@ -266,17 +298,16 @@ def lamp(name, size, color, position, glow=False, active=True):
                position=[round(v, 3) for v in position])
 
 
-def car_shell(look, w, color, floor=0.0, plain=False):
+def car_shell(look, w, color, floor=0.0):
     """A car's body of one of the SILHOUETTES (its name) `w` metres wide, as it stands:
     the side profile, glass with a painted roof, bumpers, the lamps' housings, four
-    wheels; `floor` is the ground's height below the object. Parked and passing cars are
-    this alone; the garage cars add their moving parts (car_body). `plain` leaves out the
-    bumpers, lamps and rims, for the rows of cars a car park is lined with."""
-    parts = _shell(SILHOUETTES[look], w, color, plain)
+    wheels; `floor` is the ground's height below the object. Passing cars are this alone;
+    the garage cars add their moving parts (car_body); parked ones are plain (plain_car)."""
+    parts = _shell(SILHOUETTES[look], w, color, turning=False)
     return [obj("Shell", children=parts, position=[0, -floor, 0])] if floor else parts
 
 
-def _shell(look, w, color, plain=False):
+def _shell(look, w, color, turning=True):
     body, glass, r = look["body"], look["glass"], look["wheel"]
     tail, nose = body[0][0], body[-1][0]
     belt = max(b[2] for b in body)
@@ -286,13 +317,6 @@ def _shell(look, w, color, plain=False):
     ]
     half = w / 2 - 0.14
     base = look["base"]
-    if plain:
-        # Each axle's pair of tyres one cylinder across the car (its middle hides under it).
-        return parts + [obj(f"Axle{k}", [comp("Mesh", shape="cylinder",
-                                              size=[2 * r, round(w - 0.04, 3), 2 * r],
-                                              color=TYRE, shadow=False)],
-                            position=[0, r, round(sz * base, 3)], rotation=[0, 0, 90])
-                        for k, sz in enumerate((1, -1))]
     parts += [
         mesh("BumperRear", "box", (w * 0.9, 0.16, 0.12), TRIM,
              (0, body[0][1] + 0.04, tail - 0.02)),
@@ -312,16 +336,16 @@ def _shell(look, w, color, plain=False):
             lamp(f"Tail{side}", (0.42, 0.16, 0.05), TAIL_RED, (s * lx, rear_y, tail - 0.01)),
             lamp(f"Head{side}", (0.4, 0.14, 0.05), HEAD_GLASS, (s * lx, front_y, nose + 0.005)),
         ]
-    parts += [car_wheel(f"Wheel{k}", sx * half, sz * base, r)
+    parts += [car_wheel(f"Wheel{k}", sx * half, sz * base, r, turning)
               for k, (sx, sz) in enumerate(((-1, 1), (1, 1), (-1, -1), (1, -1)))]
     return parts
 
 
 def car_body(plan):
     """A garage car's body as the player sees it in every scene: its shell (car_shell),
-    brake and reversing lamps that light (CarLamps), the learner plates front and back.
+    brake and reversing lamps that light (CarLook), the learner plates front and back.
     The car's object is at its floor centre, facing +Z. Its wheels are Wheel0 to Wheel3
-    (front left, front right, rear left, rear right), which CarWheels turns (car_motion)."""
+    (front left, front right, rear left, rear right), which CarLook turns (car_motion)."""
     w = plan["width"]
     look = SILHOUETTES[plan["name"]]
     body = look["body"]
@@ -347,9 +371,9 @@ def car_body(plan):
 def car_motion(plan):
     """The components that show a car's wheels and lamps working (see car_body), for the
     car's own object."""
-    return [comp("CarWheels", front=["./Wheel0", "./Wheel1"], rear=["./Wheel2", "./Wheel3"],
-                 radius=SILHOUETTES[plan["name"]]["wheel"]),
-            comp("CarLamps", brake=["./BrakeLamps"], reversing=["./ReversingLamps"])]
+    return [comp("CarLook", front=["./Wheel0", "./Wheel1"], rear=["./Wheel2", "./Wheel3"],
+                 radius=SILHOUETTES[plan["name"]]["wheel"], brake=["./BrakeLamps"],
+                 reversing=["./ReversingLamps"])]
 
 
 LEAVES = ("#386641ff", "#4f7a45ff", "#6a994eff")  # a canopy's greens, shade to sunlit top

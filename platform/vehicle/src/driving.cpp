@@ -8,8 +8,7 @@
 
 #include "platform/engine/registry.h"
 #include "platform/engine/world.h"
-#include "platform/vehicle/car_lamps.h"
-#include "platform/vehicle/car_wheels.h"
+#include "platform/vehicle/car_look.h"
 #include "platform/vehicle/drive_button.h"
 #include "platform/vehicle/driving_camera.h"
 #include "platform/vehicle/indicator_lamps.h"
@@ -64,8 +63,7 @@ void register_vehicle(Registry& registry) {
   registry.add<SteeringWheel>();
   registry.add<DrivingCamera>();
   registry.add<IndicatorLamps>();
-  registry.add<CarWheels>();
-  registry.add<CarLamps>();
+  registry.add<CarLook>();
   registry.add_tags(std::array{kRouteTag});
 }
 

@@ -16,8 +16,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_scene.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/vehicle/car_lamps.h"
-#include "platform/vehicle/car_wheels.h"
+#include "platform/vehicle/car_look.h"
 #include "platform/vehicle/drive_button.h"
 #include "platform/vehicle/driving_camera.h"
 #include "platform/vehicle/steering_wheel.h"
@@ -124,7 +123,7 @@ TEST_F(DrivingTest, FrontWheelsSteerWithTheInputAndAllRollWithTheSpeed) {
   ObjectRef car = make_car();
   ObjectRef front = world_->create_object("WheelFL", car);
   ObjectRef rear = world_->create_object("WheelRL", car);
-  auto& wheels = car->add_component<CarWheels>();
+  auto& wheels = car->add_component<CarLook>();
   wheels.front = {front};
   wheels.rear = {rear};
   // The axle, which rolling leaves as it is: turned right, its outer end goes back (-Z).
@@ -164,7 +163,7 @@ TEST_F(DrivingTest, BrakeLampsGlowOnBrakingAndReversingLampsWhileBacking) {
   ObjectRef car = make_car();
   ObjectRef brake = world_->create_object("Brake", car);
   ObjectRef reverse = world_->create_object("Reverse", car);
-  auto& lamps = car->add_component<CarLamps>();
+  auto& lamps = car->add_component<CarLook>();
   lamps.brake = {brake};
   lamps.reversing = {reverse};
   struct Step {
