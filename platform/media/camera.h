@@ -25,6 +25,10 @@ class Camera : public Component {
   bool orthographic = false;
   float orthoSize = 5.0f;  // half the view's height in world units, when orthographic
   Color background{0.45f, 0.66f, 0.86f, 1.0f};  // what shows where no mesh is drawn
+  // Out of doors: the view shows a sky over the background (lighter at the
+  // horizon, deeper overhead, with clouds); indoors (a garage) the background
+  // alone.
+  bool sky = false;
 };
 
 // The camera the 3D view is drawn from, or nullptr when none is on.

@@ -8,24 +8,40 @@
 //             faces a camera that looks along +Z)
 //   cylinder  upright (Y axis), size.y high, size.x by size.z across
 //   arrow     a flat arrow pointing +Z, size.x wide, size.z long, size.y thick
+//   profile   a solid drawn from the side: `profile` lists its stations from
+//             -Z to +Z, each [z, bottom, top] as shares of size.z and size.y
+//             (-0.5 .. 0.5); between stations the outline runs straight. It
+//             is size.x wide, times the station's entry of `widths` where it
+//             has one (a car's rounded corners seen from above), and narrower
+//             at the top by the share `taper` (a car's sides leaning in).
+//             Bonnet, windscreen, roof and boot are stations of one outline.
+//             Its faces that look straight up (within about 14 degrees) show
+//             `roofColor` where that is not transparent: a car's glasshouse
+//             is glass with a painted roof.
 // Planes and quads have one side, as game engines draw them.
 //
 // `texture` names a stripe pattern the shell draws over the top of a plane
 // or box, or the front of a quad, repeating once per local unit along X
-// ("arrows": chevrons pointing +X, for the arrow strips); the horizontal
+// ("arrows": chevrons pointing +X, for the arrow strips; "windows": two
+// floors of a wall's windows, for a building's fronts); the horizontal
 // texture offset of the object's material, where it has one, scrolls it.
 // Empty: plain colour.
+//
+// A `glow` mesh gives light of its own (a lit lamp): it shows its colour
+// unshaded, with a soft halo round it. A mesh whose `shadow` is off casts
+// none (a rim, a lamp: parts whose shape's shadow already lies under them).
 #pragma once
 
 #include <glm/vec3.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/engine/component.h"
 #include "platform/ui/ui_codecs.h"
 
 namespace lp {
 
-enum class MeshShape { kBox, kPlane, kQuad, kCylinder, kArrow };
+enum class MeshShape { kBox, kPlane, kQuad, kCylinder, kArrow, kProfile };
 
 // The shape's name in scene files ("box", ...), and back; false for a name
 // that is not a shape.
@@ -48,6 +64,12 @@ class Mesh : public Component {
   glm::vec3 size{1.0f, 1.0f, 1.0f};
   Color color{0.8f, 0.8f, 0.8f, 1.0f};
   std::string texture;
+  std::vector<glm::vec3> profile;           // profile: [z, bottom, top] stations
+  std::vector<float> widths;                // profile: each station's share of size.x
+  float taper = 0.0f;                       // profile: share of the width lost at the top
+  Color roofColor{0.0f, 0.0f, 0.0f, 0.0f};  // profile: its flat tops' colour
+  bool glow = false;
+  bool shadow = true;
 };
 
 }  // namespace lp

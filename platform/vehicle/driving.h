@@ -214,8 +214,8 @@ class Driving {
 // Gives `world` its Driving service; call once, beside install_physics().
 Driving& install_driving(World& world);
 
-// Adds VehicleController, VehicleControls, DriveButton, SteeringWheel, DrivingCamera and
-// IndicatorLamps.
+// Adds VehicleController, VehicleControls, DriveButton, SteeringWheel, DrivingCamera,
+// IndicatorLamps and CarLook.
 void register_vehicle(Registry& registry);
 
 }  // namespace lp

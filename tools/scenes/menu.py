@@ -12,8 +12,9 @@ JSON, never this script.
 
 from lessons import LEVELS as LESSONS
 from mode_two import RULE_NAMES
-from scene_kit import (PANEL_X, audio, button, comp, full_rect, mesh, obj, panel, readable_on,
-                       rect, slider, text, write_scene)
+from scene_kit import CARS as GARAGE_CARS
+from scene_kit import (PANEL_X, audio, button, car_body, comp, full_rect, mesh, obj, panel,
+                       readable_on, rect, slider, text, write_scene)
 
 CTRL = "MenuController"
 CLICK = ["Audio/ClickSound", "AudioSource.Play"]
@@ -372,47 +373,14 @@ def garage_buy_button(path, cls):
                   (430, -110), (260, 64), color="#06d6a0ff", active=False)
 
 
-def wheel(name, x, z, size=0.72):
-    return obj(name, [comp("Mesh", shape="cylinder", size=[size, 0.3, size], color="#222222ff")],
-               position=[x, size / 2, z], rotation=[0, 0, 90])
-
-
 def car(i, name, color):
-    """Four distinct cars, nose towards the camera (-Z)."""
-    glass, light = "#a8dadcff", "#f1faeeff"
-    if i == 0:  # a short hatchback with an L-plate on its nose
-        length, width, body_h = 3.4, 1.7, 0.6
-        parts = [mesh("Body", "box", (width, body_h, length), color, (0, 0.62, 0)),
-                 mesh("Cabin", "box", (1.5, 0.55, 1.8), glass, (0, 1.2, 0.35)),
-                 mesh("LPlate", "box", (0.4, 0.4, 0.04), "#ffffffff", (0, 0.62, -1.72),
-                      children=[mesh("L", "box", (0.12, 0.3, 0.02), "#e63946ff",
-                                     (-0.05, 0, -0.03))])]
-    elif i == 1:  # a long saloon with a boot
-        length, width, body_h = 4.4, 1.8, 0.55
-        parts = [mesh("Body", "box", (width, body_h, length), color, (0, 0.6, 0)),
-                 mesh("Cabin", "box", (1.6, 0.5, 2.0), glass, (0, 1.12, 0.2))]
-    elif i == 2:  # a low coupe with a spoiler
-        length, width, body_h = 4.2, 1.9, 0.45
-        parts = [mesh("Body", "box", (width, body_h, length), color, (0, 0.5, 0)),
-                 mesh("Cabin", "box", (1.4, 0.35, 1.5), glass, (0, 0.9, 0.3)),
-                 mesh("Stripe", "box", (0.3, 0.02, length + 0.01), "#0b132bff", (0, 0.73, 0)),
-                 mesh("Spoiler", "box", (1.8, 0.08, 0.4), "#0b132bff", (0, 1.05, 1.9)),
-                 mesh("SpoilerPost", "box", (0.1, 0.3, 0.1), "#0b132bff", (0, 0.85, 1.9))]
-    else:  # a pickup: a tall cab in front, an open bed behind
-        length, width, body_h = 4.8, 1.9, 0.7
-        parts = [mesh("Body", "box", (width, body_h, length), color, (0, 0.72, 0)),
-                 mesh("Cab", "box", (1.8, 0.75, 1.6), glass, (0, 1.45, -0.6)),
-                 mesh("BedLeft", "box", (0.1, 0.35, 2.1), color, (-0.9, 1.25, 1.25)),
-                 mesh("BedRight", "box", (0.1, 0.35, 2.1), color, (0.9, 1.25, 1.25)),
-                 mesh("Tailgate", "box", (1.9, 0.35, 0.1), color, (0, 1.25, 2.35))]
-    half_w, axle = width / 2 - 0.1, length / 2 - 0.75
-    wheels = [wheel(f"Wheel{k}", sx * half_w, sz * axle)
-              for k, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])]
-    lights = [mesh(f"Light{k}", "quad", (0.32, 0.14, 1), light,
-                   (sx * (width / 2 - 0.3), 0.62 + body_h / 4, -length / 2 - 0.01))
-              for k, sx in enumerate([-1, 1])]
-    return obj(f"Car{i}", children=parts + wheels + lights,
-               position=[CAR_X[i], 0.16, CAR_Z], rotation=[0, -12 if i % 2 else 12, 0])
+    """A garage car as it drives in the levels (scene_kit.car_body), nose towards the
+    camera (-Z); it stands, so its wheels and lamps need nothing to move them."""
+    plan = next(p for p in GARAGE_CARS if p["name"] == name)
+    assert plan["color"] == color, name
+    model = obj("Model", children=car_body(plan), rotation=[0, 180, 0])
+    return obj(f"Car{i}", children=[model], position=[CAR_X[i], 0.16, CAR_Z],
+               rotation=[0, -12 if i % 2 else 12, 0])
 
 
 def showroom():
@@ -475,11 +443,19 @@ def driver_model(i, name, color):
     a cap or a helmet."""
     skin = "#e0ac69ff"
     legs = {0: "#264653ff", 1: "#6c757dff", 2: color}[i]
-    parts = [mesh("Legs", "box", (0.5, 0.9, 0.3), legs, (0, 0.45, 0)),
-             mesh("Body", "box", (0.7, 0.8, 0.36), color, (0, 1.3, 0)),
-             mesh("ArmLeft", "box", (0.18, 0.75, 0.22), color, (-0.45, 1.3, 0)),
-             mesh("ArmRight", "box", (0.18, 0.75, 0.22), color, (0.45, 1.3, 0)),
-             mesh("Head", "box", (0.4, 0.42, 0.4), skin, (0, 1.92, 0))]
+    parts = [mesh("LegLeft", "box", (0.22, 0.9, 0.26), legs, (-0.13, 0.45, 0)),
+             mesh("LegRight", "box", (0.22, 0.9, 0.26), legs, (0.13, 0.45, 0)),
+             mesh("ShoeLeft", "box", (0.24, 0.1, 0.34), "#212529ff", (-0.13, 0.05, -0.04)),
+             mesh("ShoeRight", "box", (0.24, 0.1, 0.34), "#212529ff", (0.13, 0.05, -0.04)),
+             mesh("Body", "box", (0.62, 0.8, 0.34), color, (0, 1.3, 0)),
+             mesh("ArmLeft", "box", (0.15, 0.72, 0.18), color, (-0.4, 1.32, 0)),
+             mesh("ArmRight", "box", (0.15, 0.72, 0.18), color, (0.4, 1.32, 0)),
+             mesh("HandLeft", "box", (0.13, 0.14, 0.15), skin, (-0.4, 0.9, 0)),
+             mesh("HandRight", "box", (0.13, 0.14, 0.15), skin, (0.4, 0.9, 0)),
+             mesh("Neck", "cylinder", (0.16, 0.1, 0.16), skin, (0, 1.74, 0)),
+             mesh("Head", "cylinder", (0.36, 0.4, 0.38), skin, (0, 1.96, 0),
+                  children=[mesh(f"Eye{s}", "box", (0.05, 0.06, 0.02), "#1b1d1fff",
+                                 (s * 0.08, 0.04, -0.19)) for s in (-1, 1)])]
     if i == 0:  # a learner: an L-plate on the chest
         parts += [mesh("Hair", "box", (0.44, 0.12, 0.44), "#7f5539ff", (0, 2.17, 0)),
                   mesh("LPlate", "box", (0.26, 0.26, 0.03), "#ffffffff", (0, 1.35, -0.2),

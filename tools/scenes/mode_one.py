@@ -22,9 +22,10 @@ JSON, never this script.
 
 import math
 
-from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, comp, end_panel,
-                       full_rect, indicator_glow, indicator_lamps, length, level_panel, mesh, mul,
-                       obj, rect, right_of, speed_readout, sub, text, unit, write_scene)
+from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, car_motion, comp,
+                       end_panel, facades, full_rect, indicator_glow, indicator_lamps, length,
+                       level_panel, mesh, mul, obj, plain_car, rect, right_of, speed_readout, sub,
+                       text, tree, unit, write_scene)
 from scene_kit import DRIVE_INPUT, caption_line, captioned, key_hint
 
 GM = "GameManager"
@@ -300,8 +301,15 @@ def solid(name, size, color, p, yaw, y=None, tag=None, shape="box", extra=()):
 
 
 def cone(name, p):
-    return solid(name, (0.5, 0.75, 0.5), CONE, p, 0, tag="Hit", shape="cylinder",
-                 extra=[mesh("Band", "cylinder", (0.42, 0.12, 0.42), LINE, (0, 0.1, 0))])
+    """A traffic cone: a body narrowing to its tip in steps, with a white band; its hit
+    shape the 0.5 x 0.75 m box round it."""
+    cone = solid(name, (0.5, 0.75, 0.5), CONE, p, 0, tag="Hit", extra=[
+        mesh("Low", "cylinder", (0.36, 0.3, 0.36), CONE, (0, -0.2, 0)),
+        mesh("Band", "cylinder", (0.28, 0.14, 0.28), LINE, (0, 0.02, 0)),
+        mesh("High", "cylinder", (0.18, 0.28, 0.18), CONE, (0, 0.23, 0))])
+    # The box is its hit shape; the steps are what shows.
+    cone["components"] = [c for c in cone["components"] if c["type"] != "Mesh"]
+    return cone
 
 
 def pillar(name, p, yaw):
@@ -316,8 +324,11 @@ def block(name, p, yaw, depth):
 
 
 def parked_car(name, p, yaw, color):
-    return solid(name, (PARKED_WIDTH, 1.4, PARKED_LENGTH), color, p, yaw, tag="Hit",
-                 extra=[mesh("Cabin", "box", (1.6, 0.55, 2.2), "#dee2e6ff", (0, 0.9, -0.2))])
+    car = solid(name, (PARKED_WIDTH, 1.4, PARKED_LENGTH), color, p, yaw, tag="Hit",
+                extra=[plain_car("Shell", "Saloon", PARKED_WIDTH, color, (0, 0, 0), floor=0.7)])
+    # The box stays its hit shape; the shell is what shows.
+    car["components"] = [c for c in car["components"] if c["type"] != "Mesh"]
+    return car
 
 
 def floor_mark(name, p, yaw, size, color=LINE, y=0.02):
@@ -372,11 +383,8 @@ def parked_rows(line, row):
                                                                     p[1] < 4)
                 if clear and inside:
                     k = len(cars)
-                    cars.append(mesh(f"Car{k}", "box", (PARKED_WIDTH, 1.2, PARKED_LENGTH - 0.4),
-                                     PARKED[k % len(PARKED)], (p[0], 0.6, p[1]),
-                                     rotation=(0, r2(yaw_of(d) + 90), 0),
-                                     children=[mesh("Cabin", "box", (1.6, 0.5, 2.0), "#dee2e6ff",
-                                                    (0, 0.8, -0.2))]))
+                    cars.append(plain_car(f"Car{k}", "Hatchback", PARKED_WIDTH,
+                                          PARKED[k % len(PARKED)], at(p), r2(yaw_of(d) + 90)))
             s += 3.0
     return obj("ParkedRows", children=cars)
 
@@ -546,7 +554,7 @@ def car(index, plan):
                                      defaultState="Burst")],
                    active=False, position=[0, 2.0, 0])
     path = f"Cars/{plan['name']}"
-    orbit = obj("FinishCam", [comp("Camera", fov=55.0, depth=2, background="#8ecae6ff"),
+    orbit = obj("FinishCam", [comp("Camera", fov=55.0, depth=2, background="#8ecae6ff", sky=True),
                               comp("FinishCamMove", RotateCamera=f"{path}/FinishCam",
                                    Player=path, CheckForRotate=True, speed=40.0)],
                 active=False, position=[0, 7.0, -10.0], rotation=[30, 0, 0])
@@ -560,7 +568,7 @@ def car(index, plan):
         ], active=False, position=[r2(math.sin(a) * (w / 2 + 1.2)), 0,
                                     r2(math.cos(a) * (l / 2 + 1.2))]))
     decorations = obj("FinishFlags", children=flags)
-    lamps, blinker = indicator_lamps(path, w, l, h * 0.4 + 0.3)
+    lamps, blinker = indicator_lamps(path, plan)
     fields = {**{k: plan[k] for k in DRIVE_KEYS}, **PARKING_TUNE[plan["name"]]}
     return obj(plan["name"], [
         comp("Rigidbody", isKinematic=False, mass=plan["mass"], drag=0.05, angularDrag=0.5),
@@ -571,6 +579,7 @@ def car(index, plan):
              Count=0, ArmLo="Env/Gate/ArmLo"),
         comp("RSpawnCar", P="RespawnPoint", REspawnButton="Canvas/AllUI/Respawn", Enb=True),
         blinker,
+        *car_motion(plan),
     ], [*body, *lamps, emoji, confetti, orbit, decorations], active=False, position=at(pos),
         rotation=facing(yaw))
 
@@ -614,7 +623,8 @@ def environment():
         mesh("Head", "box", (0.9, 0.25, 0.5), "#fff3b0ff", (0, 6, 0))],
         position=[x, 0, z]) for k, (x, z) in enumerate(
             [(-47, -10), (47, -10), (-47, 30), (47, 30), (-47, 70), (47, 70), (0, 90)])]
-    buildings = [mesh(f"Building{k}", "box", (14, hgt, 10), c, (x, hgt / 2, z))
+    buildings = [mesh(f"Building{k}", "box", (14, hgt, 10), c, (x, hgt / 2, z),
+                      children=facades(14, 10, hgt, c, spacing=3.5))
                  for k, (x, z, hgt, c) in enumerate([(-40, 104, 18, "#f4a261ff"),
                                                      (-16, 106, 26, "#e9c46aff"),
                                                      (12, 104, 14, "#2a9d8fff"),
@@ -645,10 +655,8 @@ def environment():
 
 
 def scenery():
-    trees = [obj(f"Tree{k}", children=[
-        mesh("Trunk", "cylinder", (0.4, 2.4, 0.4), "#7f5539ff", (0, 1.2, 0)),
-        mesh("Crown", "box", (2.4, 2.4, 2.4), "#386641ff", (0, 3.0, 0))],
-        position=[x, 0, z]) for k, (x, z) in enumerate(
+    trees = [tree(f"Tree{k}", [x, 0, z], height=4.4 + 0.3 * (k % 3), spread=2.8)
+             for k, (x, z) in enumerate(
             [(-56, -8), (-56, 20), (-56, 50), (-56, 80), (56, -8), (56, 20), (56, 50), (56, 80),
              (-24, -24), (24, -24)])]
     return obj("Scenery", children=trees, active=False)
@@ -875,7 +883,7 @@ def scene_objects():
     cars = obj("Cars", children=[car(k, c) for k, c in enumerate(CARS)])
     levels = obj("Levels", children=[level_root(k, plan) for k, plan in enumerate(LEVELS)])
     driving_camera = obj("DrivingCamera", [
-        comp("Camera", fov=60.0, depth=1, background="#8ecae6ff"),
+        comp("Camera", fov=60.0, depth=1, background="#8ecae6ff", sky=True),
         comp("DrivingCamera", distance=7.5, height=3.6, lookHeight=1.0, follow=5.0),
     ], position=[0, 4, -2], rotation=[15, 0, 0])
     sounds = obj("Audio", children=[

@@ -32,9 +32,10 @@ import math
 import sys
 
 from lessons import DOUBLE_LINE, LEVELS, E, N, S, W, reward_of
-from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, comp, end_panel,
-                       full_rect, indicator_glow, indicator_lamps, length, level_panel, mesh, mul,
-                       obj, readable_on, rect, right_of, speed_readout, sub, text, unit,
+from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, car_motion, car_shell,
+                       comp, end_panel, facades, full_rect, gable_roof, indicator_glow,
+                       indicator_lamps, lamp_heights, length, level_panel, mesh, mul, obj, person,
+                       readable_on, rect, right_of, speed_readout, sub, text, tree, unit,
                        write_scene)
 from scene_kit import DRIVE_INPUT, caption_line, captioned, key_hint
 
@@ -65,6 +66,7 @@ LAMP_PALETTES = {
     "protanopia": ["#ff7a33ff", "#f0e442ff", "#56b4e9ff"],
     "tritanopia": ["#ff3b30ff", "#ff8fc8ff", "#00c2a8ff"],
 }
+LENS_COLORS = ["#4a1512ff", "#4a3610ff", "#12401fff"]  # the same, dark
 
 ROAD = 8.0        # m across, kerb to kerb
 LANE = 2.0        # m from the centre line to a lane's middle
@@ -320,16 +322,16 @@ def turn_of(d_in, d_out):
 
 def walker(name, start, end, color, y=0.85):
     """A pedestrian: a body that fails the level when the car runs it down, and a "Walk"
-    state that carries it over the crossing (local positions, 8 s)."""
+    state that carries it over the crossing (local positions, 8 s); its legs and arms
+    swing as it goes."""
+    body, gait = person(color)
     return obj(name, [
-        comp("Mesh", shape="cylinder", size=[0.55, 1.2, 0.45], color=color),
         comp("BoxCollider", size=[0.7, 1.8, 0.7], isTrigger=True),
         comp("Hazard", reason="Hit a pedestrian", rule="zebra"),
         comp("Animator", states=[["Walk", 8.0, False, [], ["position", start, end]],
                                  ["Death", 0.6, False, [], ["rotation", [0, 0, 0], [85, 0, 0]]]]),
-    ], [mesh("Head", "cylinder", (0.32, 0.32, 0.32), "#f4d6b8ff", (0, 0.8, 0)),
-        mesh("Legs", "box", (0.4, 0.5, 0.3), "#2b2d42ff", (0, -0.8, 0))],
-        tag="Death", position=list(start))
+        gait,
+    ], body, tag="Death", position=list(start))
 
 
 class Route:
@@ -523,9 +525,8 @@ def oncoming_traffic():
 
 
 def other_car(color):
-    return [mesh("Body", "box", (1.8, 0.75, 4.2), color, (0, 0.7, 0)),
-            mesh("Cabin", "box", (1.65, 0.55, 2.0), "#dee2e6ff", (0, 1.3, -0.2)),
-            mesh("Lamps", "box", (1.5, 0.18, 0.05), "#fefae0ff", (0, 0.75, 2.11))]
+    """A car of the town's traffic, its object on the road."""
+    return car_shell("Hatchback", 1.8, color)
 
 
 # --- The town -----------------------------------------------------------------
@@ -562,19 +563,35 @@ def lit_lamp(name, k, y, size):
                    mesh("Ring", "box", (lamp * 1.3, lamp * 1.3, 0.02), "#f1faeeff",
                         (0, 0, 0.045)),
                    *symbol])
+    lit["components"][0].update(glow=True, shadow=False)
     lit["components"].append(comp("CueColour", typical=LAMP_COLORS[k],
                                   **{p: c[k] for p, c in LAMP_PALETTES.items()}))
     return lit
 
 
 def signal_head(name, height, size=1.0):
-    """A signal head: its lit lamps as children 0 (red), 1 (amber) and 2 (green), on the
-    face towards -Z (the traffic it stops)."""
-    lamps = [lit_lamp(n, k, (0.4 - 0.4 * k) * size, size)
-             for k, n in enumerate(("Red", "Amber", "Green"))]
-    return obj(name, [comp("Mesh", shape="box", size=[0.45 * size, 1.25 * size, 0.35 * size],
-                           color=HOUSING)],
-               lamps,
+    """A signal head: its lit lamps as children 0 (red), 1 (amber) and 2 (green), large,
+    ringed and glowing, each with its shape (lit_lamp), on the face towards -Z (the traffic it
+    stops); behind each the lamp's dark lens, over each a visor, and round them a black board
+    that sets them off against the sky."""
+    def disc(n, color, y, z, d):
+        return obj(n, [comp("Mesh", shape="cylinder", size=[d, 0.04, d], color=color,
+                            shadow=False)], position=[0, r2(y), r2(z)], rotation=[90, 0, 0])
+    ys = [(0.42 - 0.42 * k) * size for k in range(3)]
+    lit = [lit_lamp(n, k, y, size) for k, (n, y) in enumerate(zip(("Red", "Amber", "Green"), ys))]
+    lenses = [disc(f"Lens{n}", c, y, -0.19 * size, 0.34 * size)
+              for n, c, y in zip(("Red", "Amber", "Green"), LENS_COLORS, ys)]
+    visors = [obj(f"Visor{k}", [comp("Mesh", shape="box", size=[r2(0.4 * size), 0.03,
+                                                               r2(0.16 * size)],
+                                     color=HOUSING, shadow=False)],
+                  position=[0, r2(y + 0.2 * size), r2(-0.26 * size)]) for k, y in enumerate(ys)]
+    board = obj("Board", [comp("Mesh", shape="box", size=[r2(0.78 * size), r2(1.5 * size), 0.03],
+                               color="#15171bff", shadow=False)],
+                position=[0, 0, r2(0.19 * size)])
+    return obj(name, [comp("Mesh", shape="box", size=[r2(0.5 * size), r2(1.32 * size),
+                                                       r2(0.36 * size)],
+                           color=HOUSING, shadow=False)],
+               [*lit, *lenses, *visors, board],
                position=[0, height, 0])
 
 
@@ -596,7 +613,7 @@ def traffic_lights():
         far = add(add(SIGNAL_NODE, mul(d, ROAD / 2 + 1.2)), mul(right_of(d), ROAD / 2 + 1.0))
         poles.append(obj(f"Pole{tag}", [comp("Mesh", shape="box", size=[0.18, 4.2, 0.18],
                                              color="#8d99aeff")],
-                         [signal_head("Head", 1.6, 1.4)], position=at(far, 2.1), rotation=face))
+                         [signal_head("Head", 1.6, 1.6)], position=at(far, 2.1), rotation=face))
         spot = add(near, mul(right_of(d), ROAD / 2 + 0.8))
         repeaters.append(obj(f"Repeater{tag}", [comp("Mesh", shape="box", size=[0.14, 1.6, 0.14],
                                                      color="#8d99aeff")],
@@ -626,6 +643,9 @@ def zebra_stripes(k, p):
                    for s in (-1, 1)]])
 
 
+ROOFS = ["#6d6875ff", "#9c3b2eff", "#5a5f66ff", "#7a4a35ff"]  # slate and tile
+
+
 def houses():
     """Houses in the blocks between the streets, set back from the pavements."""
     colours = ["#f4a261ff", "#e9c46aff", "#2a9d8fff", "#e76f51ff", "#a8dadcff", "#bc6c25ff",
@@ -644,28 +664,27 @@ def houses():
                 # Walls and roof of one piece a face each (unit boxes scaled): a house is
                 # sorted whole among the others, which its plain shape allows. The roof
                 # is in the walls' (scaled) units.
-                roof = obj("Roof", [comp("Mesh", shape="box", size=[1, 1, 1], color="#6d6875ff")],
-                           position=[0, r2(0.5 + 0.3 / h), 0],
-                           scale=[r2(9.6 / 9), r2(0.6 / h), r2(9.6 / 9)])
+                wall = colours[k % len(colours)]
+                scale = (9, h, 9)
+                roof = gable_roof(9, 9, 2.6, ROOFS[k % len(ROOFS)], 0.5, scale)
                 out.append(obj(f"House{k}", [comp("Mesh", shape="box", size=[1, 1, 1],
-                                                  color=colours[k % len(colours)])],
-                               [roof], position=at((x, z), h / 2), scale=[9, h, 9]))
+                                                  color=wall)],
+                               [roof, *facades(9, 9, h, wall, door="#5c3d2eff", scale=scale)],
+                               position=at((x, z), h / 2), scale=[9, h, 9]))
                 k += 1
     trees = []
     for j, (x, z) in enumerate([(-12, 12), (12, 20), (-12, 60), (12, 130), (-58, 70),
                                 (58, 130), (-82, 190), (82, 70), (-12, 190), (12, 196),
                                 (-58, 132), (58, 194)]):
-        trees.append(obj(f"Tree{j}", children=[
-            mesh("Trunk", "cylinder", (0.4, 2.4, 0.4), "#7f5539ff", (0, 1.2, 0)),
-            mesh("Crown", "cylinder", (3.2, 2.6, 3.2), "#386641ff", (0, 3.4, 0))],
-            position=at((x, z))))
+        trees.append(tree(f"Tree{j}", at((x, z)), height=4.7 + 0.3 * (j % 3)))
     return out + trees
 
 
 def school():
     """The driving school at the south end of Main Street, where the lessons begin."""
     return obj("School", children=[
-        mesh("Building", "box", (24, 7, 10), "#f1faeeff", (0, 3.5, GATE_Z - 12)),
+        mesh("Building", "box", (24, 7, 10), "#f1faeeff", (0, 3.5, GATE_Z - 12),
+             children=facades(24, 10, 7, "#f1faeeff", door="#1d3557ff")),
         mesh("Roof", "box", (25, 0.8, 11), "#e63946ff", (0, 7.4, GATE_Z - 12)),
         barrier("Gate", (0, GATE_Z + 2), S),
     ])
@@ -751,11 +770,14 @@ def demo_car(i, cut):
     (a, b, seconds) = cut["tween"]
     w, l = DEMO["width"], DEMO["length"]
     if cut["lamps"] == "brake":
-        lamps = [mesh(f"BrakeLamp{s}", "box", (0.45, 0.22, 0.08), "#ff1f1fff",
-                      (s * (w / 2 - 0.3), 0.85, -l / 2 - 0.05)) for s in (-1, 1)]
+        lamps = [obj(f"BrakeLamp{s}", [comp("Mesh", shape="box", size=[0.34, 0.14, 0.04],
+                                            color="#ff2b2bff", glow=True, shadow=False)],
+                     position=[s * (w / 2 - 0.26), lamp_heights(DEMO)[0], -l / 2 - 0.06])
+                 for s in (-1, 1)]
     else:
         lamps = [obj(f"Indicator{s}", [
-            comp("Mesh", shape="box", size=[0.4, 0.3, 0.4], color="#ffb703ff"),
+            comp("Mesh", shape="box", size=[0.4, 0.3, 0.4], color="#ffb703ff", glow=True,
+                 shadow=False),
             comp("Tween", property="scale", **{"from": [1.4, 1.4, 1.4]}, to=[0.1, 0.1, 0.1],
                  duration=0.35, loop="yoyo", autoPlay=True)],
             position=[s * (w / 2 - 0.1), 0.9, -l / 2 + 0.1]) for s in (-1, 1)]
@@ -800,9 +822,9 @@ def cutscene(i):
                                if c["type"] not in ("BoxCollider", "Hazard")]
             del k["tag"]
     kids += [
-        obj("Cam1", [comp("Camera", fov=CAMERA_FOV, background="#8ecae6ff")],
+        obj("Cam1", [comp("Camera", fov=CAMERA_FOV, background="#8ecae6ff", sky=True)],
             position=cams["cam1"][0], rotation=look_at(*cams["cam1"])),
-        obj("Cam2", [comp("Camera", fov=CAMERA_FOV, background="#8ecae6ff")],
+        obj("Cam2", [comp("Camera", fov=CAMERA_FOV, background="#8ecae6ff", sky=True)],
             active=False, position=cams["cam2"][0], rotation=look_at(*cams["cam2"])),
         demo_car(i, cut),
         path,
@@ -830,7 +852,7 @@ def player_car(plan):
     w, l, h = plan["width"], plan["length"], plan["height"]
     path = f"Cars/{plan['name']}"
     fields = {k: plan[k] for k in DRIVE_KEYS}
-    lamps, blinker = indicator_lamps(path, w, l, h * 0.4 + 0.3)
+    lamps, blinker = indicator_lamps(path, plan)
     return obj(plan["name"], [
         comp("Rigidbody", mass=plan["mass"], drag=0.1),
         comp("BoxCollider", size=[w, h, l]),
@@ -839,18 +861,21 @@ def player_car(plan):
              HeadLights=f"{path}/HeadLights", DancingObj=f"{path}/Celebration"),
         comp("CoinParticles", Coins="Canvas/HUD/LevelCoins", CoinParticle="Canvas/CoinBurst"),
         blinker,
+        *car_motion(plan),
     ], [
         *car_body(plan),
         *lamps,
+        # The headlamps lit (LIGHTS), in their housings at the front corners.
         obj("HeadLights", active=False, children=[
-            mesh(f"Lamp{s}", "box", (0.3, 0.2, 0.1), "#fefae0ff", (s * (w / 2 - 0.3), 0.6,
-                                                                  l / 2 + 0.05))
+            obj(f"Lamp{s}", [comp("Mesh", shape="box", size=[0.3, 0.1, 0.03], color="#fffbe0ff",
+                                  glow=True, shadow=False)],
+                position=[r2(s * (w / 2 - 0.3)), r2(lamp_heights(plan)[1]), r2(l / 2 + 0.03)])
             for s in (-1, 1)]),
         obj("Celebration", [comp("ParticleBurst", effect="confetti", duration=3.0)],
             active=False, position=[0, 2, 0]),
         obj("FinishRig", [comp("FinishCamMove", RotateCamera=f"{path}/FinishRig",
                                Player=path, CheckForRotate=True, speed=40.0)], [
-            obj("FinishCam", [comp("Camera", fov=55.0, depth=2, background="#8ecae6ff")],
+            obj("FinishCam", [comp("Camera", fov=55.0, depth=2, background="#8ecae6ff", sky=True)],
                 active=False, position=[0, 4, -9], rotation=[18, 0, 0]),
         ]),
     ], active=False, position=at(lane(*LEVELS[0]["start"])))
@@ -1126,7 +1151,7 @@ def main():
             "CutSceneController", Scenes=[f"CutScenes/CutScene{i}" for i in LESSONS],
             Statement="Canvas/Statement",
             Signals=[f"Canvas/Statement/Sign{i}" for i in LESSONS])]),
-        obj("RccCamera", [comp("Camera", fov=60.0, background="#8ecae6ff"),
+        obj("RccCamera", [comp("Camera", fov=60.0, background="#8ecae6ff", sky=True),
                           comp("DrivingCamera", distance=7.0, height=3.2)],
             position=[2, 3.2, -21]),
         town(),

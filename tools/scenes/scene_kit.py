@@ -217,25 +217,297 @@ DRIVE_KEYS = ["mass", "engineForce", "maxSpeed", "reverseSpeed", "brakeForce", "
               "steerRate", "gripLow", "gripHigh", "handbrakeGrip", "wheelBase"]
 
 
-def car_body(plan):
-    """A garage car's body as the player sees it in both level scenes: body, cabin, the
-    learner plates front and back, four wheels; the car's object is at its floor centre."""
-    w, l, h = plan["width"], plan["length"], plan["height"]
-    return [
-        mesh("Body", "box", (w, h * 0.5, l), plan["color"], (0, h * 0.25 + 0.3, 0)),
-        mesh("Cabin", "box", (w - 0.15, h * 0.4, l * 0.5), "#dee2e6ff",
-             (0, h * 0.7 + 0.3, -l * 0.08)),
-        # The learner's plates, a red L on white, standing off the body far enough that the
-        # painter's sort never puts half of one behind the body's face.
-        *[mesh(name, "quad", (0.45, 0.45, 1), "#ffffffff", (0, 0.55, side * (l / 2 + 0.07)),
-               rotation=(0, 180, 0) if side > 0 else None, children=[
-                   mesh("Stem", "quad", (0.09, 0.3, 1), L_RED, (-0.07, 0.01, -0.05)),
-                   mesh("Foot", "quad", (0.22, 0.08, 1), L_RED, (-0.005, -0.1, -0.05))])
-          for name, side in (("LPlate", -1), ("LPlateFront", 1))],
-        *[mesh(f"Wheel{k}", "cylinder", (0.65, 0.25, 0.65), "#212529ff",
-               (sx * (w / 2 - 0.05), 0.33, sz * plan["wheelBase"] / 2), rotation=(0, 0, 90))
-          for k, (sx, sz) in enumerate(((-1, 1), (1, 1), (-1, -1), (1, -1)))],
+def profile_mesh(stations, box, width, color, widths=None, taper=0.0, shadow=True, roof=None):
+    """The Mesh of a solid drawn from the side (the "profile" mesh): `stations` [z, bottom,
+    top] in metres about its object, -Z to +Z, within `box` ([z0, z1, y0, y1], the size it
+    is given, `width` across); `widths` each station's share of `width`. Meshes of one box
+    can share an object."""
+    z0, z1, y0, y1 = box
+    size = [width, round(y1 - y0, 3), round(z1 - z0, 3)]
+    mid = ((z0 + z1) / 2, (y0 + y1) / 2)
+    frac = [[round((z - mid[0]) / size[2], 3), round((b - mid[1]) / size[1], 3),
+             round((t - mid[1]) / size[1], 3)] for z, b, t in stations]
+    fields = dict(shape="profile", size=size, color=color, profile=frac)
+    if widths:
+        fields["widths"] = list(widths)
+    if taper:
+        fields["taper"] = taper
+    if not shadow:
+        fields["shadow"] = False
+    if roof:
+        fields["roofColor"] = roof
+    return comp("Mesh", **fields)
+
+
+def profile(name, stations, width, color, widths=None, taper=0.0, position=(0, 0, 0),
+            shadow=True, children=(), roof=None):
+    """An object of one profile mesh fitted round its stations (profile_mesh), about
+    `position`."""
+    zs = [st[0] for st in stations]
+    ys = [v for st in stations for v in st[1:]]
+    box = (min(zs), max(zs), min(ys), max(ys))
+    mid = ((box[0] + box[1]) / 2, (box[2] + box[3]) / 2)
+    return obj(name, [profile_mesh(stations, box, width, color, widths, taper, shadow, roof)],
+               children, position=[round(position[0], 3), round(position[1] + mid[1], 3),
+                                   round(position[2] + mid[0], 3)])
+
+
+def plain_car(name, look, w, color, position, yaw=0.0, floor=0.0):
+    """A parked car of one of the SILHOUETTES (its name) in one object: body, glass with
+    its painted roof, profiles of one box round the car, its
+    floor `floor` below `position` (the car's middle on the ground). The rows a car park is
+    lined with are hundreds of these."""
+    look = SILHOUETTES[look]
+    body, glass, r, base = look["body"], look["glass"], look["wheel"], look["base"]
+    top = max(st[2] for st in glass)  # the box: the car's length, the ground to its roof
+    box = (body[0][0], body[-1][0], 0.0, top)
+    # The body reaches down to the wheels' hubs; under it lies its shadow.
+    body = [(z, min(b, r), t) for z, b, t in body]
+    inner = round((w - 0.12) / w, 3)
+    meshes = [profile_mesh(body, box, w, color, taper=0.06),
+              profile_mesh(glass, box, w, GLASS, widths=[inner] * len(glass), taper=0.28,
+                           shadow=False, roof=color)]
+    mid = ((box[0] + box[1]) / 2, (box[2] + box[3]) / 2)
+    # The middle of the box, turned with the car.
+    yr = math.radians(yaw)
+    at = [position[0] + mid[0] * math.sin(yr), position[1] + mid[1] - floor,
+          position[2] + mid[0] * math.cos(yr)]
+    return obj(name, meshes, position=[round(v, 3) for v in at], rotation=[0, yaw, 0])
+
+
+GLASS = "#26384aff"       # tinted glass: dark, a little blue
+TRIM = "#1f2326ff"        # bumpers, sills, the grille
+TYRE = "#1b1d1fff"
+RIM = "#c9ced4ff"
+LAMP_RED = "#ff2b2bff"    # a brake lamp lit
+TAIL_RED = "#8c1c22ff"    # the lamp's red glass, unlit
+HEAD_GLASS = "#dfe7edff"  # a headlamp's glass, unlit
+REVERSE_WHITE = "#fffbeaff"
+
+# Each garage car's side, metres from the floor and from its middle along its length
+# (rear -Z to front +Z): the body below the windows, the glasshouse above, the wheels'
+# radius and how far each axle stands from the middle (half the wheel base of the car's
+# driving settings). A hatchback cut off steeply behind;
+# a saloon with a boot; a low coupe whose roof runs down to its tail; a pickup with a tall
+# cab and an open bed.
+SILHOUETTES = {
+    "Hatchback": dict(
+        body=[(-2.0, 0.42, 0.86), (-1.93, 0.36, 0.96), (0.55, 0.36, 0.98), (1.75, 0.36, 0.84),
+              (2.0, 0.42, 0.74)],
+        glass=[(-1.9, 0.95, 0.97), (-1.74, 0.95, 1.42), (0.05, 0.95, 1.45),
+               (0.6, 0.95, 0.97)], wheel=0.32, base=1.25),
+    "Saloon": dict(
+        body=[(-2.35, 0.42, 0.9), (-2.27, 0.36, 0.98), (-1.2, 0.36, 1.0), (0.85, 0.36, 0.98),
+              (2.1, 0.36, 0.84), (2.35, 0.42, 0.74)],
+        glass=[(-1.3, 0.98, 1.0), (-0.75, 0.98, 1.42), (0.35, 0.98, 1.45), (0.95, 0.98, 1.0)],
+        wheel=0.33, base=1.375),
+    "Coupe": dict(
+        body=[(-2.2, 0.4, 0.82), (-2.12, 0.34, 0.9), (0.45, 0.34, 0.9), (1.95, 0.34, 0.74),
+              (2.2, 0.4, 0.62)],
+        glass=[(-1.95, 0.88, 0.9), (-0.7, 0.88, 1.26), (0.0, 0.88, 1.3), (0.6, 0.88, 0.9)],
+        wheel=0.33, base=1.3),
+    "Pickup": dict(
+        body=[(-2.65, 0.52, 1.05), (-2.58, 0.46, 1.1), (0.95, 0.46, 1.12), (2.35, 0.46, 1.02),
+              (2.65, 0.52, 0.92)],
+        glass=[(-0.55, 1.1, 1.12), (-0.5, 1.1, 1.76), (0.55, 1.1, 1.8), (1.05, 1.1, 1.12)],
+        bed=(-2.5, -0.6), wheel=0.38, base=1.55),
+}
+# Seen from above the body's ends round off: the share of the width at each station of the
+# body, end to end, the glasshouse leaning in by a quarter at its top.
+def _end_widths(n):
+    return [0.86] + [0.97] + [1.0] * (n - 4) + [0.97] + [0.86]
+
+
+def car_wheel(name, x, z, r, turning=True):
+    """A wheel: the tyre, and on a car whose wheels turn (CarLook turns its pivot, at the
+    wheel's centre) a silver spoke across it that shows it rolling."""
+    side = 1 if x > 0 else -1
+    tyre = comp("Mesh", shape="cylinder", size=[2 * r, 0.24, 2 * r], color=TYRE, shadow=False)
+    if not turning:
+        return obj(name, [tyre], position=[round(x, 3), r, round(z, 3)], rotation=[0, 0, 90])
+    return obj(name, children=[
+        obj("Tyre", [tyre], rotation=[0, 0, 90]),
+        obj("Spoke", [comp("Mesh", shape="box", size=[0.03, 0.12, round(1.3 * r, 3)],
+                           color=RIM, shadow=False)], position=[side * 0.13, 0, 0]),
+    ], position=[round(x, 3), r, round(z, 3)])
+
+
+def lamp(name, size, color, position, glow=False, active=True):
+    fields = dict(shape="box", size=list(size), color=color, shadow=False)
+    if glow:
+        fields["glow"] = True
+    return obj(name, [comp("Mesh", **fields)], active=active,
+               position=[round(v, 3) for v in position])
+
+
+def car_shell(look, w, color, floor=0.0):
+    """A car's body of one of the SILHOUETTES (its name) `w` metres wide, as it stands:
+    the side profile, glass with a painted roof, bumpers, the lamps' housings, four
+    wheels; `floor` is the ground's height below the object. Passing cars are this alone;
+    the garage cars add their moving parts (car_body); parked ones are plain (plain_car)."""
+    parts = _shell(SILHOUETTES[look], w, color, turning=False)
+    return [obj("Shell", children=parts, position=[0, -floor, 0])] if floor else parts
+
+
+def _shell(look, w, color, turning=True):
+    body, glass, r = look["body"], look["glass"], look["wheel"]
+    tail, nose = body[0][0], body[-1][0]
+    belt = max(b[2] for b in body)
+    parts = [
+        profile("Body", body, w, color, widths=_end_widths(len(body)), taper=0.06),
+        profile("Glass", glass, w - 0.12, GLASS, taper=0.28, roof=color, shadow=False),
     ]
+    half = w / 2 - 0.14
+    base = look["base"]
+    parts += [
+        mesh("BumperRear", "box", (w * 0.9, 0.16, 0.12), TRIM,
+             (0, body[0][1] + 0.04, tail - 0.02)),
+        mesh("BumperFront", "box", (w * 0.9, 0.16, 0.12), TRIM,
+             (0, body[-1][1] + 0.04, nose + 0.02)),
+    ]
+    if "bed" in look:
+        z0, z1 = look["bed"]
+        parts.append(profile("Bed", [(z0, belt - 0.3, belt + 0.005),
+                                     (z1, belt - 0.3, belt + 0.005)],
+                             w - 0.2, "#2b2d31ff", shadow=False))
+    # The lamps' housings of coloured glass at each corner.
+    rear_y, front_y = _lamp_heights(look)
+    lx = w / 2 - 0.3
+    for s, side in ((-1, "L"), (1, "R")):
+        parts += [
+            lamp(f"Tail{side}", (0.42, 0.16, 0.05), TAIL_RED, (s * lx, rear_y, tail - 0.01)),
+            lamp(f"Head{side}", (0.4, 0.14, 0.05), HEAD_GLASS, (s * lx, front_y, nose + 0.005)),
+        ]
+    parts += [car_wheel(f"Wheel{k}", sx * half, sz * base, r, turning)
+              for k, (sx, sz) in enumerate(((-1, 1), (1, 1), (-1, -1), (1, -1)))]
+    return parts
+
+
+def car_body(plan):
+    """A garage car's body as the player sees it in every scene: its shell (car_shell),
+    brake and reversing lamps that light (CarLook), the learner plates front and back.
+    The car's object is at its floor centre, facing +Z. Its wheels are Wheel0 to Wheel3
+    (front left, front right, rear left, rear right), which CarLook turns (car_motion)."""
+    w = plan["width"]
+    look = SILHOUETTES[plan["name"]]
+    body = look["body"]
+    tail, nose = body[0][0], body[-1][0]
+    parts = _shell(look, w, plan["color"])
+    rear_y, _ = lamp_heights(plan)
+    lx = w / 2 - 0.3
+    lamps = obj("BrakeLamps", children=[
+        lamp(f"Brake{side}", (0.3, 0.12, 0.03), LAMP_RED, (s * (lx + 0.04), rear_y, tail - 0.05),
+             glow=True) for s, side in ((-1, "L"), (1, "R"))], active=False)
+    reversing = obj("ReversingLamps", children=[
+        lamp(f"Reverse{side}", (0.1, 0.1, 0.03), REVERSE_WHITE,
+             (s * (lx - 0.17), rear_y, tail - 0.05), glow=True)
+        for s, side in ((-1, "L"), (1, "R"))], active=False)
+    plates = [mesh(name, "quad", (0.45, 0.3, 1), "#ffffffff", (0, body[0][1] + 0.26, z),
+                   rotation=(0, 180, 0) if z > 0 else None, children=[
+                       mesh("Stem", "quad", (0.07, 0.22, 1), L_RED, (-0.06, 0.01, -0.03)),
+                       mesh("Foot", "quad", (0.18, 0.06, 1), L_RED, (-0.0, -0.075, -0.03))])
+              for name, z in (("LPlate", tail - 0.1), ("LPlateFront", nose + 0.1))]
+    return [*parts, lamps, reversing, *plates]
+
+
+def car_motion(plan):
+    """The components that show a car's wheels and lamps working (see car_body), for the
+    car's own object."""
+    return [comp("CarLook", front=["./Wheel0", "./Wheel1"], rear=["./Wheel2", "./Wheel3"],
+                 radius=SILHOUETTES[plan["name"]]["wheel"], brake=["./BrakeLamps"],
+                 reversing=["./ReversingLamps"])]
+
+
+LEAVES = ("#386641ff", "#4f7a45ff", "#6a994eff")  # a canopy's greens, shade to sunlit top
+
+
+def tree(name, position, height=4.6, spread=3.2):
+    """A tree: a trunk and a rounded canopy of three layers, the widest low, each lighter
+    towards the sunlit top. `height` to the canopy's top, `spread` across it (metres)."""
+    trunk = height * 0.45
+    layers = [(1.0, 0.36, 0.0), (0.86, 0.32, 0.33), (0.55, 0.26, 0.62)]  # width, depth, up
+    canopy = height - trunk + 0.4
+    parts = [mesh("Trunk", "cylinder", (0.34, trunk + 0.4, 0.34), "#7f5539ff",
+                  (0, (trunk + 0.4) / 2, 0))]
+    for k, ((w, d, up), colour) in enumerate(zip(layers, LEAVES)):
+        parts.append(mesh(f"Crown{k}", "cylinder",
+                          (round(spread * w, 2), round(canopy * d, 2), round(spread * w, 2)),
+                          colour, (0, round(trunk + canopy * (up + d / 2), 2), 0)))
+    return obj(name, children=parts, position=list(position))
+
+
+def facades(width, depth, height, wall, spacing=3.0, door=None, scale=(1.0, 1.0, 1.0)):
+    """The fronts of a building of width x depth x height metres centred on its object:
+    windows on each wall (the "windows" pattern, two floors, one every `spacing` metres),
+    standing just off the wall, and a door (its colour) in the middle of the -Z front.
+    `scale` is the building object's own, which its children's places and sizes undo."""
+    sx, sy, sz = scale
+    off = 0.06  # metres off the wall
+    bands = max(1, round(height / 6.0))  # a pattern's two floors are about 6 m
+    band = height / bands
+    out = []
+    for name, yaw, along, x, z in (("Front", 0, width, 0, -(depth / 2 + off)),
+                                   ("Back", 180, width, 0, depth / 2 + off),
+                                   ("Left", 90, depth, -(width / 2 + off), 0),
+                                   ("Right", -90, depth, width / 2 + off, 0)):
+        n = max(1, round(along / spacing))
+        # Repeats go one a local unit along the quad's X: n units, each along / n metres.
+        across = (along / n) / (sx if yaw in (0, 180) else sz)
+        for b in range(bands):
+            y = (b + 0.5) * band - height / 2
+            out.append(obj(f"Windows{name}{b}" if b else f"Windows{name}", [
+                comp("Mesh", shape="quad", size=[n, round(band / sy, 4), 1], color=wall,
+                     texture="windows", shadow=False)],
+                position=[round(x / sx, 4), round(y / sy, 4), round(z / sz, 4)],
+                rotation=[0, yaw, 0], scale=[round(across, 4), 1, 1]))
+    if door:
+        h = min(2.2, height * 0.4)
+        out.append(obj("Door", [comp("Mesh", shape="quad",
+                                     size=[round(1.2 / sx, 4), round(h / sy, 4), 1], color=door,
+                                     shadow=False)],
+                       position=[0, round((h - height) / 2 / sy, 4),
+                                 round(-(depth / 2 + 2 * off) / sz, 4)]))
+    return out
+
+
+def gable_roof(width, depth, rise, color, top, scale=(1.0, 1.0, 1.0), eaves=0.4):
+    """A pitched roof on a building of width x depth metres whose walls end `top` (local
+    units) above its object: the ridge along X, `rise` metres high, `eaves` over the walls."""
+    sx, sy, sz = scale
+    d = (depth / 2 + eaves) / sz
+    return profile("Roof", [(-d, 0, 0.0), (0, 0, rise / sy), (d, 0, 0.0)],
+                   round((width + 2 * eaves) / sx, 4), color, position=(0, top, 0),
+                   shadow=False)
+
+
+SKIN = "#e8b894ff"
+HAIR = "#3b2a20ff"
+TROUSERS = "#2b2d42ff"
+
+
+def person(color, trousers=TROUSERS, skin=SKIN, hair=HAIR):
+    """A person's body below its object, which stands at the hips (0.85 m up): a torso, a
+    head with its hair, arms from the shoulders and legs from the hips (pivots that the
+    WalkCycle, also returned, swings as the object moves)."""
+    def part(name, shape, size, colour, position):
+        return obj(name, [comp("Mesh", shape=shape, size=list(size), color=colour,
+                               shadow=False)], position=list(position))
+
+    def limb(name, x, y, size, colour):
+        return obj(name, children=[part("Limb", "box", size, colour, (0, -size[1] / 2, 0))],
+                   position=[x, y, 0])
+    # One shadow for all of it, the torso's, which is low enough to reach the ground.
+    parts = [
+        mesh("Torso", "box", (0.42, 0.6, 0.25), color, (0, 0.33, 0)),
+        part("Head", "cylinder", (0.24, 0.27, 0.25), skin, (0, 0.8, 0)),
+        part("Hair", "cylinder", (0.26, 0.08, 0.27), hair, (0, 0.95, 0)),
+        limb("ArmL", -0.27, 0.6, (0.1, 0.6, 0.12), color),
+        limb("ArmR", 0.27, 0.6, (0.1, 0.6, 0.12), color),
+        limb("LegL", -0.11, 0.02, (0.16, 0.86, 0.18), trousers),
+        limb("LegR", 0.11, 0.02, (0.16, 0.86, 0.18), trousers),
+    ]
+    return parts, comp("WalkCycle", legs=["./LegL", "./LegR"], arms=["./ArmL", "./ArmR"],
+                       stride=1.4, swing=28.0)
 
 
 def audio(name, clip, loop=False, play_on_awake=False, length=1.0, volume=1.0):
@@ -306,9 +578,26 @@ def _dump(value, indent=0, width=100):
     return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
 
 
+def _own_paths(objects, parent=""):
+    """Component fields that name an object under their own as "./Child/..." get the whole
+    path the scene file wants: a part built without knowing where it will stand (a walker,
+    whose limbs its WalkCycle swings) names its children so."""
+    for o in objects:
+        path = f"{parent}/{o['name']}" if parent else o["name"]
+        for c in o.get("components", []):
+            for key, value in c.items():
+                if isinstance(value, str) and value.startswith("./"):
+                    c[key] = path + value[1:]
+                elif isinstance(value, list):
+                    c[key] = [path + v[1:] if isinstance(v, str) and v.startswith("./") else v
+                              for v in value]
+        _own_paths(o.get("children", []), path)
+
+
 def write_scene(file_name, scene_name, objects):
     """Writes assets/scenes/<file_name>, or <file_name> in the folder given
     as the script's one argument (the scene check compares the two)."""
+    _own_paths(objects)
     path = (Path(sys.argv[1]) if len(sys.argv) > 1 else ASSETS) / file_name
     doc = {"scene": scene_name, "objects": objects}
     path.write_text(_dump(doc) + "\n")
@@ -319,16 +608,31 @@ def write_scene(file_name, scene_name, objects):
 INDICATOR_AMBER = "#ffb703ff"
 
 
-def indicator_lamps(path, width, length, height, tick=None):
-    """A car's four indicator lamps (children, off until they blink) and the IndicatorLamps
-    component that blinks them; `path` is the car's own path, `height` the lamps' y."""
+def lamp_heights(plan):
+    """The heights of a garage car's rear and front lamps (car_body puts them there)."""
+    return _lamp_heights(SILHOUETTES[plan["name"]])
+
+
+def _lamp_heights(look):
+    body = look["body"]
+    return body[0][2] - 0.12, body[-1][2] - 0.1
+
+
+def indicator_lamps(path, plan, tick=None):
+    """A car's four indicator lamps (children, off until they blink), at the outer ends of
+    its lamp housings, and the IndicatorLamps component that blinks them; `path` is the
+    car's own path."""
+    body = SILHOUETTES[plan["name"]]["body"]
+    ends = {"R": (body[0][0] - 0.04, lamp_heights(plan)[0]),
+            "F": (body[-1][0] + 0.03, lamp_heights(plan)[1])}
     lamps = []
     for side, sx in (("L", -1), ("R", 1)):
-        for end, sz in (("F", 1), ("R", -1)):
-            lamps.append(obj(f"Lamp{end}{side}", [comp("Mesh", shape="box", size=[0.42, 0.24, 0.14],
-                                                        color=INDICATOR_AMBER)],
-                             active=False, position=[sx * (width / 2 - 0.12), height,
-                                                     sz * (length / 2 + 0.04)]))
+        for end, (z, y) in ends.items():
+            lamps.append(obj(f"Lamp{end}{side}", [comp("Mesh", shape="box", size=[0.16, 0.13, 0.04],
+                                                        color=INDICATOR_AMBER, glow=True,
+                                                        shadow=False)],
+                             active=False, position=[round(sx * (plan["width"] / 2 - 0.08), 3),
+                                                     round(y, 3), round(z, 3)]))
     fields = {"left": [f"{path}/LampFL", f"{path}/LampRL"],
               "right": [f"{path}/LampFR", f"{path}/LampRR"]}
     if tick:

@@ -124,6 +124,35 @@ void build_shape(MeshShape shape, const glm::vec3& size, std::vector<MeshTriangl
     case MeshShape::kArrow:
       arrow(out, h);
       break;
+    case MeshShape::kProfile:
+      break;  // build_profile: it needs the mesh's stations
+  }
+}
+
+void build_profile(const std::vector<glm::vec3>& stations, const std::vector<float>& widths,
+                   float taper, const glm::vec3& size, std::vector<MeshTriangle>& out) {
+  if (stations.size() < 2) return;
+  // Each station's four corners: left and right, bottom and top.
+  struct Corners {
+    glm::vec3 lb, lt, rt, rb;
+  };
+  auto corners = [&](std::size_t i) {
+    const glm::vec3& s = stations[i];
+    const float w = 0.5f * size.x * (i < widths.size() ? widths[i] : 1.0f);
+    const float wt = w * (1.0f - std::clamp(taper, 0.0f, 1.0f));
+    const float z = s.x * size.z, b = s.y * size.y, t = s.z * size.y;
+    return Corners{{-w, b, z}, {-wt, t, z}, {wt, t, z}, {w, b, z}};
+  };
+  // Windings as the box's faces (see box above): each normal points out.
+  const Corners first = corners(0), last = corners(stations.size() - 1);
+  quad(out, first.lb, first.lt, first.rt, first.rb);  // -Z
+  quad(out, last.lb, last.rb, last.rt, last.lt);      // +Z
+  for (std::size_t i = 0; i + 1 < stations.size(); ++i) {
+    const Corners a = corners(i), b = corners(i + 1);
+    quad(out, a.lb, b.lb, b.lt, a.lt);  // -X
+    quad(out, a.rb, a.rt, b.rt, b.rb);  // +X
+    quad(out, a.lt, b.lt, b.rt, a.rt);  // top
+    quad(out, a.lb, a.rb, b.rb, b.lb);  // bottom
   }
 }
 

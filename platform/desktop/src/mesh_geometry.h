@@ -36,6 +36,13 @@ struct ShapeDetail {
 void build_shape(MeshShape shape, const glm::vec3& size, std::vector<MeshTriangle>& out,
                  const ShapeDetail& detail = {});
 
+// A profile mesh's triangles (see platform/media/mesh.h): `stations` [z, bottom,
+// top] as shares of size.z and size.y, `widths` each station's share of size.x
+// (1 where it has none), `taper` the share of the width lost at the top. Fewer
+// than two stations build nothing.
+void build_profile(const std::vector<glm::vec3>& stations, const std::vector<float>& widths,
+                   float taper, const glm::vec3& size, std::vector<MeshTriangle>& out);
+
 // The sides a cylinder that shows `pixels` across needs to read as round: 24 from about
 // 48 pixels, 12 from 12, 8 below (a far tree's trunk is a few pixels wide).
 int cylinder_sides_for(float pixels);

@@ -44,7 +44,8 @@ void clip_polygon(std::vector<ClipVertex>& poly, std::vector<ClipVertex>& scratc
       if (da >= 0.0f) scratch.push_back(a);
       if ((da >= 0.0f) != (db >= 0.0f)) {
         const float t = da / (da - db);
-        scratch.push_back({glm::mix(a.c, b.c, t), glm::mix(a.uv, b.uv, t)});
+        scratch.push_back(
+            {glm::mix(a.c, b.c, t), glm::mix(a.uv, b.uv, t), a.haze + (b.haze - a.haze) * t});
       }
     }
     poly.swap(scratch);

@@ -11,8 +11,9 @@
 namespace lp {
 
 struct ClipVertex {
-  glm::vec4 c;   // clip-space position
-  glm::vec2 uv;  // texture coordinates, carried through
+  glm::vec4 c;        // clip-space position
+  glm::vec2 uv;       // texture coordinates, carried through
+  float haze = 0.0f;  // the sky's share of its colour (see scene_light.h), carried through
 };
 
 // How far past the picture's edge the sides are cut, in picture halves

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/desktop/src/scene_light.h"
+
 namespace lp {
 
 namespace {
@@ -12,8 +14,10 @@ Uint8 to_byte(float v) {
 
 void SceneDrawer::fingerprint(const ScenePainter& painted, FrameFingerprint& f) {
   for (const PaintedVertex& v : painted.vertices()) {
-    f.add_all(v.position.x, v.position.y, v.uv.x, v.uv.y);
+    f.add_all(v.position.x, v.position.y, v.uv.x, v.uv.y, v.haze);
   }
+  const Color& haze = painted.haze_color();
+  f.add_all(haze.r, haze.g, haze.b);
   for (const PaintedPolygon& p : painted.polygons()) {
     f.add_all(p.first, p.count, p.color.r, p.color.g, p.color.b, p.color.a);
     f.add(p.stripes);
@@ -41,6 +45,7 @@ void SceneDrawer::draw(const ScenePainter& painted) {
   vertices_.clear();
   indices_.clear();
   const auto& verts = painted.vertices();
+  const Color& haze = painted.haze_color();
   // The bands are settled before the texture is asked for: a pattern seen for
   // the first time grows the atlas.
   for (const PaintedPolygon& p : painted.polygons()) atlas_.band(p.stripes);
@@ -72,11 +77,16 @@ void SceneDrawer::draw(const ScenePainter& painted) {
     // Without the atlas (SDL refused it) stripes are left out and the rest drawn plain.
     if (!atlas && !p.stripes.empty()) continue;
     const StripeAtlas::Band& band = atlas_.band(p.stripes);
-    const SDL_Color color{to_byte(p.color.r), to_byte(p.color.g), to_byte(p.color.b),
-                          to_byte(p.color.a)};
     const int base = static_cast<int>(vertices_.size());
     for (std::size_t i = 0; i < p.count; ++i) {
       const PaintedVertex& v = verts[p.first + i];
+      Color c = p.color;
+      if (p.fades_in_haze) {
+        c.a *= 1.0f - v.haze;
+      } else if (v.haze > 0.0f) {
+        c = hazed(c, haze, v.haze);
+      }
+      const SDL_Color color{to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a)};
       const glm::vec2 uv =
           k == Run::kAtlas ? atlas_.map(band, p.stripes.empty() ? glm::vec2(0.5f) : v.uv) : v.uv;
       vertices_.push_back({{v.position.x, v.position.y}, color, {uv.x, uv.y}});

@@ -31,6 +31,10 @@ void visit_active(const ObjectRef& ref, const Fn& fn) {
   for (const ObjectRef& c : o->children()) visit_active(c, fn);
 }
 
+// A face counts as a roof (a profile's roofColor) when its normal's upward share is above this:
+// within about 14 degrees of straight up (a windscreen leans at 60 or more).
+constexpr float kRoofFacing = 0.97f;
+
 // Whether a world-space triangle is an upward face of the ground layer (see
 // kGroundLayerHeight); the painter orders those by height alone.
 bool in_ground_layer(const glm::vec3 (&p)[3]) {
@@ -41,13 +45,6 @@ bool in_ground_layer(const glm::vec3 (&p)[3]) {
 }
 
 }  // namespace
-
-Color lit_color(const Color& base, const glm::vec3& n) {
-  const glm::vec3 to_light =
-      -glm::normalize(glm::vec3(kLightDirection[0], kLightDirection[1], kLightDirection[2]));
-  const float k = kAmbient + (1.0f - kAmbient) * std::max(0.0f, glm::dot(n, to_light));
-  return {base.r * k, base.g * k, base.b * k, base.a};
-}
 
 float near_text_height(float natural, float picture_height, float& alpha) {
   const float max = kNearTextMax * picture_height, gone = kNearTextGone * picture_height;
@@ -70,41 +67,37 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
   params.ortho_size = camera.orthoSize;
   vp_.emplace(params, picture.h > 0 ? picture.w / picture.h : 16.0f / 9.0f);
   picture_ = picture;
+  camera_rotation_ = params.rotation;
   const ViewProjection& vp = *vp_;
+  haze_color_ = camera.background;
+  // A top view looks down on the ground, which covers all of its picture.
+  if (camera.sky && !camera.orthographic) {
+    const SkyColors sky = sky_colors(camera.background);
+    haze_color_ = sky.horizon;
+    if (look_.sky) paint_sky(sky);
+  }
 
-  // Adds one world-space triangle; false if it is culled or out of view.
-  // With `stripes`, the face is painted plain and then again with the pattern,
-  // both at one depth so that the sort keeps them together.
-  auto add_triangle = [&](const glm::vec3(&p)[3], const glm::vec2(&uv)[3], const Color& base,
+  // Adds one world-space triangle unless it is culled or out of view. With
+  // `stripes`, the face is painted plain and then again with the pattern, both
+  // on the same corners and at one depth so that the sort keeps them together.
+  auto add_triangle = [&](const glm::vec3(&p)[3], const glm::vec2(&uv)[3], const Mesh& mesh,
                           const std::string& stripes) {
     const glm::vec3 n = glm::cross(p[1] - p[0], p[2] - p[0]);
     const float len = glm::length(n);
     if (!(len > 1e-12f)) return;  // degenerate (or not a number)
     const glm::vec3 unit = n / len;
     if (!vp.faces_camera(p[0], unit)) return;
-    poly_.clear();
-    for (int i = 0; i < 3; ++i) poly_.push_back({vp.to_clip(vp.to_view(p[i])), uv[i]});
-    clip_polygon(poly_, scratch_, vp.near(), vp.far());
-    if (poly_.empty()) return;
+    const Color& base =
+        mesh.roofColor.a > 0.0f && unit.y > kRoofFacing ? mesh.roofColor : mesh.color;
     PaintedPolygon out;
-    out.first = vertices_.size();
-    out.count = poly_.size();
-    out.color = lit_color(base, unit);
-    float depth = 0.0f;
-    for (const ClipVertex& v : poly_) {
-      const glm::vec2 q = ViewProjection::to_picture(v.c);
-      vertices_.push_back({{picture.x + q.x * picture.w, picture.y + q.y * picture.h}, v.uv});
-      depth += v.c.z;
-    }
-    out.depth = depth / static_cast<float>(poly_.size());
+    out.color = mesh.glow ? base : lit_color(base, unit);
     out.height = std::max({p[0].y, p[1].y, p[2].y});
-    out.ground = in_ground_layer(p);
-    polygons_.push_back(out);
-    if (!stripes.empty()) {
-      out.color = lit_color(stripe_color(base), unit);
-      out.stripes = stripes;
-      polygons_.push_back(std::move(out));
-    }
+    out.layer = in_ground_layer(p) ? PaintLayer::kGround : PaintLayer::kScene;
+    if (!add_polygon(p, uv, nullptr, 3, out) || stripes.empty()) return;
+    PaintedPolygon pattern = polygons_.back();
+    pattern.color = lit_color(stripe_color(base), unit);
+    pattern.stripes = stripes;
+    polygons_.push_back(std::move(pattern));
   };
 
   for (const ObjectRef& root : world.roots()) {
@@ -119,6 +112,12 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
           // view is not built at all (a town of houses behind the camera costs nothing).
           const float radius = 0.5f * glm::length(scale * mesh->size);
           if (!vp.sphere_in_view(pos, radius)) continue;
+          if (look_.shadows && mesh->shadow) {
+            if (const auto shadow =
+                    blob_shadow(mesh->shape, mesh->size, pos, rot, scale, kGroundLayerHeight)) {
+              add_shadow(*shadow);
+            }
+          }
           // How far across the picture the shape may reach, in output pixels.
           const float pixels_per_unit = vp.picture_height_per_unit(vp.to_view(pos).z) * picture.h;
           const float pixels = 2.0f * radius * pixels_per_unit;
@@ -139,7 +138,7 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
               glm::vec3 p[3];
               glm::vec2 uv[3];
               to_world(t, p, uv);
-              add_triangle(p, uv, mesh->color, stripes);
+              add_triangle(p, uv, *mesh, stripes);
             }
           };
           local_.clear();
@@ -155,7 +154,11 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
           // A shape this small on screen cannot show its faces' order going wrong.
           detail.whole_faces = pixels < kWholeFacesBelow;
           local_.clear();
-          build_shape(mesh->shape, mesh->size, local_, detail);
+          if (mesh->shape == MeshShape::kProfile) {
+            build_profile(mesh->profile, mesh->widths, mesh->taper, mesh->size, local_);
+          } else {
+            build_shape(mesh->shape, mesh->size, local_, detail);
+          }
           // A plane lying in the ground layer goes whole: the ground is ordered by height,
           // so cutting it into pieces would only multiply its triangles.
           if (mesh->shape == MeshShape::kPlane && !detail.whole_faces && !local_.empty()) {
@@ -169,6 +172,10 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
             }
           }
           emit(local_, {});
+          if (look_.halos && mesh->glow) {
+            const glm::vec3 extent = glm::abs(scale * mesh->size);
+            add_halo(pos, 0.5f * std::max({extent.x, extent.y, extent.z}), mesh->color);
+          }
         } else if (const auto* text = dynamic_cast<const Text3D*>(c.get())) {
           const glm::vec3 v = vp.to_view(o.position());
           if (text->text.empty() || v.z < vp.near() || v.z > vp.far()) continue;
@@ -193,20 +200,90 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
     });
   }
 
-  // The ground layer bottom up, then far to near; stable, so that stripes
-  // stay just after the face below them.
+  // Layer by layer; the sky as built, the ground layer bottom up, the rest far
+  // to near; stable, so that stripes stay just after the face below them.
   std::stable_sort(polygons_.begin(), polygons_.end(),
                    [](const PaintedPolygon& a, const PaintedPolygon& b) {
-                     if (a.ground != b.ground) return a.ground;
-                     if (a.ground && a.height != b.height) return a.height < b.height;
+                     if (a.layer != b.layer) return a.layer < b.layer;
+                     if (a.layer == PaintLayer::kSky) return false;
+                     const bool ground = a.layer == PaintLayer::kGround;
+                     if (ground && a.height != b.height) return a.height < b.height;
                      // Paint at one height shows over all that height's plain faces.
-                     if (a.ground && a.stripes.empty() != b.stripes.empty()) {
+                     if (ground && a.stripes.empty() != b.stripes.empty()) {
                        return a.stripes.empty();
                      }
                      return a.depth > b.depth;
                    });
   std::stable_sort(texts_.begin(), texts_.end(),
                    [](const PaintedText& a, const PaintedText& b) { return a.depth > b.depth; });
+}
+
+bool ScenePainter::add_polygon(const glm::vec3* p, const glm::vec2* uv, const float* haze, int n,
+                               PaintedPolygon out) {
+  const ViewProjection& vp = *vp_;
+  poly_.clear();
+  for (int i = 0; i < n; ++i) {
+    poly_.push_back({vp.to_clip(vp.to_view(p[i])), uv[i], haze ? haze[i] : 0.0f});
+  }
+  clip_polygon(poly_, scratch_, vp.near(), vp.far());
+  if (poly_.empty()) return false;
+  out.first = vertices_.size();
+  out.count = poly_.size();
+  float depth = 0.0f;
+  for (const ClipVertex& v : poly_) {
+    const glm::vec2 q = ViewProjection::to_picture(v.c);
+    vertices_.push_back({{picture_.x + q.x * picture_.w, picture_.y + q.y * picture_.h},
+                         v.uv,
+                         haze ? v.haze : haze_at(v.c.z)});
+    depth += v.c.z;
+  }
+  out.depth = depth / static_cast<float>(poly_.size());
+  polygons_.push_back(std::move(out));
+  return true;
+}
+
+void ScenePainter::paint_sky(const SkyColors& sky) {
+  if (sky_.empty()) sky_ = build_sky();
+  // Halfway between the clip planes, so that all of the dome is in range.
+  const float radius = 0.5f * (vp_->near() + vp_->far());
+  const glm::vec3 eye = vp_->position();
+  for (const SkyTriangle& t : sky_) {
+    const glm::vec3 p[3] = {eye + t.dir[0] * radius, eye + t.dir[1] * radius,
+                            eye + t.dir[2] * radius};
+    PaintedPolygon out;
+    out.layer = PaintLayer::kSky;
+    out.color = t.cloud ? Color{1.0f, 1.0f, 1.0f, 0.95f} : sky.zenith;
+    if (t.cloud) out.stripes = "cloud";
+    add_polygon(p, t.uv, t.haze, 3, std::move(out));
+  }
+}
+
+void ScenePainter::add_halo(const glm::vec3& centre, float reach, const Color& color) {
+  static constexpr glm::vec2 kCorners[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  const float r = kHaloSize * reach + kHaloLeast;
+  const glm::vec3 right = camera_rotation_ * glm::vec3(r, 0, 0);
+  const glm::vec3 up = camera_rotation_ * glm::vec3(0, r, 0);
+  const glm::vec3 p[4] = {centre - right - up, centre + right - up, centre + right + up,
+                          centre - right + up};
+  PaintedPolygon out;
+  out.color = {color.r, color.g, color.b, color.a * kHaloAlpha};
+  out.stripes = "glow";
+  out.fades_in_haze = true;
+  if (add_polygon(p, kCorners, nullptr, 4, std::move(out))) {
+    // Over the lamp and its housing, which lie at about its depth.
+    polygons_.back().depth -= reach + kHaloLeast;
+  }
+}
+
+void ScenePainter::add_shadow(const BlobShadow& shadow) {
+  static constexpr glm::vec2 kCorners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  PaintedPolygon out;
+  out.layer = PaintLayer::kShadow;
+  out.color = {0.04f, 0.05f, 0.08f, shadow.alpha};
+  out.stripes = "shadow";
+  out.fades_in_haze = true;
+  out.height = kShadowY;
+  add_polygon(shadow.corners, kCorners, nullptr, 4, std::move(out));
 }
 
 std::optional<glm::vec2> ScenePainter::to_screen(const glm::vec3& world) const {

@@ -1,19 +1,22 @@
-// ScenePainter: the 3D view of a world, as flat-shaded polygons in
-// painter's order, ready for SDL_RenderGeometry.
+// ScenePainter: the 3D view of a world, as lit polygons in painter's order,
+// ready for SDL_RenderGeometry.
 //
 // Each active Mesh is built in world space, faces turned away from the
-// camera are dropped, the rest are lit by one directional light, clipped to
-// the view volume, projected into the picture and sorted far to near by
-// their mean view distance - except for the ground layer: faces that look
-// up and lie below kGroundLayerHeight (the ground, roads, their markings,
-// parking lines, arrow strips) are drawn first, lowest first, so that a
-// road is never hidden by the ground it lies on, nor a car by the road; at
-// one height the plain faces come before the stripes, so paint meeting
-// paint shows both, and the plain ground goes to SDL in one run. The
-// world is flat, so nothing on the ground needs to be covered by it. A face with a stripe pattern
-// (a Mesh's `texture`) is cut where the pattern repeats, and each piece is painted plain and then
-// with the pattern, the two kept together. 3D texts are placed by their object's position, sized by
-// distance.
+// camera are dropped, the rest are lit (scene_light.h), clipped to the view
+// volume, projected into the picture and sorted far to near by their mean
+// view distance - after three layers drawn first, in this order: the sky
+// (sky_dome.h) where the camera has one; the ground layer, faces that look up
+// and lie below kGroundLayerHeight (the ground, roads, their markings,
+// parking lines, arrow strips), lowest first, so that a road is never hidden
+// by the ground it lies on, nor a car by the road; at one height the plain
+// faces come before the stripes, so paint meeting paint shows both, and the
+// plain ground goes to SDL in one run; then the soft shadows of what stands
+// on the ground (blob_shadow.h). The world is flat, so nothing on the ground
+// needs to be covered by it. A face with a stripe pattern (a Mesh's
+// `texture`) is cut where the pattern repeats, and each piece is painted
+// plain and then with the pattern, the two kept together. Every vertex
+// carries its share of haze, which the drawer mixes in. 3D texts are placed
+// by their object's position, sized by distance.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -21,8 +24,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/src/blob_shadow.h"
 #include "platform/desktop/src/mesh_geometry.h"
 #include "platform/desktop/src/polygon_clip.h"
+#include "platform/desktop/src/scene_light.h"
+#include "platform/desktop/src/sky_dome.h"
 #include "platform/desktop/src/view_projection.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/ui_codecs.h"
@@ -35,7 +41,10 @@ class World;
 struct PaintedVertex {
   glm::vec2 position;  // output pixels
   glm::vec2 uv;
+  float haze = 0.0f;  // share of the haze colour in its colour (see SceneLight)
 };
+
+enum class PaintLayer { kSky, kGround, kShadow, kScene };
 
 struct PaintedPolygon {
   std::size_t first = 0;  // into vertices()
@@ -43,8 +52,10 @@ struct PaintedPolygon {
   Color color;
   std::string stripes;  // the stripe pattern, empty for a plain face
   float depth = 0.0f;   // mean view distance
-  bool ground = false;  // an upward face in the ground layer (see below)
+  PaintLayer layer = PaintLayer::kScene;
   float height = 0.0f;  // its highest world y
+  // Haze thins it (its alpha) rather than tinting it: a shadow far off fades away.
+  bool fades_in_haze = false;
 };
 
 struct PaintedText {
@@ -55,19 +66,11 @@ struct PaintedText {
   float depth = 0.0f;
 };
 
-// Where the light comes from: above, a little from the front left. The
-// direction the light travels, in world space.
-inline constexpr float kLightDirection[3] = {0.35f, -1.0f, 0.45f};
-// Share of a colour that shows on faces turned away from the light.
-inline constexpr float kAmbient = 0.52f;
 // World units above y = 0 up to which upward faces count as the ground layer.
 inline constexpr float kGroundLayerHeight = 0.5f;
 // Output pixels across below which a shape is built with whole faces (a far house
 // is 12 triangles, not a grid of pieces; see mesh_geometry.h).
 inline constexpr float kWholeFacesBelow = 64.0f;
-
-// The colour a face of `base` shows with normal `n` (unit, world space).
-Color lit_color(const Color& base, const glm::vec3& n);
 
 // A 3D text near the camera: it grows with nearness up to kNearTextMax of the picture's
 // height and stops there, fading out as it would have grown on to kNearTextGone, so that a
@@ -77,8 +80,21 @@ inline constexpr float kNearTextMax = 0.09f;
 inline constexpr float kNearTextGone = 0.16f;
 float near_text_height(float natural, float picture_height, float& alpha);
 
+// What of the look the painter adds beyond the lit shapes: each is drawn
+// blended over what lies below it, which costs the software rasteriser fill
+// time, so a slow machine may go without (the shapes, their light and the haze
+// stay). All on by default.
+struct WorldLook {
+  bool sky = true;      // the sky dome and its clouds, where the camera has a sky
+  bool shadows = true;  // the blob shadows
+  bool halos = true;    // the glow round lit lamps
+};
+
 class ScenePainter {
  public:
+  void set_look(const WorldLook& look) { look_ = look; }
+  const WorldLook& look() const { return look_; }
+
   // Builds the view from `camera` into `picture` (output pixels).
   void paint(const World& world, const Camera& camera, const ScreenRect& picture);
 
@@ -86,12 +102,32 @@ class ScenePainter {
   // Far to near.
   const std::vector<PaintedPolygon>& polygons() const { return polygons_; }
   const std::vector<PaintedText>& texts() const { return texts_; }
+  // The colour far things fade to: the sky's at the horizon, or the background's indoors.
+  const Color& haze_color() const { return haze_color_; }
   // Where a world point shows in the last painted picture (output pixels); nothing when it
   // is behind the camera or out of its range.
   std::optional<glm::vec2> to_screen(const glm::vec3& world) const;
 
  private:
+  // Projects a world-space polygon of `n` corners (convex) and adds it as `out`; false,
+  // adding nothing, when nothing of it is in view. Each vertex's haze is carried from
+  // `haze` when given (the sky's), else worked out from its distance.
+  bool add_polygon(const glm::vec3* p, const glm::vec2* uv, const float* haze, int n,
+                   PaintedPolygon out);
+  void paint_sky(const SkyColors& sky);
+  void add_shadow(const BlobShadow& shadow);
+  // The soft light round a glowing mesh whose half-size is `reach`: a card facing the
+  // camera, kHaloSize times that and kHaloLeast units more, drawn over the lamp.
+  void add_halo(const glm::vec3& centre, float reach, const Color& color);
+  static constexpr float kHaloSize = 2.2f;
+  static constexpr float kHaloLeast = 0.15f;
+  static constexpr float kHaloAlpha = 0.6f;
+
+  WorldLook look_;
   std::optional<ViewProjection> vp_;
+  Color haze_color_;
+  glm::quat camera_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  std::vector<SkyTriangle> sky_;  // built on first use
   ScreenRect picture_;
   std::vector<MeshTriangle> local_;
   std::vector<ClipVertex> poly_, scratch_;

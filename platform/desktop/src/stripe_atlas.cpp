@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/desktop/src/sprite_art.h"
+#include "platform/desktop/src/world_art.h"
 
 namespace lp {
 
@@ -19,8 +20,9 @@ const StripeAtlas::Band& StripeAtlas::band(std::string_view pattern) {
     const std::vector<std::uint8_t> white(kPlainSize * kPlainSize * 4, 255);
     add(name, kPlainSize, kPlainSize, white.data());
   } else {
-    const SpriteArt art = make_stripe_art(name);
-    add(name, art.width, art.height, art.rgba.data());
+    std::optional<SpriteArt> art = make_world_art(name);
+    if (!art) art = make_stripe_art(name);
+    add(name, art->width, art->height, art->rgba.data());
   }
   return bands_.at(name);
 }

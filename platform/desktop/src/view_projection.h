@@ -41,6 +41,7 @@ class ViewProjection {
   // (0,0 top-left .. 1,1 bottom-right).
   static glm::vec2 to_picture(const glm::vec4& clip);
 
+  const glm::vec3& position() const { return position_; }
   float near() const { return near_; }
   float far() const { return far_; }
   // Picture heights per world unit at view distance 1 (perspective) or at

@@ -12,6 +12,7 @@ void Camera::describe(ClassBuilder<Camera>& c) {
   c.field("orthographic", &Camera::orthographic);
   c.field("orthoSize", &Camera::orthoSize);
   c.field("background", &Camera::background);
+  c.field("sky", &Camera::sky);
 }
 
 Camera* drawn_camera(const World& world) {

@@ -12,6 +12,7 @@
 #include "platform/media/sound_caption.h"
 #include "platform/media/text3d_fade.h"
 #include "platform/media/tween.h"
+#include "platform/media/walk_cycle.h"
 
 namespace lp {
 
@@ -28,6 +29,7 @@ void register_media(Registry& registry) {
   registry.add<SoundCaption>();
   registry.add<CaptionLine>();
   registry.add<CueColour>();
+  registry.add<WalkCycle>();
 }
 
 }  // namespace lp

@@ -6,12 +6,13 @@
 namespace lp {
 
 namespace {
-constexpr std::array<std::pair<MeshShape, const char*>, 5> kShapeNames = {{
+constexpr std::array<std::pair<MeshShape, const char*>, 6> kShapeNames = {{
     {MeshShape::kBox, "box"},
     {MeshShape::kPlane, "plane"},
     {MeshShape::kQuad, "quad"},
     {MeshShape::kCylinder, "cylinder"},
     {MeshShape::kArrow, "arrow"},
+    {MeshShape::kProfile, "profile"},
 }};
 }  // namespace
 
@@ -33,7 +34,8 @@ bool parse_mesh_shape(std::string_view name, MeshShape& shape) {
 }
 
 void FieldCodec<MeshShape>::read(MeshShape& f, const FieldSource& s) {
-  if (!parse_mesh_shape(s.as_string(), f)) s.fail("one of box, plane, quad, cylinder, arrow");
+  if (!parse_mesh_shape(s.as_string(), f))
+    s.fail("one of box, plane, quad, cylinder, arrow, profile");
 }
 
 void FieldCodec<MeshShape>::set(MeshShape& f, const Value& v) {
@@ -46,6 +48,12 @@ void Mesh::describe(ClassBuilder<Mesh>& c) {
   c.field("size", &Mesh::size);
   c.field("color", &Mesh::color);
   c.field("texture", &Mesh::texture);
+  c.field("profile", &Mesh::profile);
+  c.field("widths", &Mesh::widths);
+  c.field("taper", &Mesh::taper);
+  c.field("roofColor", &Mesh::roofColor);
+  c.field("glow", &Mesh::glow);
+  c.field("shadow", &Mesh::shadow);
 }
 
 }  // namespace lp

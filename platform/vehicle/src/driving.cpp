@@ -8,6 +8,7 @@
 
 #include "platform/engine/registry.h"
 #include "platform/engine/world.h"
+#include "platform/vehicle/car_look.h"
 #include "platform/vehicle/drive_button.h"
 #include "platform/vehicle/driving_camera.h"
 #include "platform/vehicle/indicator_lamps.h"
@@ -64,6 +65,7 @@ void register_vehicle(Registry& registry) {
   registry.add<DrivingCamera>();
   registry.add<IndicatorLamps>();
   registry.add<SpeedReadout>();
+  registry.add<CarLook>();
   registry.add_tags(std::array{kRouteTag});
 }
 

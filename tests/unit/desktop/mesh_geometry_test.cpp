@@ -57,6 +57,48 @@ TEST(MeshGeometry, ClosedShapesWindOutwardsAndEncloseTheirVolume) {
   }
 }
 
+// A profile (a car's side: boot, cabin, bonnet) is closed and winds outwards, however its
+// outline bends: its volume is its side's area times its width.
+TEST(MeshGeometry, AProfileIsItsSideOutlineDrawnOutAcrossItsWidth) {
+  const glm::vec3 size(2.0f, 1.0f, 4.0f);
+  // Shares of the size: a low boot, a tall cabin, a low bonnet (the top dips twice).
+  const std::vector<glm::vec3> stations = {{-0.5f, -0.5f, 0.0f},  {-0.3f, -0.5f, 0.0f},
+                                           {-0.2f, -0.5f, 0.5f},  {0.1f, -0.5f, 0.5f},
+                                           {0.25f, -0.5f, -0.1f}, {0.5f, -0.4f, -0.2f}};
+  float side = 0.0f;  // trapezoids between stations, in units
+  for (std::size_t i = 0; i + 1 < stations.size(); ++i) {
+    const glm::vec3 a = stations[i], b = stations[i + 1];
+    side += (b.x - a.x) * size.z * 0.5f * ((a.z - a.y) + (b.z - b.y)) * size.y;
+  }
+  std::vector<MeshTriangle> tris;
+  build_profile(stations, {}, 0.0f, size, tris);
+  EXPECT_EQ(tris.size(), 4u + 8u * (stations.size() - 1));
+  float volume = 0.0f;
+  glm::vec3 total(0.0f);
+  for (const MeshTriangle& t : tris) {
+    volume += glm::dot((t.p[0] + t.p[1] + t.p[2]) / 3.0f, area_normal(t)) / 3.0f;
+    total += area_normal(t);
+  }
+  EXPECT_NEAR(volume, side * size.x, 1e-3f);
+  EXPECT_NEAR(glm::length(total), 0.0f, 1e-3f);
+
+  // Rounded ends and leaning sides: each station as wide as its share, the top narrower.
+  tris.clear();
+  build_profile(stations, {0.5f, 1.0f, 1.0f, 1.0f, 1.0f, 0.8f}, 0.25f, size, tris);
+  for (const MeshTriangle& t : tris) {
+    for (const glm::vec3& p : t.p) {
+      const float width = p.z == -0.5f * size.z ? 0.5f : p.z == 0.5f * size.z ? 0.8f : 1.0f;
+      const bool top = p.y > -0.5f * size.y && p.y != -0.4f * size.y;
+      const float half = 0.5f * size.x * width * (top ? 0.75f : 1.0f);
+      EXPECT_NEAR(std::abs(p.x), half, 1e-5f) << p.x << " " << p.y << " " << p.z;
+    }
+  }
+  // Too few stations for an outline: nothing.
+  tris.clear();
+  build_profile({{0.0f, -0.5f, 0.5f}}, {}, 0.0f, size, tris);
+  EXPECT_TRUE(tris.empty());
+}
+
 TEST(MeshGeometry, FlatShapesFaceTheirDocumentedSide) {
   struct Case {
     MeshShape shape;

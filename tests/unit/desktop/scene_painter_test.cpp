@@ -45,10 +45,14 @@ TEST(ScenePainter, ABoxShowsItsFrontAndTopLitFromAboveAndNothingBehindTheEye) {
                               box("Behind", "[0, 0, -20]", "#00ff00")));
   const ScenePainter p = paint(f);
   // Two faces of two triangles each; the back, bottom and sides turn away.
-  ASSERT_EQ(p.polygons().size(), 4u);
+  std::vector<PaintedPolygon> faces;
+  for (const PaintedPolygon& poly : p.polygons()) {
+    if (poly.layer == PaintLayer::kScene) faces.push_back(poly);
+  }
+  ASSERT_EQ(faces.size(), 4u);
   EXPECT_TRUE(painted(p, 1).empty());
   float top = 0.0f, front = 1.0f;
-  for (const PaintedPolygon& poly : p.polygons()) {
+  for (const PaintedPolygon& poly : faces) {
     top = std::max(top, poly.color.r);
     front = std::min(front, poly.color.r);
     for (std::size_t i = 0; i < poly.count; ++i) {
@@ -158,6 +162,79 @@ TEST(ScenePainter, TextCloseToTheCameraStopsGrowingAndFadesOut) {
   DesktopFixture f(scene_with(
       R"({"name": "Close", "position": [0, 3, -9], "components": [{"type": "Text3D", "text": "A"}]})"));
   EXPECT_TRUE(paint(f).texts().empty());
+}
+
+// Out of doors the sky comes first, then the ground, then the shadows of what stands on it,
+// then the things themselves; far ground takes on the haze, near ground none.
+TEST(ScenePainter, SkyThenGroundThenShadowsThenWhatStandsAndHazeGrowsWithDistance) {
+  DesktopFixture f(
+      R"([{"name": "Cam", "position": [0, 3, -10], "components": [{"type": "Camera", "sky": true}]},
+          {"name": "Ground", "components": [{"type": "Mesh", "shape": "plane",
+           "size": [400, 1, 400], "color": "#00ff00"}]}, )" +
+      box("Standing", "[0, 1, 0]", "#ff0000") + "]");
+  const ScenePainter p = paint(f);
+  std::vector<PaintLayer> order;
+  for (const PaintedPolygon& poly : p.polygons()) {
+    if (order.empty() || order.back() != poly.layer) order.push_back(poly.layer);
+  }
+  EXPECT_EQ(order, (std::vector<PaintLayer>{PaintLayer::kSky, PaintLayer::kGround,
+                                            PaintLayer::kShadow, PaintLayer::kScene}));
+  float nearest = 1.0f, farthest = 0.0f;
+  for (const PaintedPolygon& poly : p.polygons()) {
+    if (poly.layer != PaintLayer::kGround) continue;
+    for (std::size_t i = 0; i < poly.count; ++i) {
+      nearest = std::min(nearest, p.vertices()[poly.first + i].haze);
+      farthest = std::max(farthest, p.vertices()[poly.first + i].haze);
+    }
+  }
+  EXPECT_EQ(nearest, 0.0f);
+  EXPECT_GT(farthest, 0.5f);
+  // The haze is the sky's colour at the horizon, not the bare background.
+  const Camera& cam = *f.at("Cam").get_component<Camera>();
+  EXPECT_GT(p.haze_color().r, cam.background.r);
+  // Each part of the look can be left out; the shapes stay as they were.
+  for (int off = 0; off < 3; ++off) {
+    ScenePainter plainer;
+    WorldLook look;
+    (off == 0 ? look.sky : off == 1 ? look.shadows : look.halos) = false;
+    plainer.set_look(look);
+    plainer.paint(*f.world, *drawn_camera(*f.world), kPicture);
+    auto count = [](const ScenePainter& sp, PaintLayer layer) {
+      return std::count_if(sp.polygons().begin(), sp.polygons().end(),
+                           [&](const PaintedPolygon& poly) { return poly.layer == layer; });
+    };
+    EXPECT_EQ(count(plainer, PaintLayer::kSky) == 0, off == 0) << off;
+    EXPECT_EQ(count(plainer, PaintLayer::kShadow) == 0, off == 1) << off;
+    EXPECT_EQ(count(plainer, PaintLayer::kScene), count(p, PaintLayer::kScene)) << off;
+  }
+  // Indoors: no sky, and things fade to the background itself.
+  f.at("Cam").get_component<Camera>()->sky = false;
+  const ScenePainter indoors = paint(f);
+  EXPECT_NE(indoors.polygons().front().layer, PaintLayer::kSky);
+  EXPECT_EQ(indoors.haze_color().r, cam.background.r);
+}
+
+// A lit lamp shows its own colour on every face, unshaded, with a halo drawn over it.
+TEST(ScenePainter, AGlowingMeshIsUnshadedAndHasAHalo) {
+  DesktopFixture f(scene_with(box("Lamp", "[0, 0, 0]", "#ff2020", R"(, "glow": true)")));
+  const ScenePainter p = paint(f);
+  int halos = 0;
+  for (const PaintedPolygon& poly : p.polygons()) {
+    if (poly.stripes == "glow") {
+      ++halos;
+      EXPECT_EQ(&poly, &p.polygons().back());  // over the lamp
+      continue;
+    }
+    if (poly.layer != PaintLayer::kScene) continue;
+    EXPECT_FLOAT_EQ(poly.color.r, 1.0f);
+    EXPECT_NEAR(poly.color.g, 0x20 / 255.0f, 1e-4f);
+  }
+  EXPECT_EQ(halos, 1);
+  ScenePainter without;
+  without.set_look({.halos = false});
+  without.paint(*f.world, *drawn_camera(*f.world), kPicture);
+  EXPECT_TRUE(std::none_of(without.polygons().begin(), without.polygons().end(),
+                           [](const PaintedPolygon& poly) { return poly.stripes == "glow"; }));
 }
 
 TEST(DrawnCamera, TheHighestDepthOfTheEnabledActiveCamerasWins) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_scene.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/vehicle/car_look.h"
 #include "platform/vehicle/drive_button.h"
 #include "platform/vehicle/driving_camera.h"
 #include "platform/vehicle/steering_wheel.h"
@@ -115,6 +117,87 @@ TEST_F(DrivingTest, HeldInputDrivesTheActivePlayerVehicle) {
   EXPECT_FLOAT_EQ(car->position().y, 0.5f);
   EXPECT_GT(controller(car).speed(), 5.0f);
   EXPECT_EQ(errors(), 0);
+}
+
+// The wheels as drawn: the front pair turns with the steering, all four roll forwards while
+// the car drives on and back while it reverses, about their axles.
+TEST_F(DrivingTest, FrontWheelsSteerWithTheInputAndAllRollWithTheSpeed) {
+  ObjectRef car = make_car();
+  ObjectRef front = world_->create_object("WheelFL", car);
+  ObjectRef rear = world_->create_object("WheelRL", car);
+  auto& wheels = car->add_component<CarLook>();
+  wheels.front = {front};
+  wheels.rear = {rear};
+  // The axle, which rolling leaves as it is: turned right, its outer end goes back (-Z).
+  auto axle = [](ObjectRef w) { return w->local_rotation() * glm::vec3(1, 0, 0); };
+  auto top = [](ObjectRef w) { return w->local_rotation() * glm::vec3(0, 1, 0); };
+  driving_->set_throttle(1.0f);
+  driving_->set_steer(1.0f);
+  seconds(0.5f);
+  EXPECT_LT(axle(front).z, -0.2f);
+  EXPECT_NEAR(axle(rear).z, 0.0f, 1e-5f);
+  EXPECT_NEAR(-std::sin(controller(car).wheel_angle()), axle(front).z, 1e-4f);
+  driving_->set_steer(0.0f);
+  seconds(1.0f);
+  EXPECT_NEAR(axle(front).z, 0.0f, 1e-3f);
+  // Rolling forwards: the top of the wheel leans forwards, by the distance over the radius.
+  const float before = wheels.roll();
+  const float z0 = car->position().z;
+  steps(1);
+  const float step = std::remainder(wheels.roll() - before, glm::two_pi<float>());
+  EXPECT_NEAR(step * wheels.radius, car->position().z - z0, 0.05f);
+  EXPECT_GT(step, 0.0f);
+  EXPECT_NEAR(
+      std::remainder(std::atan2(top(rear).z, top(rear).y) - wheels.roll(), glm::two_pi<float>()),
+      0.0f, 1e-4f);
+  // Reversing rolls them the other way.
+  driving_->set_throttle(-1.0f);
+  seconds(4.0f);
+  ASSERT_LT(controller(car).speed(), -0.5f);
+  const float back = wheels.roll();
+  steps(1);
+  EXPECT_LT(std::remainder(wheels.roll() - back, glm::two_pi<float>()), 0.0f);
+}
+
+// The brake lamps glow while the car brakes (the brake, the handbrake, the throttle against
+// the motion) and the reversing lamps while it backs.
+TEST_F(DrivingTest, BrakeLampsGlowOnBrakingAndReversingLampsWhileBacking) {
+  ObjectRef car = make_car();
+  ObjectRef brake = world_->create_object("Brake", car);
+  ObjectRef reverse = world_->create_object("Reverse", car);
+  auto& lamps = car->add_component<CarLook>();
+  lamps.brake = {brake};
+  lamps.reversing = {reverse};
+  struct Step {
+    const char* what;
+    float throttle, handbrake;
+    bool brake_held;
+    float seconds;
+    bool braking, backing;
+  };
+  const Step drive[] = {
+      {"standing", 0, 0, false, 0.1f, false, false},
+      {"driving on", 1, 0, false, 1.5f, false, false},
+      {"braking", 0, 0, true, 0.2f, true, false},
+      {"driving on again", 1, 0, false, 1.5f, false, false},
+      {"throttle against the motion", -1, 0, false, 0.1f, true, false},
+      {"backing", -1, 0, false, 4.0f, false, true},
+      {"handbrake while backing", 0, 1, false, 0.1f, true, true},
+  };
+  for (const Step& s : drive) {
+    SCOPED_TRACE(s.what);
+    driving_->set_throttle(s.throttle);
+    driving_->set_handbrake(s.handbrake);
+    driving_->press_brake(s.brake_held);
+    seconds(s.seconds);
+    EXPECT_EQ(brake->active_self(), s.braking);
+    EXPECT_EQ(reverse->active_self(), s.backing);
+  }
+  // Frozen, it shows neither.
+  body(car).kinematic = true;
+  steps(2);
+  EXPECT_FALSE(brake->active_self());
+  EXPECT_FALSE(reverse->active_self());
 }
 
 TEST_F(DrivingTest, TheLastEnabledPlayerCarIsTheActiveOne) {
