@@ -3,7 +3,11 @@
 // headless. From exec to the first drawn frame and to the menu's first frame
 // (less the splash's 1.5 s), the CPU the real main menu takes while nobody
 // touches it, frame times by scene on all cores and on two, and the peak
-// memory of a level run windowed and headless.
+// memory of a level run windowed and headless. The floor program
+// (bench/desktop/floor_window: SDL's GL renderer drawing the same kind of
+// frame, and nothing else) runs beside it for the first drawn frame and the
+// windowed memory, whose goals are read against it: most of either is the GL
+// driver's, which the game cannot change.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -20,8 +24,14 @@ namespace {
 
 constexpr double kSplashSeconds = 1.5;
 constexpr double kStartGoalMs = 150.0;
+constexpr double kFirstFrameGoalMs = 80.0;
 constexpr double kIdleGoalCores = 0.3;
-constexpr double kMemoryGoalMB = 100.0;
+constexpr double kMemoryGoalMB = 100.0;     // headless
+constexpr double kOverFloorGoalMB = 25.0;   // windowed, over the floor program's
+constexpr int kStartRuns = 7;               // of each, the game's and the floor's, in turn
+constexpr int kStartCores = 4;              // the start-up runs share them
+constexpr double kFirstFrameSeconds = 1.0;  // well past the first frame, before the splash ends
+constexpr int kFloorFrames = 1500;          // for its peak memory: a few seconds of drawing
 constexpr double kP99GoalTwoCoresMs = 16.7;
 constexpr double kP99GoalMoreCoresMs = 8.0;
 // The intro: its start button (reference pixels, the window filling the
@@ -53,6 +63,13 @@ std::map<int, double> first_frames(const std::string& out) {
     at[std::stoi((*it)[1])] = std::stod((*it)[2]);
   }
   return at;
+}
+
+// The "floor: first frame presented at T ms" line of floor_window, -1 if none.
+double floor_first_frame(const std::string& out) {
+  std::smatch m;
+  const std::regex line(R"(floor: first frame presented at ([0-9.]+) ms)");
+  return std::regex_search(out, m, line) ? std::stod(m[1]) : -1.0;
 }
 
 // "scene N: F frames, median M ms, p99 P ms" lines of --frame-times.
@@ -98,20 +115,57 @@ void menu_figures(SuiteTable& table, const std::string& game) {
   const bool ended = run.wait(10.0);
   remove_dir(data);
   const std::map<int, double> first = first_frames(run.output());
-  if (!ended || !first.contains(0) || !first.contains(1)) {
-    table.add({"exec to first drawn frame", "the game did not run in a window", "",
+  if (!ended || !first.contains(1)) {
+    table.add({"exec to first menu frame", "the game did not run in a window", "",
                Verdict::kNotMeasured});
     return;
   }
   const double exec_ms = ms_since_epoch(run.exec_time());
-  const double drawn = first.at(0) - exec_ms;
   const double menu = first.at(1) - exec_ms - kSplashSeconds * 1000.0;
-  table.add({"exec to first drawn frame", fixed(drawn, 0) + " ms", "<= 150 ms",
-             at_most(drawn, kStartGoalMs)});
   table.add({"exec to first menu frame, less the splash's 1.5 s", fixed(menu, 0) + " ms",
              "<= 150 ms", at_most(menu, kStartGoalMs)});
   table.add({"main menu left alone, CPU", fixed(cores, 2) + " cores", "<= 0.3 core",
              at_most(cores, kIdleGoalCores)});
+}
+
+// Exec to the first presented frame, the game's and the floor program's in
+// turn on the same `cpus`, kStartRuns of each: their medians.
+void first_frame_figures(SuiteTable& table, const std::string& game, const std::string& floor,
+                         const std::vector<int>& cpus) {
+  std::vector<double> game_ms, floor_ms;
+  for (int i = 0; i < kStartRuns; ++i) {
+    const std::string data = scratch_dir();
+    ChildProcess run({game, "--data-dir", data, "--frame-times"}, cpus);
+    sleep_until(run.exec_time(), kFirstFrameSeconds);
+    run.terminate();
+    const bool ended = run.wait(10.0);
+    remove_dir(data);
+    const std::map<int, double> first = first_frames(run.output());
+    if (ended && first.contains(0))
+      game_ms.push_back(first.at(0) - ms_since_epoch(run.exec_time()));
+    if (floor.empty()) continue;
+    ChildProcess bare({floor, "--frames", "2"}, cpus);
+    const double at = bare.wait(10.0) ? floor_first_frame(bare.output()) : -1.0;
+    if (at >= 0.0) floor_ms.push_back(at - ms_since_epoch(bare.exec_time()));
+  }
+  const std::string where =
+      "median of " + std::to_string(kStartRuns) + ", " + std::to_string(cpus.size()) + " cores";
+  if (game_ms.empty()) {
+    table.add({"exec to first drawn frame", "the game did not run in a window", "",
+               Verdict::kNotMeasured});
+    return;
+  }
+  const double ms = spread(game_ms).median;
+  table.add({"exec to first drawn frame, " + where, fixed(ms, 0) + " ms",
+             "<= " + fixed(kFirstFrameGoalMs, 0) + " ms", at_most(ms, kFirstFrameGoalMs),
+             floor_ms.empty() ? "n/a" : fixed(spread(floor_ms).median, 0) + " ms"});
+}
+
+// The floor program's peak memory drawing for a few seconds, MB; -1 if it did not run.
+double floor_peak_memory(const std::string& floor) {
+  if (floor.empty()) return -1.0;
+  ChildProcess run({floor, "--frames", std::to_string(kFloorFrames)}, {});
+  return run.wait(120.0) && run.exit_status() == 0 ? megabytes(run.peak_rss_kib()) : -1.0;
 }
 
 // The parking and traffic level of bench/desktop/level_frames.auto, played by
@@ -140,7 +194,8 @@ double level_frame_figures(SuiteTable& table, const std::string& game, const std
 
 }  // namespace
 
-void add_process_figures(SuiteTable& table, const std::string& game, const std::string& root) {
+void add_process_figures(SuiteTable& table, const std::string& game, const std::string& floor,
+                         const std::string& root) {
   table.section("The game as its own process, 1280x720 window");
   const char* display = std::getenv("DISPLAY");
   if (game.empty() || display == nullptr || *display == '\0') {
@@ -148,16 +203,28 @@ void add_process_figures(SuiteTable& table, const std::string& game, const std::
         {"window figures", "no game given (--game) or no DISPLAY", "", Verdict::kNotMeasured});
     return;
   }
-  menu_figures(table, game);
-  const std::string script = root + "/bench/desktop/level_frames.auto";
   const int here = sched_getcpu();
   const long n = sysconf(_SC_NPROCESSORS_ONLN);
-  const std::vector<int> two = {static_cast<int>((here + 1) % n), static_cast<int>((here + 2) % n)};
+  // The cores after the suite's own.
+  const auto next_cores = [&](int count) {
+    std::vector<int> cpus;
+    for (int i = 1; i <= count && i < n; ++i) cpus.push_back(static_cast<int>((here + i) % n));
+    return cpus;
+  };
+  first_frame_figures(table, game, floor, next_cores(kStartCores));
+  menu_figures(table, game);
+  const std::string script = root + "/bench/desktop/level_frames.auto";
   const double windowed = level_frame_figures(table, game, script, {}, "all cores");
-  level_frame_figures(table, game, script, two, "2 cores");
-  if (windowed >= 0.0) {
-    table.add({"peak memory, windowed level run", fixed(windowed, 0) + " MB", "<= 100 MB",
-               at_most(windowed, kMemoryGoalMB)});
+  level_frame_figures(table, game, script, next_cores(2), "2 cores");
+  const double floor_mb = floor_peak_memory(floor);
+  if (windowed >= 0.0 && floor_mb >= 0.0) {
+    const double goal = floor_mb + kOverFloorGoalMB;
+    table.add({"peak memory, windowed level run", fixed(windowed, 0) + " MB",
+               "<= floor + " + fixed(kOverFloorGoalMB, 0) + " MB", at_most(windowed, goal),
+               fixed(floor_mb, 0) + " MB"});
+  } else if (windowed >= 0.0) {
+    table.add({"peak memory, windowed level run", fixed(windowed, 0) + " MB", "<= floor + 25 MB",
+               Verdict::kNotMeasured, "no floor program (--floor)"});
   }
   const std::string data = scratch_dir();
   ChildProcess headless({game, "--headless", "--data-dir", data, "--script", script}, {});
