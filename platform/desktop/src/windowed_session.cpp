@@ -1,7 +1,5 @@
 #include "platform/desktop/src/windowed_session.h"
 
-#include <malloc.h>
-
 #include <cmath>
 #include <vector>
 
@@ -292,9 +290,6 @@ void WindowedSession::frame(Ticks real_dt) {
   const int scene = inner_->world().scene_index();  // the frame counts for the scene it began in
   pump_events();
   inner_->frame(real_dt);
-  // A scene load frees the scene before and its file's parse; the memory goes back to the
-  // system at once (about 2 MB a load), not when the heap's top happens to be free.
-  if (inner_->world().scene_index() != scene) malloc_trim(0);
   if (audio_) audio_->mirror(inner_->world());
   rumble_on_vibration();
   const Uint64 t1 = SDL_GetPerformanceCounter();
