@@ -2,8 +2,9 @@
 // the display the suite runs on (scripts/bench.sh gives it Xvfb), and
 // headless. From exec to the first drawn frame and to the menu's first frame
 // (less the splash's 1.5 s), the CPU the real main menu takes while nobody
-// touches it, frame times by scene on all cores and on two, and the peak
-// memory of a level run windowed and headless. The floor program
+// touches it, frame times by scene on all cores, on four (with each scene's
+// longest frame) and on two, and the peak memory of a level run windowed and
+// headless. The floor program
 // (bench/desktop/floor_window: SDL's GL renderer drawing the same kind of
 // frame, and nothing else) runs beside it for the first drawn frame and the
 // windowed memory, whose goals are read against it: most of either is the GL
@@ -34,6 +35,9 @@ constexpr double kFirstFrameSeconds = 1.0;  // well past the first frame, before
 constexpr int kFloorFrames = 1500;          // for its peak memory: a few seconds of drawing
 constexpr double kP99GoalTwoCoresMs = 16.7;
 constexpr double kP99GoalMoreCoresMs = 8.0;
+// No frame longer than two at 60 Hz, scene changes included, on kChangeCores.
+constexpr double kLongestGoalMs = 33.4;
+constexpr int kChangeCores = 4;
 // The intro: its start button (reference pixels, the window filling the
 // 1280x720 screen), clicked once the splash has gone; the main menu panel
 // shows 6.7 s later.
@@ -72,14 +76,17 @@ double floor_first_frame(const std::string& out) {
   return std::regex_search(out, m, line) ? std::stod(m[1]) : -1.0;
 }
 
-// "scene N: F frames, median M ms, p99 P ms" lines of --frame-times.
-std::map<int, double> p99_by_scene(const std::string& out) {
-  std::map<int, double> p99;
-  const std::regex line(R"(scene (\d+): \d+ frames, median [0-9.e+-]+ ms, p99 ([0-9.e+-]+) ms)");
+// "scene N: F frames, median M ms, p99 P ms, longest L ms" lines of --frame-times:
+// P by scene, or with `longest` L.
+std::map<int, double> by_scene(const std::string& out, bool longest = false) {
+  std::map<int, double> ms;
+  const std::regex line(
+      R"(scene (\d+): \d+ frames, median [0-9.e+-]+ ms, p99 ([0-9.e+-]+) ms(, longest ([0-9.e+-]+) ms)?)");
   for (std::sregex_iterator it(out.begin(), out.end(), line), end; it != end; ++it) {
-    p99[std::stoi((*it)[1])] = std::stod((*it)[2]);
+    if (longest && !(*it)[4].matched) continue;  // a build that does not print it
+    ms[std::stoi((*it)[1])] = std::stod((*it)[longest ? 4 : 2]);
   }
-  return p99;
+  return ms;
 }
 
 double megabytes(long kib) {
@@ -176,18 +183,27 @@ double level_frame_figures(SuiteTable& table, const std::string& game, const std
   ChildProcess run({game, "--data-dir", data, "--script", script, "--frame-times"}, cpus);
   const bool ended = run.wait(600.0);
   remove_dir(data);
-  const std::map<int, double> p99 = p99_by_scene(run.output());
+  const std::map<int, double> p99 = by_scene(run.output());
   if (!ended || run.exit_status() != 0 || p99.empty()) {
     table.add({"window frame p99, " + where, "the level script did not run in a window", "",
                Verdict::kNotMeasured});
     return -1.0;
   }
-  const bool two = cpus.size() == 2;
-  const long cores = two ? 2 : sysconf(_SC_NPROCESSORS_ONLN);
+  const long cores = cpus.empty() ? sysconf(_SC_NPROCESSORS_ONLN) : static_cast<long>(cpus.size());
   const double goal = cores >= 4 ? kP99GoalMoreCoresMs : kP99GoalTwoCoresMs;
   for (const auto& [scene, ms] : p99) {
     table.add({"window frame p99, scene " + std::to_string(scene) + ", " + where,
                fixed(ms, 1) + " ms", "<= " + fixed(goal, 1) + " ms", at_most(ms, goal)});
+  }
+  if (cores == kChangeCores) {
+    // Each scene's longest frame holds its change from the scene before (the splash's from the
+    // window's first frame, which is left out).
+    for (const auto& [scene, ms] : by_scene(run.output(), true)) {
+      table.add(
+          {"longest frame after the process's first, scene " + std::to_string(scene) + ", " + where,
+           fixed(ms, 1) + " ms", "<= " + fixed(kLongestGoalMs, 1) + " ms",
+           at_most(ms, kLongestGoalMs)});
+    }
   }
   return megabytes(run.peak_rss_kib());
 }
@@ -215,6 +231,7 @@ void add_process_figures(SuiteTable& table, const std::string& game, const std::
   menu_figures(table, game);
   const std::string script = root + "/bench/desktop/level_frames.auto";
   const double windowed = level_frame_figures(table, game, script, {}, "all cores");
+  level_frame_figures(table, game, script, next_cores(kChangeCores), "4 cores");
   level_frame_figures(table, game, script, next_cores(2), "2 cores");
   const double floor_mb = floor_peak_memory(floor);
   if (windowed >= 0.0 && floor_mb >= 0.0) {
