@@ -1,4 +1,6 @@
 // lplate: the desktop game, the headless player and the automation runner.
+#include <malloc.h>
+
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -36,6 +38,12 @@ bool use_window(const lplate::CommandLine& cl) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Blocks of 128 KiB and more (a scene file's text, a synthesised clip, the GL driver's buffers)
+  // get mappings of their own, given back when freed, and the heap gives back free memory above
+  // its top 128 KiB. These are glibc's first values; left to itself it raises both as such
+  // blocks come and go, and a windowed level run then kept about 4 MB it had freed.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 128 * 1024);
   int exit_code = 0;
   auto cl = lplate::parse_command_line(argc, argv, exit_code);
   if (!cl) return exit_code;

@@ -12,7 +12,7 @@ cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DLPLATE_TESTS=OFF
 cmake --build build/bench --target benchmarks
 # The game as played: the optimised build of scripts/play.sh.
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLPLATE_TESTS=OFF -DLPLATE_BENCH=OFF >/dev/null
-cmake --build build/release --target lplate
+cmake --build build/release --target lplate floor_window
 in_window() { SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" "$@"; }
 if [ "${1:-}" != --table ]; then
   for b in build/bench/bench/*/bench_*; do
@@ -34,6 +34,7 @@ if [ "${1:-}" != --table ]; then
   in_window build/release/lplate --data-dir "$data/levels" --script bench/desktop/level_frames.auto --frame-times
 fi
 # The suite runs the game as a process of its own in a window for the
-# start-up, idle, frame-time and memory figures.
+# start-up, idle, frame-time and memory figures, the floor program
+# (bench/desktop/floor_window) beside it.
 echo "== bench_suite"
-in_window build/bench/bench/suite/bench_suite --game build/release/lplate
+in_window build/bench/bench/suite/bench_suite --game build/release/lplate --floor build/release/floor_window

@@ -4,9 +4,11 @@
 // figures are one core's; the header names how many the machine has and the
 // load on it, which lowers the wall-clock figures.
 //
-//   bench_suite [--game PATH]
+//   bench_suite [--game PATH [--floor PATH] [--window-only]]
 // With --game (the desktop build of lplate) and a DISPLAY, the game is also
-// run as a process of its own for the window, start-up and memory figures.
+// run as a process of its own for the window, start-up and memory figures,
+// beside the floor program given with --floor (floor_window, built beside the
+// game); --window-only measures those alone (a minute or two).
 //
 // Exit status 1 if a figure misses its goal.
 #include <sched.h>
@@ -36,21 +38,29 @@ int pin_to_one_core() {
 
 int main(int argc, char** argv) {
   std::string game;
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::string(argv[i]) == "--game") game = argv[i + 1];
+  std::string floor;
+  bool window_only = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--window-only") window_only = true;
+    if (i + 1 == argc) continue;
+    if (arg == "--game") game = argv[i + 1];
+    if (arg == "--floor") floor = argv[i + 1];
   }
   const long cores = sysconf(_SC_NPROCESSORS_ONLN);
   const int pinned = pin_to_one_core();
   std::fprintf(stderr, "bench_suite: measuring (a minute or so)...\n");
   lplate::bench::SuiteTable table;
-  // Start-up first, so that its first run is the process's first game.
-  lplate::bench::add_startup_figures(table);
-  lplate::bench::add_level_figures(table);
-  lplate::bench::add_replay_figures(table, LPLATE_SOURCE_DIR);
-  lplate::bench::add_handling_figures(table);
-  lplate::bench::add_engine_figures(table);
-  lplate::bench::add_store_figures(table);
-  lplate::bench::add_process_figures(table, game, LPLATE_SOURCE_DIR);
+  if (!window_only) {
+    // Start-up first, so that its first run is the process's first game.
+    lplate::bench::add_startup_figures(table);
+    lplate::bench::add_level_figures(table);
+    lplate::bench::add_replay_figures(table, LPLATE_SOURCE_DIR);
+    lplate::bench::add_handling_figures(table);
+    lplate::bench::add_engine_figures(table);
+    lplate::bench::add_store_figures(table);
+  }
+  lplate::bench::add_process_figures(table, game, floor, LPLATE_SOURCE_DIR);
   double load[1] = {0.0};
   const bool have_load = getloadavg(load, 1) == 1;
   std::string header = "lplate benchmark suite: machine with " + std::to_string(cores) + " cores" +

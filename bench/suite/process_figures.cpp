@@ -2,8 +2,13 @@
 // the display the suite runs on (scripts/bench.sh gives it Xvfb), and
 // headless. From exec to the first drawn frame and to the menu's first frame
 // (less the splash's 1.5 s), the CPU the real main menu takes while nobody
-// touches it, frame times by scene on all cores and on two, and the peak
-// memory of a level run windowed and headless.
+// touches it, frame times by scene on all cores, on four (with each scene's
+// longest frame) and on two, and the peak memory of a level run windowed and
+// headless. The floor program
+// (bench/desktop/floor_window: SDL's GL renderer drawing the same kind of
+// frame, and nothing else) runs beside it for the first drawn frame and the
+// windowed memory, whose goals are read against it: most of either is the GL
+// driver's, which the game cannot change.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -20,10 +25,19 @@ namespace {
 
 constexpr double kSplashSeconds = 1.5;
 constexpr double kStartGoalMs = 150.0;
+constexpr double kFirstFrameGoalMs = 80.0;
 constexpr double kIdleGoalCores = 0.3;
-constexpr double kMemoryGoalMB = 100.0;
+constexpr double kMemoryGoalMB = 100.0;     // headless
+constexpr double kOverFloorGoalMB = 25.0;   // windowed, over the floor program's
+constexpr int kStartRuns = 7;               // of each, the game's and the floor's, in turn
+constexpr int kStartCores = 4;              // the start-up runs share them
+constexpr double kFirstFrameSeconds = 1.0;  // well past the first frame, before the splash ends
+constexpr int kFloorFrames = 1500;          // for its peak memory: a few seconds of drawing
 constexpr double kP99GoalTwoCoresMs = 16.7;
 constexpr double kP99GoalMoreCoresMs = 8.0;
+// No frame longer than two at 60 Hz, scene changes included, on kChangeCores.
+constexpr double kLongestGoalMs = 33.4;
+constexpr int kChangeCores = 4;
 // The intro: its start button (reference pixels, the window filling the
 // 1280x720 screen), clicked once the splash has gone; the main menu panel
 // shows 6.7 s later.
@@ -55,14 +69,24 @@ std::map<int, double> first_frames(const std::string& out) {
   return at;
 }
 
-// "scene N: F frames, median M ms, p99 P ms" lines of --frame-times.
-std::map<int, double> p99_by_scene(const std::string& out) {
-  std::map<int, double> p99;
-  const std::regex line(R"(scene (\d+): \d+ frames, median [0-9.e+-]+ ms, p99 ([0-9.e+-]+) ms)");
+// The "floor: first frame presented at T ms" line of floor_window, -1 if none.
+double floor_first_frame(const std::string& out) {
+  std::smatch m;
+  const std::regex line(R"(floor: first frame presented at ([0-9.]+) ms)");
+  return std::regex_search(out, m, line) ? std::stod(m[1]) : -1.0;
+}
+
+// "scene N: F frames, median M ms, p99 P ms, longest L ms" lines of --frame-times:
+// P by scene, or with `longest` L.
+std::map<int, double> by_scene(const std::string& out, bool longest = false) {
+  std::map<int, double> ms;
+  const std::regex line(
+      R"(scene (\d+): \d+ frames, median [0-9.e+-]+ ms, p99 ([0-9.e+-]+) ms(, longest ([0-9.e+-]+) ms)?)");
   for (std::sregex_iterator it(out.begin(), out.end(), line), end; it != end; ++it) {
-    p99[std::stoi((*it)[1])] = std::stod((*it)[2]);
+    if (longest && !(*it)[4].matched) continue;  // a build that does not print it
+    ms[std::stoi((*it)[1])] = std::stod((*it)[longest ? 4 : 2]);
   }
-  return p99;
+  return ms;
 }
 
 double megabytes(long kib) {
@@ -98,20 +122,57 @@ void menu_figures(SuiteTable& table, const std::string& game) {
   const bool ended = run.wait(10.0);
   remove_dir(data);
   const std::map<int, double> first = first_frames(run.output());
-  if (!ended || !first.contains(0) || !first.contains(1)) {
-    table.add({"exec to first drawn frame", "the game did not run in a window", "",
+  if (!ended || !first.contains(1)) {
+    table.add({"exec to first menu frame", "the game did not run in a window", "",
                Verdict::kNotMeasured});
     return;
   }
   const double exec_ms = ms_since_epoch(run.exec_time());
-  const double drawn = first.at(0) - exec_ms;
   const double menu = first.at(1) - exec_ms - kSplashSeconds * 1000.0;
-  table.add({"exec to first drawn frame", fixed(drawn, 0) + " ms", "<= 150 ms",
-             at_most(drawn, kStartGoalMs)});
   table.add({"exec to first menu frame, less the splash's 1.5 s", fixed(menu, 0) + " ms",
              "<= 150 ms", at_most(menu, kStartGoalMs)});
   table.add({"main menu left alone, CPU", fixed(cores, 2) + " cores", "<= 0.3 core",
              at_most(cores, kIdleGoalCores)});
+}
+
+// Exec to the first presented frame, the game's and the floor program's in
+// turn on the same `cpus`, kStartRuns of each: their medians.
+void first_frame_figures(SuiteTable& table, const std::string& game, const std::string& floor,
+                         const std::vector<int>& cpus) {
+  std::vector<double> game_ms, floor_ms;
+  for (int i = 0; i < kStartRuns; ++i) {
+    const std::string data = scratch_dir();
+    ChildProcess run({game, "--data-dir", data, "--frame-times"}, cpus);
+    sleep_until(run.exec_time(), kFirstFrameSeconds);
+    run.terminate();
+    const bool ended = run.wait(10.0);
+    remove_dir(data);
+    const std::map<int, double> first = first_frames(run.output());
+    if (ended && first.contains(0))
+      game_ms.push_back(first.at(0) - ms_since_epoch(run.exec_time()));
+    if (floor.empty()) continue;
+    ChildProcess bare({floor, "--frames", "2"}, cpus);
+    const double at = bare.wait(10.0) ? floor_first_frame(bare.output()) : -1.0;
+    if (at >= 0.0) floor_ms.push_back(at - ms_since_epoch(bare.exec_time()));
+  }
+  const std::string where =
+      "median of " + std::to_string(kStartRuns) + ", " + std::to_string(cpus.size()) + " cores";
+  if (game_ms.empty()) {
+    table.add({"exec to first drawn frame", "the game did not run in a window", "",
+               Verdict::kNotMeasured});
+    return;
+  }
+  const double ms = spread(game_ms).median;
+  table.add({"exec to first drawn frame, " + where, fixed(ms, 0) + " ms",
+             "<= " + fixed(kFirstFrameGoalMs, 0) + " ms", at_most(ms, kFirstFrameGoalMs),
+             floor_ms.empty() ? "n/a" : fixed(spread(floor_ms).median, 0) + " ms"});
+}
+
+// The floor program's peak memory drawing for a few seconds, MB; -1 if it did not run.
+double floor_peak_memory(const std::string& floor) {
+  if (floor.empty()) return -1.0;
+  ChildProcess run({floor, "--frames", std::to_string(kFloorFrames)}, {});
+  return run.wait(120.0) && run.exit_status() == 0 ? megabytes(run.peak_rss_kib()) : -1.0;
 }
 
 // The parking and traffic level of bench/desktop/level_frames.auto, played by
@@ -122,25 +183,35 @@ double level_frame_figures(SuiteTable& table, const std::string& game, const std
   ChildProcess run({game, "--data-dir", data, "--script", script, "--frame-times"}, cpus);
   const bool ended = run.wait(600.0);
   remove_dir(data);
-  const std::map<int, double> p99 = p99_by_scene(run.output());
+  const std::map<int, double> p99 = by_scene(run.output());
   if (!ended || run.exit_status() != 0 || p99.empty()) {
     table.add({"window frame p99, " + where, "the level script did not run in a window", "",
                Verdict::kNotMeasured});
     return -1.0;
   }
-  const bool two = cpus.size() == 2;
-  const long cores = two ? 2 : sysconf(_SC_NPROCESSORS_ONLN);
+  const long cores = cpus.empty() ? sysconf(_SC_NPROCESSORS_ONLN) : static_cast<long>(cpus.size());
   const double goal = cores >= 4 ? kP99GoalMoreCoresMs : kP99GoalTwoCoresMs;
   for (const auto& [scene, ms] : p99) {
     table.add({"window frame p99, scene " + std::to_string(scene) + ", " + where,
                fixed(ms, 1) + " ms", "<= " + fixed(goal, 1) + " ms", at_most(ms, goal)});
+  }
+  if (cores == kChangeCores) {
+    // Each scene's longest frame holds its change from the scene before (the splash's from the
+    // window's first frame, which is left out).
+    for (const auto& [scene, ms] : by_scene(run.output(), true)) {
+      table.add(
+          {"longest frame after the process's first, scene " + std::to_string(scene) + ", " + where,
+           fixed(ms, 1) + " ms", "<= " + fixed(kLongestGoalMs, 1) + " ms",
+           at_most(ms, kLongestGoalMs)});
+    }
   }
   return megabytes(run.peak_rss_kib());
 }
 
 }  // namespace
 
-void add_process_figures(SuiteTable& table, const std::string& game, const std::string& root) {
+void add_process_figures(SuiteTable& table, const std::string& game, const std::string& floor,
+                         const std::string& root) {
   table.section("The game as its own process, 1280x720 window");
   const char* display = std::getenv("DISPLAY");
   if (game.empty() || display == nullptr || *display == '\0') {
@@ -148,16 +219,29 @@ void add_process_figures(SuiteTable& table, const std::string& game, const std::
         {"window figures", "no game given (--game) or no DISPLAY", "", Verdict::kNotMeasured});
     return;
   }
-  menu_figures(table, game);
-  const std::string script = root + "/bench/desktop/level_frames.auto";
   const int here = sched_getcpu();
   const long n = sysconf(_SC_NPROCESSORS_ONLN);
-  const std::vector<int> two = {static_cast<int>((here + 1) % n), static_cast<int>((here + 2) % n)};
+  // The cores after the suite's own.
+  const auto next_cores = [&](int count) {
+    std::vector<int> cpus;
+    for (int i = 1; i <= count && i < n; ++i) cpus.push_back(static_cast<int>((here + i) % n));
+    return cpus;
+  };
+  first_frame_figures(table, game, floor, next_cores(kStartCores));
+  menu_figures(table, game);
+  const std::string script = root + "/bench/desktop/level_frames.auto";
   const double windowed = level_frame_figures(table, game, script, {}, "all cores");
-  level_frame_figures(table, game, script, two, "2 cores");
-  if (windowed >= 0.0) {
-    table.add({"peak memory, windowed level run", fixed(windowed, 0) + " MB", "<= 100 MB",
-               at_most(windowed, kMemoryGoalMB)});
+  level_frame_figures(table, game, script, next_cores(kChangeCores), "4 cores");
+  level_frame_figures(table, game, script, next_cores(2), "2 cores");
+  const double floor_mb = floor_peak_memory(floor);
+  if (windowed >= 0.0 && floor_mb >= 0.0) {
+    const double goal = floor_mb + kOverFloorGoalMB;
+    table.add({"peak memory, windowed level run", fixed(windowed, 0) + " MB",
+               "<= floor + " + fixed(kOverFloorGoalMB, 0) + " MB", at_most(windowed, goal),
+               fixed(floor_mb, 0) + " MB"});
+  } else if (windowed >= 0.0) {
+    table.add({"peak memory, windowed level run", fixed(windowed, 0) + " MB", "<= floor + 25 MB",
+               Verdict::kNotMeasured, "no floor program (--floor)"});
   }
   const std::string data = scratch_dir();
   ChildProcess headless({game, "--headless", "--data-dir", data, "--script", script}, {});

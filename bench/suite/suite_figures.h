@@ -24,9 +24,11 @@ void add_handling_figures(SuiteTable& table);
 // Session construction to the first frame of the main menu, headless.
 void add_startup_figures(SuiteTable& table);
 // The game binary `game` run as a process of its own: start-up from exec, the
-// idle main menu, frame times and peak memory (see process_figures.cpp);
+// idle main menu, frame times and peak memory (see process_figures.cpp),
+// beside the floor program `floor` (bench/desktop/floor_window) where given;
 // `root` is the source tree, for the level script.
-void add_process_figures(SuiteTable& table, const std::string& game, const std::string& root);
+void add_process_figures(SuiteTable& table, const std::string& game, const std::string& floor,
+                         const std::string& root);
 
 // Median and 99th percentile of a set of samples (sorted in place).
 struct Spread {

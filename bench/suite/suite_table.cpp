@@ -33,7 +33,9 @@ void SuiteTable::print(const std::string& header) const {
   std::size_t w_figure = 6;
   std::size_t w_value = 5;
   std::size_t w_goal = 4;
+  std::size_t w_floor = 5;
   for (const SuiteRow& r : rows_) {
+    w_floor = std::max(w_floor, r.floor.size());
     const bool section = r.value.empty() && r.goal.empty();
     w_figure = std::max(w_figure, r.figure.size() + (section ? 1 : 0));  // its ':'
 
@@ -44,21 +46,21 @@ void SuiteTable::print(const std::string& header) const {
   const auto pad = [](std::size_t width, std::string_view s) {
     return std::string(width > s.size() ? width - s.size() : 0, ' ');
   };
-  const auto line = [&](std::string_view a, std::string_view b, std::string_view c,
-                        std::string_view d) {
-    out << "| " << a << pad(w_figure, a) << " | " << b << pad(w_value, b) << " | " << c
-        << pad(w_goal, c) << " | " << d << pad(4, d) << " |\n";
+  const auto line = [&](std::string_view a, std::string_view b, std::string_view f,
+                        std::string_view c, std::string_view d) {
+    out << "| " << a << pad(w_figure, a) << " | " << b << pad(w_value, b) << " | " << f
+        << pad(w_floor, f) << " | " << c << pad(w_goal, c) << " | " << d << pad(4, d) << " |\n";
   };
   out << header << "\n\n";
-  line("figure", "value", "goal", "");
+  line("figure", "value", "floor", "goal", "");
   out << "|" << std::string(w_figure + 2, '-') << "|" << std::string(w_value + 2, '-') << "|"
-      << std::string(w_goal + 2, '-') << "|------|\n";
+      << std::string(w_floor + 2, '-') << "|" << std::string(w_goal + 2, '-') << "|------|\n";
   for (const SuiteRow& r : rows_) {
     if (r.value.empty() && r.goal.empty()) {
-      line(r.figure + ":", "", "", "");
+      line(r.figure + ":", "", "", "", "");
       continue;
     }
-    line(r.figure, r.value, r.goal, verdict_text(r.verdict));
+    line(r.figure, r.value, r.floor, r.goal, verdict_text(r.verdict));
   }
   std::fputs(out.str().c_str(), stdout);
   std::fflush(stdout);

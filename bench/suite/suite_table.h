@@ -19,6 +19,9 @@ struct SuiteRow {
   std::string value;
   std::string goal;
   Verdict verdict = Verdict::kInfo;
+  // The same figure of the floor program (bench/desktop/floor_window) in the same run, where
+  // the goal is read against it.
+  std::string floor = {};
 };
 
 class SuiteTable {

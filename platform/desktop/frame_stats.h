@@ -24,7 +24,9 @@ class FrameStats {
  public:
   void add(int scene, const FrameTimes& t);
   // One line a scene, in build-index order: frames, median and 99th
-  // percentile of the whole frame, medians of its three parts, frames
+  // percentile of the whole frame, its longest frame after the process's
+  // first (which opens the window, and is left out: a scene change's stall
+  // shows here), medians of its three parts, frames
   // presented, and triangles and geometry calls of a presented frame
   // (median, most); then when the
   // scene's first frame was presented, in ms of the system's monotonic clock
@@ -36,8 +38,10 @@ class FrameStats {
     std::vector<double> frame, step, draw, present;
     std::vector<double> triangles, calls;  // of presented frames
     double first_at_ms = 0.0;
+    double longest = 0.0;  // ms, of the frames after the process's first
   };
   std::map<int, Samples> by_scene_;
+  bool first_seen_ = false;
 };
 
 }  // namespace lp

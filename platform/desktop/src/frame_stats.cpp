@@ -25,6 +25,8 @@ void FrameStats::add(int scene, const FrameTimes& t) {
                         std::chrono::steady_clock::now().time_since_epoch())
                         .count();
   }
+  if (first_seen_) s.longest = std::max(s.longest, t.total());
+  first_seen_ = true;
   s.frame.push_back(t.total());
   s.step.push_back(t.step);
   s.draw.push_back(t.draw);
@@ -38,10 +40,10 @@ void FrameStats::add(int scene, const FrameTimes& t) {
 void FrameStats::print(std::ostream& out) const {
   for (const auto& [scene, s] : by_scene_) {
     out << "scene " << scene << ": " << s.frame.size() << " frames, median "
-        << percentile(s.frame, 0.5) << " ms, p99 " << percentile(s.frame, 0.99)
-        << " ms (medians: step " << percentile(s.step, 0.5) << ", draw " << percentile(s.draw, 0.5)
-        << ", present " << percentile(s.present, 0.5) << " ms); " << s.calls.size()
-        << " presented, triangles " << percentile(s.triangles, 0.5) << " (most "
+        << percentile(s.frame, 0.5) << " ms, p99 " << percentile(s.frame, 0.99) << " ms, longest "
+        << s.longest << " ms (medians: step " << percentile(s.step, 0.5) << ", draw "
+        << percentile(s.draw, 0.5) << ", present " << percentile(s.present, 0.5) << " ms); "
+        << s.calls.size() << " presented, triangles " << percentile(s.triangles, 0.5) << " (most "
         << percentile(s.triangles, 1.0) << "), geometry calls " << percentile(s.calls, 0.5)
         << " (most " << percentile(s.calls, 1.0) << ")\n";
   }

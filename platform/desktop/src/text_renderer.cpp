@@ -32,6 +32,33 @@ int world_text_size(float pixel_size) {
   return std::clamp(static_cast<int>(std::lround(size)), kMinPixels, kWorldTextTop);
 }
 
+// The part of a rendered text with any ink in it (alpha above zero) and one
+// clear pixel round it, within the surface; empty where there is no ink.
+// The clear border keeps a smoothly scaled or turned draw the same: its
+// filter reads the same clear neighbours at the ink's edge as the whole
+// surface gives, and beyond the border the whole surface is clear too.
+SDL_Rect ink_bounds(const SDL_Surface& s) {
+  int x0 = s.w, y0 = s.h, x1 = -1, y1 = -1;
+  const Uint32 alpha = s.format->Amask;
+  for (int y = 0; y < s.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * s.pitch);
+    for (int x = 0; x < s.w; ++x) {
+      if ((row[x] & alpha) == 0) continue;
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x);
+      y0 = std::min(y0, y);
+      y1 = y;
+    }
+  }
+  if (x1 < 0) return {0, 0, 0, 0};
+  x0 = std::max(0, x0 - 1);
+  y0 = std::max(0, y0 - 1);
+  x1 = std::min(s.w - 1, x1 + 1);
+  y1 = std::min(s.h - 1, y1 + 1);
+  return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
 std::uint8_t to_byte(float v) {
   return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
@@ -72,18 +99,23 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, Log& log, UiFont ui_font)
 
 TextRenderer::~TextRenderer() {
   cache_.clear();
-  fonts_.clear();
+  font_.reset();
   if (ttf_ready_) TTF_Quit();
 }
 
 TTF_Font* TextRenderer::font(int size) {
-  auto it = fonts_.find(size);
-  if (it != fonts_.end()) return it->second.get();
-  FontHandle f(TTF_OpenFont(font_path_.c_str(), size));
-  if (!f) return nullptr;
-  TTF_Font* raw = f.get();
-  fonts_.emplace(size, std::move(f));
-  return raw;
+  if (!font_) {
+    font_.reset(TTF_OpenFont(font_path_.c_str(), size));
+    if (!font_) return nullptr;
+    font_size_ = size;
+  }
+  // Opening the font sets its size the same way, so text comes out as it would from a font
+  // opened at this size; the glyphs cached for the size before are let go.
+  if (size != font_size_) {
+    if (TTF_SetFontSize(font_.get(), size) != 0) return nullptr;
+    font_size_ = size;
+  }
+  return font_.get();
 }
 
 const TextRenderer::Entry* TextRenderer::rendered(const std::string& text, int size, int wrap,
@@ -102,19 +134,39 @@ const TextRenderer::Entry* TextRenderer::rendered(const std::string& text, int s
         TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(wrap)));
     if (!surface) return nullptr;  // e.g. text that is not UTF-8: nothing to draw
     Entry e;
-    e.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-    if (!e.texture) return nullptr;
-    SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
     e.w = surface->w;
     e.h = surface->h;
+    // Blended text is 32-bit ARGB; the ink is a view into the same pixels.
+    if (surface->format->BytesPerPixel == 4 && SDL_MUSTLOCK(surface.get()) == 0) {
+      e.ink = ink_bounds(*surface);
+    } else {
+      e.ink = {0, 0, e.w, e.h};
+    }
+    if (e.ink.w > 0) {
+      SurfaceHandle ink(SDL_CreateRGBSurfaceWithFormatFrom(
+          static_cast<Uint8*>(surface->pixels) + e.ink.y * surface->pitch +
+              e.ink.x * surface->format->BytesPerPixel,
+          e.ink.w, e.ink.h, surface->format->BitsPerPixel, surface->pitch,
+          surface->format->format));
+      if (!ink) return nullptr;
+      e.texture.reset(SDL_CreateTextureFromSurface(renderer_, ink.get()));
+      if (!e.texture) return nullptr;
+      SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+    }
     it = cache_.emplace(std::move(key), std::move(e)).first;
   }
   it->second.last_used = frame_;
   return &it->second;
 }
 
-void TextRenderer::blit(const Entry& e, const SDL_FRect& dst, const Color& color,
+void TextRenderer::blit(const Entry& e, const SDL_FRect& laid_out, const Color& color,
                         const Turn& turn) {
+  if (!e.texture) return;
+  const float sx = laid_out.w / static_cast<float>(e.w);
+  const float sy = laid_out.h / static_cast<float>(e.h);
+  const SDL_FRect dst{laid_out.x + static_cast<float>(e.ink.x) * sx,
+                      laid_out.y + static_cast<float>(e.ink.y) * sy,
+                      static_cast<float>(e.ink.w) * sx, static_cast<float>(e.ink.h) * sy};
   auto copy = [&](const SDL_FRect& d) {
     if (turn.angle == 0.0f) {
       SDL_RenderCopyF(renderer_, e.texture.get(), nullptr, &d);
@@ -126,7 +178,7 @@ void TextRenderer::blit(const Entry& e, const SDL_FRect& dst, const Color& color
   const float luma = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
   if (luma > 0.5f) {
     // Light text gets a soft drop shadow, so that it reads on any backdrop.
-    const float off = std::max(1.0f, std::round(dst.h * 0.05f));
+    const float off = std::max(1.0f, std::round(laid_out.h * 0.05f));
     SDL_SetTextureColorMod(e.texture.get(), 0, 0, 0);
     SDL_SetTextureAlphaMod(e.texture.get(), to_byte(color.a * 0.45f));
     const SDL_FRect shadow{dst.x, dst.y + off, dst.w, dst.h};
@@ -172,6 +224,12 @@ void TextRenderer::draw_centered(const std::string& text, float pixel_size, cons
   const float scale = pixel_size / static_cast<float>(size);
   const float w = static_cast<float>(e->w) * scale, h = static_cast<float>(e->h) * scale;
   blit(*e, {center.x - w * 0.5f, center.y - h * 0.5f, w, h}, color);
+}
+
+std::size_t TextRenderer::cached_pixels() const {
+  std::size_t n = 0;
+  for (const auto& [key, e] : cache_) n += static_cast<std::size_t>(e.ink.w) * e.ink.h;
+  return n;
 }
 
 void TextRenderer::end_frame() {

@@ -3,8 +3,11 @@
 // Each distinct (text, pixel size, wrap width, alignment) is rendered once
 // to a white texture and tinted when drawn (3D text at a ladder of sizes,
 // scaled); a texture not drawn for
-// kKeepFrames frames is dropped. Without a font (none found, or SDL_ttf
-// failing) it logs one line when made and draws nothing.
+// kKeepFrames frames is dropped. The texture holds only the text's ink and a
+// clear pixel round it: SDL_ttf lays wrapped text out as wide as its box
+// (900 px for a one-word "Loading" over the whole panel), and a typed line
+// makes one such texture per letter, which came to 8 MB in a traffic level. Without a font (none
+// found, or SDL_ttf failing) it logs one line when made and draws nothing.
 #pragma once
 
 #include <SDL.h>
@@ -12,7 +15,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <glm/vec2.hpp>
-#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -64,24 +66,30 @@ class TextRenderer {
   void end_frame();
 
   std::size_t cached_textures() const { return cache_.size(); }
+  // Pixels in the cached textures, all together.
+  std::size_t cached_pixels() const;
 
  private:
   FrameFingerprint* fingerprint_ = nullptr;
   struct Entry {
-    TextureHandle texture;
-    int w = 0, h = 0;
+    TextureHandle texture;  // the ink, `ink` of the laid-out text; none where it has no ink
+    int w = 0, h = 0;       // the text as laid out, pixels
+    SDL_Rect ink{0, 0, 0, 0};
     std::int64_t last_used = 0;
   };
   const Entry* rendered(const std::string& text, int size, int wrap, TextAlign align);
   TTF_Font* font(int size);
-  // Draws `e` tinted into `dst` (output pixels; 3D text scales it).
+  // Draws `e` tinted, its laid-out text filling `dst` (output pixels; 3D text scales it).
   void blit(const Entry& e, const SDL_FRect& dst, const Color& color, const Turn& turn = {});
 
   SDL_Renderer* renderer_;
   Log& log_;
   bool ttf_ready_ = false;
   std::filesystem::path font_path_;
-  std::map<int, FontHandle> fonts_;
+  // One font, set to each size as text is rendered at it: a font opened at each size held
+  // its own copy of the face and its shaping tables, about 250 KB each, for a dozen sizes.
+  FontHandle font_;
+  int font_size_ = 0;
   std::unordered_map<std::string, Entry> cache_;
   std::int64_t frame_ = 0;
 };

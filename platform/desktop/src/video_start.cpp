@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/desktop/src/gl_driver_preload.h"
+
 namespace lp {
 
 bool start_video(std::string& error) {
@@ -19,7 +21,12 @@ bool start_video(std::string& error) {
   const std::optional<std::string> players =
       compose ? std::optional<std::string>(compose) : std::nullopt;
   setenv("XCOMPOSEFILE", "/dev/null", 1);
-  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  bool started = false;
+  {
+    // Between the settings above and the one below: the environment is not changed meanwhile.
+    const GlDriverPreload driver;
+    started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  }
   if (players) {
     setenv("XCOMPOSEFILE", players->c_str(), 1);
   } else {

@@ -16,6 +16,9 @@ namespace lp {
 // table while video starts: reading the locale's (about 6,000 lines for
 // en_US.UTF-8) took about 10 ms of a 40 ms video start. The player's own
 // XCOMPOSEFILE is put back at once, for the browser a link opens.
+//
+// Meanwhile a software GL driver loads on a thread of its own
+// (gl_driver_preload.h), ready for the window's renderer.
 bool start_video(std::string& error);
 
 // The most threads the software rasteriser gets: on 15 cores a parking
