@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/assists.h"
 #include "core/carry_over.h"
 #include "core/class_ref.h"
 #include "core/coins.h"
@@ -53,15 +54,17 @@ void DrivingPlayerController::end_level(Outcome outcome) {
   if (!record_.begun() || record_.ended()) return;
   const int level = carry_over(world()).level();
   // The licence card's counts: every fault of the drive, and a pass without
-  // a serious or dangerous one.
+  // a serious or dangerous one and without an assist (a licence is for the
+  // lessons as the school sets them).
+  lp::Store& store = world().service<lp::Store>();
   std::vector<std::string> faults;
-  bool clean = outcome == Outcome::kCompleted;
+  bool clean = outcome == Outcome::kCompleted && !assist_in_force(store, LevelKind::kTraffic);
   for (const RuleCheck& c : record_.checks()) {
     if (c.followed) continue;
     faults.push_back(c.rule);
     clean = clean && c.severity == Severity::kMinor;
   }
-  record_lesson_faults(world().service<lp::Store>(), level, faults, clean);
+  record_lesson_faults(store, level, faults, clean);
   const int stars = outcome == Outcome::kCompleted ? stars_for_score(score()) : 0;
   record_.end(world(), level, outcome, score(), stars);
 }
