@@ -1,6 +1,8 @@
 #include "platform/media/text3d_fade.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/world.h"
@@ -47,6 +49,32 @@ void covered(const ObjectRef& ref, bool root, const ScreenRect& parent,
   for (const ObjectRef& c : o->children()) covered(c, false, here, out);
 }
 
+// The UI's boxes, shared by every Text3DFade of a world: the walk of the UI trees is most of a
+// fade's cost, and the fades of a level run one after another in the late step. A fade takes
+// the boxes the one before it found when nothing else ran between the two (step_serial() one
+// apart), and walks again otherwise: another late step (a caption, a banner's room) may
+// change the UI between two fades of a frame, and each fade sees the UI as it stands then.
+struct UiBoxes {
+  std::uint64_t serial = 0;  // World::step_serial() of the fade that last used them; 0: none
+  std::vector<PictureBox> boxes;
+};
+
+const std::vector<PictureBox>& ui_boxes(World& world) {
+  UiBoxes* cache = world.find_service<UiBoxes>();
+  if (!cache) {
+    world.add_service(std::make_shared<UiBoxes>());
+    cache = world.find_service<UiBoxes>();
+  }
+  const std::uint64_t now = world.step_serial();
+  if (cache->serial == 0 || cache->serial + 1 != now) {
+    cache->boxes.clear();
+    const ScreenRect screen{0, 0, kReferenceWidth, kReferenceHeight};
+    for (const ObjectRef& root : world.roots()) covered(root, true, screen, cache->boxes);
+  }
+  cache->serial = now;
+  return cache->boxes;
+}
+
 // How far apart two boxes lie, in picture heights (0 when they meet).
 float gap(const PictureBox& a, const PictureBox& b) {
   const float dx = std::max({0.0f, b.x0 - a.x1, a.x0 - b.x1}) * kReferenceAspect;
@@ -71,13 +99,10 @@ void Text3DFade::late_update() {
   const auto box = CameraView(*camera).text_box(text->text, text->size, owner().position());
   float share = 0.0f;
   if (box) {
-    std::vector<PictureBox> ui;
-    const ScreenRect screen{0, 0, kReferenceWidth, kReferenceHeight};
-    for (const ObjectRef& root : world().roots()) covered(root, true, screen, ui);
     // The picture's edges cut a text as the UI would.
     float nearest = std::min({(box->x0) * kReferenceAspect, (1.0f - box->x1) * kReferenceAspect,
                               box->y0, 1.0f - box->y1});
-    for (const PictureBox& b : ui) nearest = std::min(nearest, gap(*box, b));
+    for (const PictureBox& b : ui_boxes(world())) nearest = std::min(nearest, gap(*box, b));
     share = std::clamp((nearest - kTouch) / std::max(band, 1e-4f), 0.0f, 1.0f);
   }
   text->color.a = alpha_ * share;
