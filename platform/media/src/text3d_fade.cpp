@@ -51,29 +51,38 @@ void covered(const ObjectRef& ref, bool root, const ScreenRect& parent,
 
 // The UI's boxes, shared by every Text3DFade of a world: the walk of the UI trees is most of a
 // fade's cost, and the fades of a level run one after another in the late step. A fade takes
-// the boxes the one before it found when nothing else ran between the two (step_serial() one
-// apart), and walks again otherwise: another late step (a caption, a banner's room) may
-// change the UI between two fades of a frame, and each fade sees the UI as it stands then.
-struct UiBoxes {
-  std::uint64_t serial = 0;  // World::step_serial() of the fade that last used them; 0: none
-  std::vector<PictureBox> boxes;
-};
+// the boxes found in the steps before it while only fades ran (a fade changes no UI: World's
+// step_serial() one apart from the last fade's), and walks again otherwise: another late step
+// (a caption, a banner's room) may change the UI between two fades of a frame, and each fade
+// sees the UI as it stands in its own turn, as a walk of its own would.
+class UiBoxes {
+ public:
+  static UiBoxes& of(World& world) {
+    if (UiBoxes* found = world.find_service<UiBoxes>()) return *found;
+    auto made = std::make_shared<UiBoxes>();
+    world.add_service(made);
+    return *made;
+  }
+  // Every fade's late step calls this first, whether or not it needs the boxes.
+  void begin_step(std::uint64_t serial) {
+    if (serial != serial_ + 1) walked_ = false;
+    serial_ = serial;
+  }
+  const std::vector<PictureBox>& boxes(const World& world) {
+    if (!walked_) {
+      boxes_.clear();
+      const ScreenRect screen{0, 0, kReferenceWidth, kReferenceHeight};
+      for (const ObjectRef& root : world.roots()) covered(root, true, screen, boxes_);
+      walked_ = true;
+    }
+    return boxes_;
+  }
 
-const std::vector<PictureBox>& ui_boxes(World& world) {
-  UiBoxes* cache = world.find_service<UiBoxes>();
-  if (!cache) {
-    world.add_service(std::make_shared<UiBoxes>());
-    cache = world.find_service<UiBoxes>();
-  }
-  const std::uint64_t now = world.step_serial();
-  if (cache->serial == 0 || cache->serial + 1 != now) {
-    cache->boxes.clear();
-    const ScreenRect screen{0, 0, kReferenceWidth, kReferenceHeight};
-    for (const ObjectRef& root : world.roots()) covered(root, true, screen, cache->boxes);
-  }
-  cache->serial = now;
-  return cache->boxes;
-}
+ private:
+  std::uint64_t serial_ = 0;  // World::step_serial() in the last fade's step
+  bool walked_ = false;       // boxes_ hold the UI as it stood in that step
+  std::vector<PictureBox> boxes_;
+};
 
 // How far apart two boxes lie, in picture heights (0 when they meet).
 float gap(const PictureBox& a, const PictureBox& b) {
@@ -93,6 +102,8 @@ void Text3DFade::awake() {
 }
 
 void Text3DFade::late_update() {
+  UiBoxes& ui = UiBoxes::of(world());
+  ui.begin_step(world().step_serial());
   Text3D* text = owner().get_component<Text3D>();
   const Camera* camera = drawn_camera(world());
   if (!text || !camera) return;
@@ -102,7 +113,7 @@ void Text3DFade::late_update() {
     // The picture's edges cut a text as the UI would.
     float nearest = std::min({(box->x0) * kReferenceAspect, (1.0f - box->x1) * kReferenceAspect,
                               box->y0, 1.0f - box->y1});
-    for (const PictureBox& b : ui_boxes(world())) nearest = std::min(nearest, gap(*box, b));
+    for (const PictureBox& b : ui.boxes(world())) nearest = std::min(nearest, gap(*box, b));
     share = std::clamp((nearest - kTouch) / std::max(band, 1e-4f), 0.0f, 1.0f);
   }
   text->color.a = alpha_ * share;
