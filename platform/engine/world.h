@@ -169,6 +169,13 @@ class World {
     World& world_;
   };
 
+  // Moves on by one as each component step begins (fixed, frame or late; a skipped inactive
+  // component's does not count) and by one as each phase of steps ends. Two steps one apart
+  // ran one right after the other in one phase with nothing between them, so what the first
+  // worked out from the scene still holds in the second unless the first changed it: a cache
+  // kept for that one step to the next holds exactly.
+  std::uint64_t step_serial() const { return step_serial_; }
+
   // Counters for tests, leak checks and benchmarks.
   std::size_t object_count() const { return live_objects_; }
   std::size_t sequence_count() const;
@@ -235,6 +242,7 @@ class World {
   Ticks fixed_accumulator_ = 0;
   bool covered_ = false;
   bool in_frame_ = false;
+  std::uint64_t step_serial_ = 0;  // see step_serial()
   std::uint64_t scene_loads_ = 0;
   int outside_depth_ = 0;
   std::function<void(const OutsideCall&)> outside_observer_;

@@ -403,6 +403,7 @@ void World::run_step(const std::vector<Component*>& order, const char* what,
   for (std::size_t i = 0; i < order.size(); ++i) {
     Component* c = order[i];
     if (c->started_ && c->is_active_and_enabled()) {
+      ++step_serial_;
       try {
         (c->*step)();
       } catch (const std::exception& e) {
@@ -410,6 +411,7 @@ void World::run_step(const std::vector<Component*>& order, const char* what,
       }
     }
   }
+  ++step_serial_;  // what runs after the phase (systems, sequences) may change the scene
 }
 
 void World::set_time_scale(float scale) {

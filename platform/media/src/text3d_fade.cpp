@@ -1,6 +1,8 @@
 #include "platform/media/text3d_fade.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/world.h"
@@ -47,6 +49,41 @@ void covered(const ObjectRef& ref, bool root, const ScreenRect& parent,
   for (const ObjectRef& c : o->children()) covered(c, false, here, out);
 }
 
+// The UI's boxes, shared by every Text3DFade of a world: the walk of the UI trees is most of a
+// fade's cost, and the fades of a level run one after another in the late step. A fade takes
+// the boxes found in the steps before it while only fades ran (a fade changes no UI: World's
+// step_serial() one apart from the last fade's), and walks again otherwise: another late step
+// (a caption, a banner's room) may change the UI between two fades of a frame, and each fade
+// sees the UI as it stands in its own turn, as a walk of its own would.
+class UiBoxes {
+ public:
+  static UiBoxes& of(World& world) {
+    if (UiBoxes* found = world.find_service<UiBoxes>()) return *found;
+    auto made = std::make_shared<UiBoxes>();
+    world.add_service(made);
+    return *made;
+  }
+  // Every fade's late step calls this first, whether or not it needs the boxes.
+  void begin_step(std::uint64_t serial) {
+    if (serial != serial_ + 1) walked_ = false;
+    serial_ = serial;
+  }
+  const std::vector<PictureBox>& boxes(const World& world) {
+    if (!walked_) {
+      boxes_.clear();
+      const ScreenRect screen{0, 0, kReferenceWidth, kReferenceHeight};
+      for (const ObjectRef& root : world.roots()) covered(root, true, screen, boxes_);
+      walked_ = true;
+    }
+    return boxes_;
+  }
+
+ private:
+  std::uint64_t serial_ = 0;  // World::step_serial() in the last fade's step
+  bool walked_ = false;       // boxes_ hold the UI as it stood in that step
+  std::vector<PictureBox> boxes_;
+};
+
 // How far apart two boxes lie, in picture heights (0 when they meet).
 float gap(const PictureBox& a, const PictureBox& b) {
   const float dx = std::max({0.0f, b.x0 - a.x1, a.x0 - b.x1}) * kReferenceAspect;
@@ -65,19 +102,18 @@ void Text3DFade::awake() {
 }
 
 void Text3DFade::late_update() {
+  UiBoxes& ui = UiBoxes::of(world());
+  ui.begin_step(world().step_serial());
   Text3D* text = owner().get_component<Text3D>();
   const Camera* camera = drawn_camera(world());
   if (!text || !camera) return;
   const auto box = CameraView(*camera).text_box(text->text, text->size, owner().position());
   float share = 0.0f;
   if (box) {
-    std::vector<PictureBox> ui;
-    const ScreenRect screen{0, 0, kReferenceWidth, kReferenceHeight};
-    for (const ObjectRef& root : world().roots()) covered(root, true, screen, ui);
     // The picture's edges cut a text as the UI would.
     float nearest = std::min({(box->x0) * kReferenceAspect, (1.0f - box->x1) * kReferenceAspect,
                               box->y0, 1.0f - box->y1});
-    for (const PictureBox& b : ui) nearest = std::min(nearest, gap(*box, b));
+    for (const PictureBox& b : ui.boxes(world())) nearest = std::min(nearest, gap(*box, b));
     share = std::clamp((nearest - kTouch) / std::max(band, 1e-4f), 0.0f, 1.0f);
   }
   text->color.a = alpha_ * share;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "probe.h"
 
@@ -304,6 +308,43 @@ TEST(Lifecycle, KeptWorldPoseFollowsEveryChangeAbove) {
     }
   }
   EXPECT_EQ(leaf->lossy_scale(), glm::vec3(1.0f, 3.0f, 0.5f));
+}
+
+// Notes World::step_serial() in each of its steps.
+struct SerialNote : Component {
+  static constexpr std::string_view kClassName = "SerialNote";
+  static void describe(ClassBuilder<SerialNote>&) {}
+  std::vector<std::pair<std::string, std::uint64_t>>* notes = nullptr;
+  std::string label;
+  void update() override { notes->emplace_back(label + ".update", world().step_serial()); }
+  void late_update() override { notes->emplace_back(label + ".late", world().step_serial()); }
+};
+
+// Steps one apart ran back to back in one phase; a skipped component does not part them, the
+// end of a phase and of a frame do.
+TEST(Lifecycle, StepSerialIsOneApartOnlyForStepsThatRanBackToBack) {
+  Fixture f;
+  f.registry.add<SerialNote>();
+  std::vector<std::pair<std::string, std::uint64_t>> notes;
+  f.scenes.push_back([&](World& w) {
+    for (const char* label : {"A", "Off", "C"}) {
+      SerialNote& n = w.create_object(label)->add_component<SerialNote>();
+      n.notes = &notes;
+      n.label = label;
+      if (n.label == "Off") n.set_enabled(false);
+    }
+  });
+  ASSERT_TRUE(f.world->load_scene_now(0));
+  f.frames(2);
+  const std::vector<std::string> order{"A.update", "C.update", "A.late", "C.late",
+                                       "A.update", "C.update", "A.late", "C.late"};
+  ASSERT_EQ(notes.size(), order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(notes[i].first, order[i]);
+  for (std::size_t i = 1; i < notes.size(); ++i) {
+    const bool same_phase = i % 2 == 1;
+    EXPECT_EQ(notes[i].second - notes[i - 1].second == 1, same_phase) << notes[i].first;
+    EXPECT_GT(notes[i].second, notes[i - 1].second) << notes[i].first;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 #include "media_fixture.h"
 #include "platform/media/camera.h"
 #include "platform/ui/rect.h"
@@ -81,6 +84,67 @@ TEST(Text3DFade, ABarInsideRectsFadesItAsTheSameBarOnTheScreen) {
   FadeScene nested(true);
   for (const float height : {0.0f, 6.0f, 7.0f, 7.3f, 7.6f, 8.5f, 11.0f}) {
     EXPECT_EQ(nested.alpha_at(height), flat.alpha_at(height)) << height << " m up";
+  }
+}
+
+// Shows or hides the bar in its late step, as a caption or a banner's room changes the UI
+// between two fades of one frame.
+struct BarSwitch : Component {
+  static constexpr std::string_view kClassName = "BarSwitch";
+  static void describe(ClassBuilder<BarSwitch>&) {}
+  ObjectRef bar;
+  bool show = false;
+  void late_update() override { bar->set_active(show); }
+};
+
+// Three signs in one frame, the bar switched between the first and the other two: each fades
+// exactly as a lone sign at its height with the bar as it stands when that sign's fade runs,
+// in the frame the bar changes and in the next, when it changes back.
+TEST(Text3DFade, SignsInOneFrameEachFadeByTheUiAsItStandsWhenTheirTurnComes) {
+  struct Frame {
+    bool bar_before;  // as the frame starts (the first sign sees it)
+    bool bar_after;   // as the switch leaves it (the second and third see it)
+  };
+  const std::array<float, 3> heights{8.5f, 7.3f, 0.0f};  // under the bar, near it, the middle
+  const std::array<Frame, 4> frames{{{true, false}, {false, true}, {true, true}, {false, false}}};
+
+  MediaFixture f;
+  f.registry.add<Rect>();
+  f.registry.add<Image>();
+  f.registry.add<Text3D>();
+  f.registry.add<BarSwitch>();
+  ObjectRef bar;
+  std::array<Text3D*, 3> texts{};
+  BarSwitch* toggle = nullptr;
+  f.load([&](World& w) {
+    w.create_object("Eye")->add_component<Camera>();
+    bar = w.create_object("Bar");
+    Rect& r = bar->add_component<Rect>();
+    r.position = {0, 320.0f};
+    r.size = {1280, 80};
+    bar->add_component<Image>();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      if (i == 1) {
+        toggle = &w.create_object("Switch")->add_component<BarSwitch>();
+        toggle->bar = bar;
+      }
+      ObjectRef sign = w.create_object("Sign" + std::to_string(i));
+      sign->set_position({0, heights[i], 20});
+      texts[i] = &sign->add_component<Text3D>();
+      texts[i]->text = "SIGN";
+      texts[i]->color.a = 0.8f;
+      sign->add_component<Text3DFade>().band = 0.05f;
+    }
+  });
+  FadeScene lone;
+  for (std::size_t k = 0; k < frames.size(); ++k) {
+    bar->set_active(frames[k].bar_before);
+    toggle->show = frames[k].bar_after;
+    f.frames(1);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      lone.bar->set_active(i == 0 ? frames[k].bar_before : frames[k].bar_after);
+      EXPECT_EQ(texts[i]->color.a, lone.alpha_at(heights[i])) << "frame " << k << ", sign " << i;
+    }
   }
 }
 
