@@ -80,8 +80,23 @@ Mix_Chunk* AudioOutput::chunk(SoundSynth::Sound sound) {
   return c.chunk.get();
 }
 
+AudioOutput::Bend& AudioOutput::bend_of(int channel) {
+  const auto i = static_cast<std::size_t>(channel);
+  if (bends_.size() <= i) bends_.resize(i + 1);
+  if (!bends_[i]) bends_[i] = std::make_unique<Bend>();
+  return *bends_[i];
+}
+
+void AudioOutput::bend(int /*channel*/, void* stream, int bytes, void* bend) {
+  Bend& b = *static_cast<Bend*>(bend);
+  b.loop.read(
+      b.clip, b.rate.load(std::memory_order_relaxed),
+      {static_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)});
+}
+
 bool AudioOutput::play(int channel, const std::string& clip, bool loop) {
-  Mix_Chunk* chunk = this->chunk(SoundSynth::sound_for(clip));
+  const SoundSynth::Sound sound = SoundSynth::sound_for(clip);
+  Mix_Chunk* chunk = this->chunk(sound);
   if (!chunk) {
     log_.warning("audio: clip \"" + clip + "\" cannot be played");
     return false;
@@ -90,7 +105,23 @@ bool AudioOutput::play(int channel, const std::string& clip, bool loop) {
     log_.warning("audio: clip \"" + clip + "\" cannot be played (" + Mix_GetError() + ")");
     return false;
   }
+  if (loop) {
+    // Its effects gone, no other thread reads the bend while it is set up; until it is
+    // registered the channel plays the clip as made, for a buffer at most (23 ms).
+    Bend& b = bend_of(channel);
+    Mix_UnregisterAllEffects(channel);
+    b.clip = clips_[static_cast<std::size_t>(sound)].samples;
+    b.loop.restart();
+    if (Mix_RegisterEffect(channel, &AudioOutput::bend, nullptr, &b) == 0) {
+      log_.warning("audio: clip \"" + clip + "\" plays at one pitch (" + Mix_GetError() + ")");
+    }
+  }
   return true;
+}
+
+void AudioOutput::set_pitch(int channel, float pitch) {
+  bend_of(channel).rate.store(std::clamp(static_cast<double>(pitch), 0.25, 4.0),
+                              std::memory_order_relaxed);
 }
 
 void AudioOutput::halt(int channel) {

@@ -11,6 +11,7 @@ void AudioSource::describe(ClassBuilder<AudioSource>& c) {
   c.field("loop", &AudioSource::loop);
   c.field("playOnAwake", &AudioSource::playOnAwake);
   c.field("length", &AudioSource::length);
+  c.field("pitch", &AudioSource::pitch);
   c.op("Play", &AudioSource::Play);
   c.op("Stop", &AudioSource::Stop);
 }
@@ -37,6 +38,10 @@ bool AudioSource::playing() const {
 
 void AudioSource::set_volume(float v) {
   volume = v > 1.0f ? 1.0f : v >= 0.0f ? v : 0.0f;
+}
+
+void AudioSource::set_pitch(float p) {
+  pitch = p > kMaxPitch ? kMaxPitch : p >= kMinPitch ? p : p < kMinPitch ? kMinPitch : 1.0f;
 }
 
 void AudioSource::on_enable() {
