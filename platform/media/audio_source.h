@@ -38,7 +38,9 @@ class AudioSource : public Component {
   // Clamped to 0..1; NaN counts as 0.
   void set_volume(float v);
   // Clamped to kMinPitch..kMaxPitch; NaN counts as 1.
-  void set_pitch(float p);
+  void set_pitch(float p) { pitch = pitch_within(p); }
+  // The rate a clip is played at, whatever the field was given (a scene, the automation).
+  float playback_rate() const { return pitch_within(pitch); }
   static constexpr float kMinPitch = 0.25f;  // two octaves down
   static constexpr float kMaxPitch = 4.0f;   // two octaves up
   // Grows with every Play, so that the shell notices a restart of a clip.
@@ -48,6 +50,10 @@ class AudioSource : public Component {
   void on_disable() override;
 
  private:
+  static float pitch_within(float p) {
+    return p > kMaxPitch ? kMaxPitch : p >= kMinPitch ? p : p < kMinPitch ? kMinPitch : 1.0f;
+  }
+
   bool started_ = false;
   Ticks started_at_ = 0;  // real time
   std::uint64_t play_count_ = 0;

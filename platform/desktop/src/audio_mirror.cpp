@@ -15,8 +15,8 @@ std::vector<AudioMirror::Source> AudioMirror::gather(const World& world) {
   if (!cls) return out;  // a game without sound
   for (Component* c : world.components_of(*cls)) {
     const auto* a = static_cast<const AudioSource*>(c);
-    out.push_back({a->object().id(), a, a->clip, a->volume, a->pitch, a->loop, a->playing(),
-                   a->play_count()});
+    out.push_back({a->object().id(), a, a->clip, a->volume, a->playback_rate(), a->loop,
+                   a->playing(), a->play_count()});
   }
   return out;
 }

@@ -31,7 +31,8 @@ class AudioMirror {
     virtual bool play(int channel, const std::string& clip, bool loop) = 0;
     virtual void halt(int channel) = 0;
     virtual void set_volume(int channel, float volume) = 0;  // 0..1
-    // The playback rate of the looping clip on `channel` (1.0 as made); a one-shot ignores it.
+    // The playback rate of the looping clip on `channel` (1.0 as made, AudioSource::kMinPitch
+    // to kMaxPitch); asked for before a loop starts and when its source's pitch changes.
     virtual void set_pitch(int channel, float pitch) = 0;
   };
 
@@ -41,7 +42,7 @@ class AudioMirror {
     const void* id = nullptr;  // the source itself: an object may have several
     std::string clip;
     float volume = 1.0f;
-    float pitch = 1.0f;
+    float pitch = 1.0f;  // playback rate, within AudioSource's limits
     bool loop = false;
     bool playing = false;
     std::uint64_t play_count = 0;  // grows with every Play

@@ -101,27 +101,27 @@ bool AudioOutput::play(int channel, const std::string& clip, bool loop) {
     log_.warning("audio: clip \"" + clip + "\" cannot be played");
     return false;
   }
+  // No effect left from a loop before reads the channel while it is set up.
+  Mix_UnregisterAllEffects(channel);
+  if (loop) {
+    Bend& b = bend_of(channel);
+    b.clip = clips_[static_cast<std::size_t>(sound)].samples;
+    b.loop.restart();
+  }
   if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
     log_.warning("audio: clip \"" + clip + "\" cannot be played (" + Mix_GetError() + ")");
     return false;
   }
-  if (loop) {
-    // Its effects gone, no other thread reads the bend while it is set up; until it is
-    // registered the channel plays the clip as made, for a buffer at most (23 ms).
-    Bend& b = bend_of(channel);
-    Mix_UnregisterAllEffects(channel);
-    b.clip = clips_[static_cast<std::size_t>(sound)].samples;
-    b.loop.restart();
-    if (Mix_RegisterEffect(channel, &AudioOutput::bend, nullptr, &b) == 0) {
-      log_.warning("audio: clip \"" + clip + "\" plays at one pitch (" + Mix_GetError() + ")");
-    }
+  // Registered once playing, as a start ends the effects a channel had: until then the loop
+  // plays as made, for a buffer at most (23 ms).
+  if (loop && Mix_RegisterEffect(channel, &AudioOutput::bend, nullptr, &bend_of(channel)) == 0) {
+    log_.warning("audio: clip \"" + clip + "\" plays at one pitch (" + Mix_GetError() + ")");
   }
   return true;
 }
 
 void AudioOutput::set_pitch(int channel, float pitch) {
-  bend_of(channel).rate.store(std::clamp(static_cast<double>(pitch), 0.25, 4.0),
-                              std::memory_order_relaxed);
+  bend_of(channel).rate.store(pitch, std::memory_order_relaxed);
 }
 
 void AudioOutput::halt(int channel) {

@@ -40,10 +40,6 @@ void AudioSource::set_volume(float v) {
   volume = v > 1.0f ? 1.0f : v >= 0.0f ? v : 0.0f;
 }
 
-void AudioSource::set_pitch(float p) {
-  pitch = p > kMaxPitch ? kMaxPitch : p >= kMinPitch ? p : p < kMinPitch ? kMinPitch : 1.0f;
-}
-
 void AudioSource::on_enable() {
   if (playOnAwake) Play();
 }
