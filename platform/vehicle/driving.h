@@ -215,7 +215,7 @@ class Driving {
 Driving& install_driving(World& world);
 
 // Adds VehicleController, VehicleControls, DriveButton, SteeringWheel, DrivingCamera,
-// IndicatorLamps and CarLook.
+// IndicatorLamps, EngineNote and CarLook.
 void register_vehicle(Registry& registry);
 
 }  // namespace lp

@@ -45,7 +45,8 @@ trap cleanup EXIT
 
 start_xvfb "$out" || exit 1
 
-export SDL_AUDIODRIVER=dummy
+# A test that records the sound asks for SDL's disk driver instead.
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 # In a sanitized build the game keeps every AddressSanitizer check but the
 # leak report at exit: the system's software GL (Mesa) and D-Bus leave
 # allocations there, now and then from libraries already unloaded, which

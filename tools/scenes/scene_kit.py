@@ -521,6 +521,14 @@ CAPTIONS = {"indicator_tick": "[Indicator ticking]", "horn": "[Horn]", "hit": "[
             "checkpoint": "[Checkpoint chime]", "engine_start": "[Engine starts]"}
 
 
+def engine_note():
+    """The running engine's note: a loop the EngineNote bends with the car's speed and throttle
+    while the driving controls are shown."""
+    note = audio("EngineNote", "engine", loop=True, length=1.0)
+    note["components"].append(comp("EngineNote", note="Audio/EngineNote", volume=0.6))
+    return note
+
+
 def captioned(audio_obj):
     """An audio object whose clip is a sound cue, with its caption."""
     source = audio_obj["components"][0]

@@ -15,8 +15,8 @@ std::vector<AudioMirror::Source> AudioMirror::gather(const World& world) {
   if (!cls) return out;  // a game without sound
   for (Component* c : world.components_of(*cls)) {
     const auto* a = static_cast<const AudioSource*>(c);
-    out.push_back(
-        {a->object().id(), a, a->clip, a->volume, a->loop, a->playing(), a->play_count()});
+    out.push_back({a->object().id(), a, a->clip, a->volume, a->playback_rate(), a->loop,
+                   a->playing(), a->play_count()});
   }
   return out;
 }
@@ -36,8 +36,10 @@ void AudioMirror::start(const Source& s, Held& h) {
   h.clip = s.clip;
   h.loop = s.loop;
   h.volume = s.volume;
+  h.pitch = s.pitch;
   h.play_count = s.play_count;
   mixer_.set_volume(h.channel, s.volume);
+  if (s.loop) mixer_.set_pitch(h.channel, s.pitch);  // a one-shot plays as made
   // A clip that cannot be played keeps its channel silent until the source
   // plays again; the mixer has said why.
   if (!mixer_.play(h.channel, s.clip, s.loop)) mixer_.halt(h.channel);
@@ -74,9 +76,15 @@ void AudioMirror::sync(const std::vector<Source>& sources) {
     if (s.play_count != h.play_count || s.clip != h.clip || s.loop != h.loop) {
       mixer_.halt(h.channel);
       start(s, h);
-    } else if (s.volume != h.volume) {
+      continue;
+    }
+    if (s.volume != h.volume) {
       h.volume = s.volume;
       mixer_.set_volume(h.channel, s.volume);
+    }
+    if (s.loop && s.pitch != h.pitch) {
+      h.pitch = s.pitch;
+      mixer_.set_pitch(h.channel, s.pitch);
     }
   }
 }

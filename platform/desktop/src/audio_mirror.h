@@ -2,7 +2,7 @@
 // sources, once a frame. A playing source holds one channel while it plays;
 // a source that starts (or starts again: Play while playing) starts its clip
 // from the beginning, one that stops or goes away frees its channel, and a
-// volume change reaches the channel at once.
+// volume or pitch change reaches the channel at once.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +31,9 @@ class AudioMirror {
     virtual bool play(int channel, const std::string& clip, bool loop) = 0;
     virtual void halt(int channel) = 0;
     virtual void set_volume(int channel, float volume) = 0;  // 0..1
+    // The playback rate of the looping clip on `channel` (1.0 as made, AudioSource::kMinPitch
+    // to kMaxPitch); asked for before a loop starts and when its source's pitch changes.
+    virtual void set_pitch(int channel, float pitch) = 0;
   };
 
   // One audio source as the frame left it.
@@ -39,6 +42,7 @@ class AudioMirror {
     const void* id = nullptr;  // the source itself: an object may have several
     std::string clip;
     float volume = 1.0f;
+    float pitch = 1.0f;  // playback rate, within AudioSource's limits
     bool loop = false;
     bool playing = false;
     std::uint64_t play_count = 0;  // grows with every Play
@@ -58,6 +62,7 @@ class AudioMirror {
     std::string clip;
     bool loop = false;
     float volume = 1.0f;
+    float pitch = 1.0f;
     std::uint64_t play_count = 0;
   };
   int free_channel();

@@ -80,17 +80,48 @@ Mix_Chunk* AudioOutput::chunk(SoundSynth::Sound sound) {
   return c.chunk.get();
 }
 
+AudioOutput::Bend& AudioOutput::bend_of(int channel) {
+  const auto i = static_cast<std::size_t>(channel);
+  if (bends_.size() <= i) bends_.resize(i + 1);
+  if (!bends_[i]) bends_[i] = std::make_unique<Bend>();
+  return *bends_[i];
+}
+
+void AudioOutput::bend(int /*channel*/, void* stream, int bytes, void* bend) {
+  Bend& b = *static_cast<Bend*>(bend);
+  b.loop.read(
+      b.clip, b.rate.load(std::memory_order_relaxed),
+      {static_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)});
+}
+
 bool AudioOutput::play(int channel, const std::string& clip, bool loop) {
-  Mix_Chunk* chunk = this->chunk(SoundSynth::sound_for(clip));
+  const SoundSynth::Sound sound = SoundSynth::sound_for(clip);
+  Mix_Chunk* chunk = this->chunk(sound);
   if (!chunk) {
     log_.warning("audio: clip \"" + clip + "\" cannot be played");
     return false;
+  }
+  // No effect left from a loop before reads the channel while it is set up.
+  Mix_UnregisterAllEffects(channel);
+  if (loop) {
+    Bend& b = bend_of(channel);
+    b.clip = clips_[static_cast<std::size_t>(sound)].samples;
+    b.loop.restart();
   }
   if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
     log_.warning("audio: clip \"" + clip + "\" cannot be played (" + Mix_GetError() + ")");
     return false;
   }
+  // Registered once playing, as a start ends the effects a channel had: until then the loop
+  // plays as made, for a buffer at most (23 ms).
+  if (loop && Mix_RegisterEffect(channel, &AudioOutput::bend, nullptr, &bend_of(channel)) == 0) {
+    log_.warning("audio: clip \"" + clip + "\" plays at one pitch (" + Mix_GetError() + ")");
+  }
   return true;
+}
+
+void AudioOutput::set_pitch(int channel, float pitch) {
+  bend_of(channel).rate.store(pitch, std::memory_order_relaxed);
 }
 
 void AudioOutput::halt(int channel) {

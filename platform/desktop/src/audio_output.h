@@ -2,19 +2,23 @@
 // sound device and has a worker thread make every clip (SoundSynth, about
 // 0.3 s of work that the first frame need not wait for; a clip played
 // before it is made waits for it); each frame it mirrors the world's audio
-// sources onto the mixer's channels. Without a device the game plays
+// sources onto the mixer's channels. A looping clip plays through its channel's
+// PitchedLoop, so that its source's pitch bends it as it plays. Without a device the game plays
 // silent, with one log line saying why.
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/desktop/src/audio_mirror.h"
+#include "platform/desktop/src/pitched_loop.h"
 #include "platform/desktop/src/sound_synth.h"
 
 struct Mix_Chunk;
@@ -46,16 +50,27 @@ class AudioOutput final : private AudioMirror::Mixer {
     std::unique_ptr<Mix_Chunk, ChunkFree> chunk;
   };
   Mix_Chunk* chunk(SoundSynth::Sound sound);
+  // What a looping channel plays instead of its chunk's samples as they are; the mixer's
+  // thread reads it while the channel plays, and only `rate` changes meanwhile.
+  struct Bend {
+    std::span<const std::int16_t> clip;
+    std::atomic<double> rate{1.0};
+    PitchedLoop loop;
+  };
+  static void bend(int channel, void* stream, int bytes, void* bend);
 
   int channels() const override;
   void allocate_channels(int count) override;
   bool play(int channel, const std::string& clip, bool loop) override;
   void halt(int channel) override;
   void set_volume(int channel, float volume) override;
+  void set_pitch(int channel, float pitch) override;
+  Bend& bend_of(int channel);
 
   Log& log_;
   bool open_ = false;
   std::array<Clip, SoundSynth::kSoundCount> clips_;
+  std::vector<std::unique_ptr<Bend>> bends_;  // by channel; each stays where it is while used
   std::jthread maker_;  // makes the clips in order; stops between clips when asked
   AudioMirror mirror_{*this};
 };

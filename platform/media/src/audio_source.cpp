@@ -11,6 +11,7 @@ void AudioSource::describe(ClassBuilder<AudioSource>& c) {
   c.field("loop", &AudioSource::loop);
   c.field("playOnAwake", &AudioSource::playOnAwake);
   c.field("length", &AudioSource::length);
+  c.field("pitch", &AudioSource::pitch);
   c.op("Play", &AudioSource::Play);
   c.op("Stop", &AudioSource::Stop);
 }

@@ -11,6 +11,7 @@
 #include "platform/vehicle/car_look.h"
 #include "platform/vehicle/drive_button.h"
 #include "platform/vehicle/driving_camera.h"
+#include "platform/vehicle/engine_note.h"
 #include "platform/vehicle/indicator_lamps.h"
 #include "platform/vehicle/speed_readout.h"
 #include "platform/vehicle/src/self_ref.h"
@@ -64,6 +65,7 @@ void register_vehicle(Registry& registry) {
   registry.add<SteeringWheel>();
   registry.add<DrivingCamera>();
   registry.add<IndicatorLamps>();
+  registry.add<EngineNote>();
   registry.add<SpeedReadout>();
   registry.add<CarLook>();
   registry.add_tags(std::array{kRouteTag});

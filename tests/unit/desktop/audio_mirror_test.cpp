@@ -25,6 +25,10 @@ class RecordingMixer : public AudioMirror::Mixer {
     calls.push_back("volume " + std::to_string(channel) + " " +
                     std::to_string(static_cast<int>(volume * 100)));
   }
+  void set_pitch(int channel, float pitch) override {
+    calls.push_back("pitch " + std::to_string(channel) + " " +
+                    std::to_string(static_cast<int>(pitch * 100)));
+  }
   std::vector<std::string> take() { return std::exchange(calls, {}); }
 
   int count = 2;
@@ -34,8 +38,9 @@ class RecordingMixer : public AudioMirror::Mixer {
 const int kA = 0, kB = 0, kC = 0;  // their addresses tell the sources apart
 
 AudioMirror::Source source(const int& id, std::string clip, bool playing = true,
-                           std::uint64_t plays = 1, float volume = 1.0f, bool loop = false) {
-  return {ObjectId{1, 1}, &id, std::move(clip), volume, loop, playing, plays};
+                           std::uint64_t plays = 1, float volume = 1.0f, bool loop = false,
+                           float pitch = 1.0f) {
+  return {ObjectId{1, 1}, &id, std::move(clip), volume, pitch, loop, playing, plays};
 }
 
 using Calls = std::vector<std::string>;
@@ -44,10 +49,16 @@ TEST(AudioMirror, StartsStopsAndRestartsChannelsAsTheSourcesDo) {
   RecordingMixer m;
   AudioMirror mirror(m);
   mirror.sync({source(kA, "menu_music", true, 1, 1.0f, true), source(kB, "click", false)});
-  EXPECT_EQ(m.take(), (Calls{"volume 0 100", "play 0 menu_music loop"}));
+  EXPECT_EQ(m.take(), (Calls{"volume 0 100", "pitch 0 100", "play 0 menu_music loop"}));
 
   mirror.sync({source(kA, "menu_music", true, 1, 1.0f, true), source(kB, "click", false)});
   EXPECT_TRUE(m.take().empty()) << "nothing changed, nothing asked";
+
+  // A loop's pitch follows its source, as the engine's note follows the car.
+  mirror.sync({source(kA, "menu_music", true, 1, 1.0f, true, 1.5f)});
+  EXPECT_EQ(m.take(), (Calls{"pitch 0 150"}));
+  mirror.sync({source(kA, "menu_music", true, 1, 1.0f, true), source(kB, "click", false)});
+  EXPECT_EQ(m.take(), (Calls{"pitch 0 100"}));
 
   mirror.sync({source(kA, "menu_music", true, 1, 0.5f, true), source(kB, "click", true, 1)});
   EXPECT_EQ(m.take(), (Calls{"volume 0 50", "volume 1 100", "play 1 click"}));
@@ -106,7 +117,7 @@ TEST(AudioMirror, GathersTheWorldsAudioSources) {
   RecordingMixer m;
   AudioMirror mirror(m);
   mirror.sync(sources);
-  EXPECT_EQ(m.take(), (Calls{"volume 0 25", "play 0 menu_music loop"}));
+  EXPECT_EQ(m.take(), (Calls{"volume 0 25", "pitch 0 100", "play 0 menu_music loop"}));
   f.get<AudioSource>("Click").Play();
   mirror.sync(AudioMirror::gather(*f.world));
   EXPECT_EQ(m.take(), (Calls{"volume 1 100", "play 1 click"}));

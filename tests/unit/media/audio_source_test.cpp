@@ -84,5 +84,22 @@ TEST(AudioSource, VolumeStaysBetweenSilentAndFull) {
   }
 }
 
+TEST(AudioSource, PitchStaysWithinTwoOctavesOfTheClip) {
+  MediaFixture f;
+  ObjectRef o;
+  f.load([&](World& w) { o = w.create_object("engine"); });
+  AudioSource& a = o->add_component<AudioSource>();
+  const struct {
+    float in, out;
+  } cases[] = {{1.0f, 1.0f},  {2.2f, 2.2f},   {0.25f, 0.25f},        {4.0f, 4.0f},    {9.0f, 4.0f},
+               {0.0f, 0.25f}, {-1.0f, 0.25f}, {std::nanf(""), 1.0f}, {INFINITY, 4.0f}};
+  for (const auto& c : cases) {
+    a.set_pitch(c.in);
+    EXPECT_EQ(a.pitch, c.out) << c.in;
+    a.pitch = c.in;  // as a scene or the automation may write it
+    EXPECT_EQ(a.playback_rate(), c.out) << c.in;
+  }
+}
+
 }  // namespace
 }  // namespace lp::test
