@@ -9,11 +9,13 @@ namespace lplate {
 
 std::span<const PlayerSetting> player_settings() {
   static constexpr std::array kAll{kMusicVolume,   kSfxVolume,    kHoldFree,    kCaptions,
-                                   kReducedMotion, kColourVision, kAssistClock, kAssistHits};
+                                   kReducedMotion, kColourVision, kAssistClock, kAssistHits,
+                                   kHintsOff,      kReplayGhost};
   return kAll;
 }
 
 bool switch_on(const lp::Store& store, const PlayerSetting& setting) {
+  if (!store.has_key(setting.key)) return setting.default_value == "on";
   return store.get_int(setting.key) == 1;
 }
 

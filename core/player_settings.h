@@ -2,8 +2,9 @@
 // kept under, its type, its default, the values it takes and a line of help.
 // The settings' panels and the start-up read and write them through these
 // declarations (switch_on, set_switch), and `lplate --help` lists them
-// (settings_help). A switch is an int, 1 on and 0 or absent off; only the
-// player turns one on or off, so an assist switched off stays off.
+// (settings_help). A switch is an int, 1 on and 0 off, and absent it is its
+// default; only the player turns one on or off, so an assist switched off
+// stays off.
 #pragma once
 
 #include <span>
@@ -48,6 +49,13 @@ inline constexpr PlayerSetting kColourVision{
 inline constexpr PlayerSetting kAssistHits{
     "AssistHits", "switch", "off", "on, off",
     "assist: a parking level fails on the fifth hit, not the third (Settings > Accessibility)"};
+
+inline constexpr PlayerSetting kHintsOff{
+    kHintsOffKey, "switch", "off", "on, off",
+    "no instructor hints before the traffic school's rules (Settings)"};
+inline constexpr PlayerSetting kReplayGhost{
+    kReplayGhostKey, "switch", "on", "on, off",
+    "the ghost of a parking level's best run beside the car (Settings)"};
 
 // Every setting above, in the order --help lists them.
 std::span<const PlayerSetting> player_settings();

@@ -1,6 +1,6 @@
 #include "frontend/ghost_switch.h"
 
-#include "core/store_keys.h"
+#include "core/player_settings.h"
 #include "platform/engine/fault.h"
 #include "platform/engine/world.h"
 #include "platform/store/store.h"
@@ -19,14 +19,14 @@ void GhostSwitch::on_enable() {
 
 void GhostSwitch::toggle() {
   lp::Store& store = world().service<lp::Store>();
-  store.set_int(kReplayGhostKey, store.get_int(kReplayGhostKey, 1) == 0 ? 1 : 0);
+  set_switch(store, kReplayGhost, !switch_on(store, kReplayGhost));
   show();
 }
 
 void GhostSwitch::show() const {
   lp::Text* text = Label->get_component<lp::Text>();
   if (!text) lp::raise_fault(Label->path() + " has no Text");
-  const bool on = world().service<lp::Store>().get_int(kReplayGhostKey, 1) != 0;
+  const bool on = switch_on(world().service<lp::Store>(), kReplayGhost);
   text->text = on ? "Ghost: on" : "Ghost: off";
 }
 

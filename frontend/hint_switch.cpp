@@ -1,6 +1,6 @@
 #include "frontend/hint_switch.h"
 
-#include "core/store_keys.h"
+#include "core/player_settings.h"
 #include "platform/engine/world.h"
 #include "platform/store/store.h"
 
@@ -17,12 +17,12 @@ void HintSwitch::start() {
 
 void HintSwitch::Toggle() {
   lp::Store& store = world().service<lp::Store>();
-  store.set_int(kHintsOffKey, store.get_int(kHintsOffKey) == 1 ? 0 : 1);
+  set_switch(store, kHintsOff, !switch_on(store, kHintsOff));
   show();
 }
 
 void HintSwitch::show() {
-  const bool off = world().service<lp::Store>().get_int(kHintsOffKey) == 1;
+  const bool off = switch_on(world().service<lp::Store>(), kHintsOff);
   Label->text = off ? "Instructor hints: off" : "Instructor hints: on";
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
-#include "core/store_keys.h"
+#include "core/player_settings.h"
 #include "platform/engine/world.h"
 #include "platform/media/mesh.h"
 #include "platform/store/store.h"
@@ -46,7 +46,7 @@ void GhostCar::show(lp::World& world, const lp::Object& car, std::vector<lp::Rep
   g.update();
   // Switched off, it is there but not shown.
   const auto* store = world.find_service<lp::Store>();
-  if (store && store->get_int(kReplayGhostKey, 1) == 0) ghost->set_active(false);
+  if (store && !switch_on(*store, kReplayGhost)) ghost->set_active(false);
 }
 
 void GhostCar::update() {

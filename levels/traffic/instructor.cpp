@@ -4,7 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "core/licence_record.h"
-#include "core/store_keys.h"
+#include "core/player_settings.h"
 #include "levels/traffic/driving_player_controller.h"
 #include "levels/traffic/game_play_controller.h"
 #include "levels/traffic/level_load.h"
@@ -35,7 +35,7 @@ void Instructor::describe(lp::ClassBuilder<Instructor>& c) {
 }
 
 void Instructor::start() {
-  off_ = world().service<lp::Store>().get_int(kHintsOffKey) == 1;
+  off_ = switch_on(world().service<lp::Store>(), kHintsOff);
   Hint.object()->set_active(false);
 }
 
