@@ -8,7 +8,7 @@
 # --test installs them).
 set -euo pipefail
 build=$1 out=$2
-id=example.lplate.LPlate
+id=$(sed -n "s/^LPLATE_APP_ID:STRING=//p" "$build/CMakeCache.txt")
 
 for tool in cpack dpkg-deb dpkg-shlibdeps appstreamcli desktop-file-validate; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 0; }
