@@ -285,6 +285,11 @@ void WindowedSession::draw_layers(const Camera* camera, FrameFingerprint* dry) {
   ads_overlay_.draw(w, box_);
 }
 
+SDL_Rect WindowedSession::picture_pixels() const {
+  return {static_cast<int>(std::lround(box_.x)), static_cast<int>(std::lround(box_.y)),
+          static_cast<int>(std::lround(box_.w)), static_cast<int>(std::lround(box_.h))};
+}
+
 // Drawn at kScale times the output's size with the render scale doing the sums, so that the
 // painter's picture stays in output pixels; scaled back down with linear filtering, which at
 // exactly half the size makes each pixel the mean of its 2x2 samples.
@@ -309,9 +314,7 @@ bool WindowedSession::draw_smoothed(const Camera& camera) {
     }
     SDL_SetTextureScaleMode(smooth_target_.get(), SDL_ScaleModeLinear);
   }
-  const SDL_Rect picture{
-      static_cast<int>(std::lround(box_.x)), static_cast<int>(std::lround(box_.y)),
-      static_cast<int>(std::lround(box_.w)), static_cast<int>(std::lround(box_.h))};
+  const SDL_Rect picture = picture_pixels();
   const Color& bg = camera.background;
   SDL_SetRenderTarget(r, smooth_target_.get());
   SDL_RenderSetScale(r, static_cast<float>(kScale), static_cast<float>(kScale));
@@ -334,9 +337,7 @@ void WindowedSession::draw() {
   int ow = 0, oh = 0;
   window_->output_size(ow, oh);
 
-  const SDL_Rect picture{
-      static_cast<int>(std::lround(box_.x)), static_cast<int>(std::lround(box_.y)),
-      static_cast<int>(std::lround(box_.w)), static_cast<int>(std::lround(box_.h))};
+  const SDL_Rect picture = picture_pixels();
   const Camera* camera = drawn_camera(inner_->world());
   const Color bg = camera ? camera->background : kNoCameraBackground;
   SDL_RenderSetClipRect(r, nullptr);

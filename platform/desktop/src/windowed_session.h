@@ -66,6 +66,8 @@ class WindowedSession final : public GameSession {
   // The 3D view as painted, the bursts and the UI and ads layers; with `dry`
   // set, only added to it (see frame_fingerprint.h).
   void draw_layers(const Camera* camera, FrameFingerprint* dry);
+  // The letterboxed picture in whole output pixels.
+  SDL_Rect picture_pixels() const;
   // Draws the painted 3D view smoothed, where the look asks for it from `camera` and the
   // renderer can: false, having drawn nothing, otherwise.
   bool draw_smoothed(const Camera& camera);

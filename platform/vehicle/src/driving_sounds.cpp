@@ -95,8 +95,8 @@ void DrivingSounds::fixed_update() {
   const float target =
       driven ? scrub_for(speed, side_speed(plane, body), speed * rigidbody->angular_velocity())
              : 0.0f;
-  const float dt = static_cast<float>(kFixedStep) / static_cast<float>(kTicksPerSecond);
-  scrub_level_ += (target - scrub_level_) * (1.0f - std::exp(-dt / kScrubFollow));
+  constexpr float kStep = static_cast<float>(kFixedStep) / static_cast<float>(kTicksPerSecond);
+  scrub_level_ += (target - scrub_level_) * (1.0f - std::exp(-kStep / kScrubFollow));
   if (AudioSource* s = scrub.get(); s != nullptr) {
     if (scrub_level_ < kScrubSilent) {
       if (s->playing()) s->Stop();
