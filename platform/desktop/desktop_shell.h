@@ -42,7 +42,7 @@ struct WindowOptions {
   bool vsync = true;
   // When set, every frame's times are added here (by scene).
   std::shared_ptr<FrameStats> frame_stats;
-  // The 3D view's extras and the window's multisampling (world_look.h).
+  // The 3D view's extras and which views are smoothed (world_look.h).
   WorldLook look;
 };
 

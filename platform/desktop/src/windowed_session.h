@@ -25,8 +25,8 @@ namespace lp {
 class WindowedSession final : public GameSession {
  public:
   // `font` is the UI font as find_ui_font() found it; `stats`, when given,
-  // gets every frame's times; `look` is what of the 3D view's extras it draws (the window
-  // was opened with its multisampling).
+  // gets every frame's times; `look` is what of the 3D view's extras it draws and which
+  // views it smooths.
   WindowedSession(std::unique_ptr<GameSession> inner, std::unique_ptr<Window> window, Log& log,
                   UiFont font = find_ui_font(), std::shared_ptr<FrameStats> stats = nullptr,
                   const WorldLook& look = {});
