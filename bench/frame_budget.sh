@@ -64,11 +64,13 @@ run() {
   rm -rf "$data"
   # "scene N: F frames, median M ms, p99 P ms, ..." from --frame-times; scene 2 is the
   # parking level, 3 the traffic lesson.
-  sed -n 's/^scene \([23]\): [0-9]* frames, median \([0-9.e+-]*\) ms, p99 \([0-9.e+-]*\) ms.*/\1 \2 \3/p' \
-    "$out" | while read -r scene p50 p99; do
-    echo "$name $cores $scene $p50 $p99" >>"$work/figures"
-  done
-  printf 'frame budget: %-3s on cores %-4s load %s -> %s\n' "$name" "$cores" "$before" "$after" >&2
+  local figures
+  figures=$(sed -n 's/^scene \([23]\): [0-9]* frames, median \([0-9.e+-]*\) ms, p99 \([0-9.e+-]*\) ms.*/\1 \2 \3/p' "$out")
+  [ -n "$figures" ] || { echo "frame budget: $name printed no level's frame times" >&2; exit 1; }
+  sed "s/^/$name $cores /" <<<"$figures" >>"$work/figures"
+  printf 'frame budget: %-3s on cores %-5s load %5s -> %5s; p50/p99 ms: parking %s, traffic %s\n' \
+    "$name" "$cores" "$before" "$after" "$(awk '$1 == 2 { printf "%.1f/%.1f", $2, $3 }' <<<"$figures")" \
+    "$(awk '$1 == 3 { printf "%.1f/%.1f", $2, $3 }' <<<"$figures")" >&2
   echo "$before $after" >>"$work/loads"
 }
 
@@ -95,9 +97,9 @@ for cores in "$cores4" "$cores2"; do
   goal=16.7
   [ "$(count "$cores")" -ge 4 ] && goal=8.0
   for scene in 2 3; do
-    figures() { awk -v n="$1" -v c="$cores" -v s="$scene" -v f="$2" '$1 == n && $2 == c && $3 == s { print $f }' "$work/figures" | median; }
+    median_of() { awk -v n="$1" -v c="$cores" -v s="$scene" -v f="$2" '$1 == n && $2 == c && $3 == s { print $f }' "$work/figures" | median; }
     label=$([ "$scene" = 2 ] && echo "parking level 1" || echo "traffic lesson 1")
-    printf '%-16s %-6s %8s %8s %8s %8s %9s\n' "$label" "$cores" "$(figures old 4)" \
-      "$(figures new 4)" "$(figures old 5)" "$(figures new 5)" "$goal"
+    printf '%-16s %-6s %8s %8s %8s %8s %9s\n' "$label" "$cores" "$(median_of old 4)" \
+      "$(median_of new 4)" "$(median_of old 5)" "$(median_of new 5)" "$goal"
   done
 done
