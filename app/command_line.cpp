@@ -53,6 +53,10 @@ std::optional<CommandLine> parse_command_line(int argc, char** argv, int& exit_c
                "In a window, draw without waiting for the display and print frame times by scene "
                "when the game or the script ends");
   app.add_flag("--fullscreen", cl.fullscreen, "Open the window full screen (F11 toggles it)");
+  app.add_option("--antialias", cl.antialias,
+                 "Smooth the edges of no 3D view (0), the garages' (1) or every one (2), whatever "
+                 "the AntiAliasing setting says")
+      ->check(CLI::Range(0, 2));
   app.get_option("--replay")->excludes("--script");
   app.add_flag("--bindings", cl.bindings,
                "Print the key bindings, one line per action: ACTION KEY [BUTTON]");

@@ -18,6 +18,7 @@ struct CommandLine {
   int bench_frames = 0;      // --bench-frames N: time N frames in a window, print the figures
   bool frame_times = false;  // --frame-times: print the window's frame times by scene at the end
   bool fullscreen = false;   // --fullscreen: open the window full screen (F11 toggles it)
+  int antialias = -1;        // --antialias N: the views smoothed (lp::Smoothing); -1 the setting's
   bool bindings = false;     // --bindings: print the key bindings, one line per action
   std::vector<std::string> bind;  // --bind ACTION=KEY, each in order
 };

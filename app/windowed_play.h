@@ -4,11 +4,20 @@
 #include "app/command_line.h"
 #include "platform/desktop/desktop_shell.h"
 
+namespace lp {
+class Log;
+class Store;
+}  // namespace lp
+
 namespace lplate {
 
 // The window the command line asks for: with --frame-times, one that
-// draws without waiting for the display and keeps every frame's times.
-lp::WindowOptions window_options(const CommandLine& cl);
+// draws without waiting for the display and keeps every frame's times. Its
+// look is the player's settings in `store` when given (else their defaults;
+// `log` hears of a setting it cannot use), with --antialias over the
+// AntiAliasing setting.
+lp::WindowOptions window_options(const CommandLine& cl, const lp::Store* store = nullptr,
+                                 lp::Log* log = nullptr);
 
 // Plays until the player closes the window or the game quits; with
 // cl.bench_frames, times that many frames instead and prints the figures;

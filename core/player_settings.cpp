@@ -8,9 +8,10 @@
 namespace lplate {
 
 std::span<const PlayerSetting> player_settings() {
-  static constexpr std::array kAll{kMusicVolume,   kSfxVolume,    kHoldFree,    kCaptions,
-                                   kReducedMotion, kColourVision, kAssistClock, kAssistHits,
-                                   kHintsOff,      kReplayGhost};
+  static constexpr std::array kAll{kMusicVolume,   kSfxVolume,    kHoldFree,     kCaptions,
+                                   kReducedMotion, kColourVision, kAssistClock,  kAssistHits,
+                                   kHintsOff,      kReplayGhost,  kAntiAliasing, kLookSky,
+                                   kLookShadows,   kLookHalos};
   return kAll;
 }
 

@@ -57,6 +57,21 @@ inline constexpr PlayerSetting kReplayGhost{
     kReplayGhostKey, "switch", "on", "on, off",
     "the ghost of a parking level's best run beside the car (Settings)"};
 
+// The 3D view's look, read as the window opens: what costs a software GL driver frame time
+// is a setting, and the default is what holds the frame budget there.
+// int: 0 off, 1 the showcase views (the garages), 2 every view (lp::Smoothing's order).
+inline constexpr PlayerSetting kAntiAliasing{
+    "AntiAliasing", "int", "1 (the garages)", "0 off, 1 the garages' turntables, 2 every 3D view",
+    "smoothed edges, each view drawn at twice its size; costs frame time where GL draws in "
+    "software (read at start; --antialias N for one run)"};
+inline constexpr PlayerSetting kLookSky{"LookSky", "switch", "on", "on, off",
+                                        "the sky and its clouds over the levels (read at start)"};
+inline constexpr PlayerSetting kLookShadows{
+    "LookShadows", "switch", "on", "on, off",
+    "the soft shadows under cars, people and things (read at start)"};
+inline constexpr PlayerSetting kLookHalos{"LookHalos", "switch", "on", "on, off",
+                                          "the glow round lit lamps (read at start)"};
+
 // Every setting above, in the order --help lists them.
 std::span<const PlayerSetting> player_settings();
 

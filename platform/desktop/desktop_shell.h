@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "platform/desktop/frame_stats.h"
+#include "platform/desktop/world_look.h"
 #include "platform/engine/game_session.h"
 
 namespace lp {
@@ -41,6 +42,8 @@ struct WindowOptions {
   bool vsync = true;
   // When set, every frame's times are added here (by scene).
   std::shared_ptr<FrameStats> frame_stats;
+  // The 3D view's extras and which views are smoothed (world_look.h).
+  WorldLook look;
 };
 
 // Whether a window can open here where a player sees it: SDL's video starts

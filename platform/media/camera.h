@@ -29,6 +29,9 @@ class Camera : public Component {
   // horizon, deeper overhead, with clouds); indoors (a garage) the background
   // alone.
   bool sky = false;
+  // A slow view with frame time to spare (a garage's turntable): its edges are smoothed under
+  // the player's usual anti-aliasing, which leaves the driving views as they are.
+  bool showcase = false;
 };
 
 // The camera the 3D view is drawn from, or nullptr when none is on.

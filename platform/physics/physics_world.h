@@ -83,6 +83,9 @@ struct TriggerEvent {
 struct CollisionEvent {
   BodyId a;
   BodyId b;
+  // How fast they met, m/s: the speed at which the touching points closed along the contact's
+  // normal (a car driven square into a wall at 5 m/s: 5; one scraping along it: about 0).
+  float closing_speed = 0.0f;
   friend bool operator==(const CollisionEvent&, const CollisionEvent&) = default;
 };
 

@@ -215,7 +215,7 @@ class Driving {
 Driving& install_driving(World& world);
 
 // Adds VehicleController, VehicleControls, DriveButton, SteeringWheel, DrivingCamera,
-// IndicatorLamps, EngineNote and CarLook.
+// IndicatorLamps, EngineNote, DrivingSounds and CarLook.
 void register_vehicle(Registry& registry);
 
 }  // namespace lp

@@ -395,7 +395,8 @@ def showroom():
         for i, x in enumerate(CAR_X)])
     poses = obj("Poses", children=[obj(f"Pose{i}", position=[x, y, z], rotation=rot)
                                    for i, x in enumerate(CAR_X)])
-    cam = obj("GarageCamera", [comp("Camera", fov=50.0, depth=1, background="#343a40ff")],
+    cam = obj("GarageCamera", [comp("Camera", fov=50.0, depth=1, background="#343a40ff",
+                                    showcase=True)],
               position=[CAR_X[0], y, z], rotation=rot)
     cars = [car(i, name, color) for i, (name, color) in enumerate(CARS)]
     fields = {
@@ -497,7 +498,8 @@ def driver_stage():
         mesh("Podium", "cylinder", (2.4, 0.3, 2.4), "#ced4daff", (DRIVER_X, 0.15, 6)),
         mesh("Floor", "box", (30, 0.1, 20), "#495057ff", (DRIVER_X, 0.0, 4)),
         mesh("Backdrop", "box", (30, 12, 0.3), "#5e548eff", (DRIVER_X, 6, 9)),
-        obj("DriverCamera", [comp("Camera", fov=45.0, depth=2, background="#343a40ff")],
+        obj("DriverCamera", [comp("Camera", fov=45.0, depth=2, background="#343a40ff",
+                                  showcase=True)],
             position=[DRIVER_X, 2.0, -2.6], rotation=[9, 0, 0]),
     ])
 

@@ -26,7 +26,7 @@ from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, car_motio
                        end_panel, facades, full_rect, indicator_glow, indicator_lamps, length,
                        level_panel, mesh, mul, obj, plain_car, rect, right_of, speed_readout, sub,
                        text, tree, unit, write_scene)
-from scene_kit import DRIVE_INPUT, caption_line, captioned, engine_note, key_hint
+from scene_kit import DRIVE_INPUT, car_sounds, caption_line, captioned, engine_note, key_hint
 
 GM = "GameManager"
 
@@ -899,6 +899,7 @@ def scene_objects():
                       active=False)),
         captioned(audio("Horn", "horn", length=0.6)),
         engine_note(),
+        car_sounds(),
     ])
     canvas = obj("Canvas", [full_rect()], [
         start_ui(), all_ui(), caption_line(), seat_belt(), *panels(),

@@ -37,7 +37,7 @@ from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, car_motio
                        indicator_lamps, lamp_heights, length, level_panel, mesh, mul, obj, person,
                        readable_on, rect, right_of, speed_readout, sub, text, tree, unit,
                        write_scene)
-from scene_kit import DRIVE_INPUT, caption_line, captioned, engine_note, key_hint
+from scene_kit import DRIVE_INPUT, car_sounds, caption_line, captioned, engine_note, key_hint
 
 GC = "GameController"
 
@@ -1102,7 +1102,7 @@ def sounds():
     finish_music["active"] = False
     engine = captioned(audio("EngineSound", "engine_start", play_on_awake=True, length=3.0))
     engine["active"] = False
-    return obj("Audio", children=[gp_music, finish_music, engine, engine_note(),
+    return obj("Audio", children=[gp_music, finish_music, engine, engine_note(), car_sounds(),
                                   captioned(audio("CheckSound", "checkpoint", length=0.6)),
                                   captioned(audio("IndicatorTick", "indicator_tick", length=0.04,
                                                   volume=0.7))])

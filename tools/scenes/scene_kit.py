@@ -518,7 +518,8 @@ def audio(name, clip, loop=False, play_on_awake=False, length=1.0, volume=1.0):
 # The captions of the sound cues (platform/media/presentation.h), shown while
 # the player has them on.
 CAPTIONS = {"indicator_tick": "[Indicator ticking]", "horn": "[Horn]", "hit": "[Bump]",
-            "checkpoint": "[Checkpoint chime]", "engine_start": "[Engine starts]"}
+            "checkpoint": "[Checkpoint chime]", "engine_start": "[Engine starts]",
+            "thud": "[Thud]", "tyre_scrub": "[Tyres scrubbing]", "brake_squeal": "[Brakes squeal]"}
 
 
 def engine_note():
@@ -527,6 +528,18 @@ def engine_note():
     note = audio("EngineNote", "engine", loop=True, length=1.0)
     note["components"].append(comp("EngineNote", note="Audio/EngineNote", volume=0.6))
     return note
+
+
+def car_sounds():
+    """The car's sounds besides its engine, which DrivingSounds plays from the car's state: a
+    thud as loud as the hit, the tyres' scrub in hard corners and slides, the brakes' squeal at
+    a hard stop."""
+    return obj("CarSounds", [comp("DrivingSounds", thud="Audio/CarSounds/Thud",
+                                  scrub="Audio/CarSounds/Scrub", squeal="Audio/CarSounds/Squeal",
+                                  volume=0.8)],
+               [captioned(audio("Thud", "thud", length=0.35)),
+                captioned(audio("Scrub", "tyre_scrub", loop=True, length=1.0)),
+                captioned(audio("Squeal", "brake_squeal", length=0.8))])
 
 
 def captioned(audio_obj):

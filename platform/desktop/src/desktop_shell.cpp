@@ -45,7 +45,7 @@ std::unique_ptr<WindowedSession> open_windowed(const SessionFactory& inner,
     return nullptr;
   }
   return std::make_unique<WindowedSession>(std::move(m.game), std::move(window), log,
-                                           std::move(m.font), options.frame_stats);
+                                           std::move(m.font), options.frame_stats, options.look);
 }
 
 double ms_between(Uint64 a, Uint64 b) {

@@ -30,6 +30,7 @@
 #include "platform/desktop/src/scene_light.h"
 #include "platform/desktop/src/sky_dome.h"
 #include "platform/desktop/src/view_projection.h"
+#include "platform/desktop/world_look.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/ui_codecs.h"
 
@@ -79,16 +80,6 @@ inline constexpr float kWholeFacesBelow = 64.0f;
 inline constexpr float kNearTextMax = 0.09f;
 inline constexpr float kNearTextGone = 0.16f;
 float near_text_height(float natural, float picture_height, float& alpha);
-
-// What of the look the painter adds beyond the lit shapes: each is drawn
-// blended over what lies below it, which costs the software rasteriser fill
-// time, so a slow machine may go without (the shapes, their light and the haze
-// stay). All on by default.
-struct WorldLook {
-  bool sky = true;      // the sky dome and its clouds, where the camera has a sky
-  bool shadows = true;  // the blob shadows
-  bool halos = true;    // the glow round lit lamps
-};
 
 class ScenePainter {
  public:

@@ -203,6 +203,69 @@ std::vector<std::int16_t> hit() {
   return to_pcm(b, 1.0);
 }
 
+// The car's body against something: a dull low knock with a short crunch of noise, heavier
+// and lower than the hit cue. Its loudness is the source's (DrivingSounds scales it).
+std::vector<std::int16_t> thud() {
+  NoiseSource noise;
+  Buffer b(samples_for(0.35));
+  add(b, 0.0, 0.35,
+      {.f0 = 85,
+       .f1 = 38,
+       .harmonics = {1.0, 0.6, 0.3, 0.1},
+       .attack = 0.002,
+       .release = 0.08,
+       .decay = 12.0},
+      noise);
+  add(b, 0.0, 0.12,
+      {.f0 = 180,
+       .f1 = 120,
+       .amp = 0.7,
+       .attack = 0.001,
+       .release = 0.04,
+       .decay = 35.0,
+       .noise = 0.95},
+      noise);
+  return to_pcm(b, 1.0);
+}
+
+// Tyres sliding on tarmac: a hiss of noise in a band round 1 kHz with a slow roughness. One
+// second, its last tenth faded into its first so that the loop has no seam.
+std::vector<std::int16_t> scrub() {
+  NoiseSource noise;
+  const std::size_t n = samples_for(1.0), fade = samples_for(0.1);
+  Buffer raw(n + fade);
+  double low = 0.0, lower = 0.0;
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    low += 0.35 * (noise.next() - low);  // below about 3 kHz
+    lower += 0.06 * (low - lower);       // the rumble below about 400 Hz, taken out
+    raw[i] = (low - lower) * (0.8 + 0.2 * std::sin(2.0 * kPi * 7.0 * t));
+  }
+  Buffer b(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const double into = i < fade ? static_cast<double>(i) / static_cast<double>(fade) : 1.0;
+    b[i] = raw[i] * into + (i < fade ? raw[n + i] * (1.0 - into) : 0.0);
+  }
+  return to_pcm(b, 0.6);
+}
+
+// Brakes at a hard stop: a high, wavering whine with a rasp of noise, dying away in under a
+// second (about the time a hard stop from speed takes).
+std::vector<std::int16_t> squeal() {
+  Buffer b(samples_for(0.8));
+  NoiseSource noise;
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const double env =
+        std::min(1.0, t / 0.03) * std::exp(-2.5 * t) * std::min(1.0, (0.8 - t) / 0.1);
+    // 2.2 kHz falling a little as the car slows, with a 9 Hz waver.
+    const double phase =
+        2.0 * kPi * (2200.0 * t - 150.0 * t * t) + 0.6 * std::sin(2.0 * kPi * 9.0 * t);
+    b[i] = env * (std::sin(phase) + 0.35 * std::sin(2.0 * phase) + 0.15 * noise.next());
+  }
+  return to_pcm(b, 0.7);
+}
+
 std::vector<std::int16_t> checkpoint() {
   NoiseSource noise;
   Buffer b(samples_for(0.4));
@@ -327,7 +390,7 @@ SoundSynth::Sound SoundSynth::sound_for(std::string_view clip) {
     std::string_view clip;
     Sound sound;
   };
-  static constexpr std::array<Name, 18> kNames = {{
+  static constexpr std::array<Name, 21> kNames = {{
       {"click", Sound::kClick},
       {"unlock", Sound::kUnlock},
       {"engine_start", Sound::kEngineStart},
@@ -341,6 +404,9 @@ SoundSynth::Sound SoundSynth::sound_for(std::string_view clip) {
       {"finish_music", Sound::kFinish},
       {"horn", Sound::kHorn},
       {"indicator_tick", Sound::kTick},
+      {"thud", Sound::kThud},
+      {"tyre_scrub", Sound::kScrub},
+      {"brake_squeal", Sound::kSqueal},
       {"menu_music", Sound::kMenuMusic},
       {"garage_music", Sound::kGarageMusic},
       {"level_music", Sound::kLevelMusic},
@@ -356,6 +422,7 @@ SoundSynth::Sound SoundSynth::sound_for(std::string_view clip) {
 bool SoundSynth::loops(Sound sound) {
   switch (sound) {
     case Sound::kEngineHum:
+    case Sound::kScrub:
     case Sound::kMenuMusic:
     case Sound::kGarageMusic:
     case Sound::kLevelMusic:
@@ -387,6 +454,12 @@ std::vector<std::int16_t> SoundSynth::make(Sound sound) {
       return horn();
     case Sound::kTick:
       return tick();
+    case Sound::kThud:
+      return thud();
+    case Sound::kScrub:
+      return scrub();
+    case Sound::kSqueal:
+      return squeal();
     case Sound::kMenuMusic:
       return music({105,
                     261.63,

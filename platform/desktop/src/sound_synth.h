@@ -25,7 +25,10 @@ class SoundSynth {
     kCheckpoint,
     kFinish,
     kHorn,
-    kTick,  // the indicator's relay
+    kTick,    // the indicator's relay
+    kThud,    // the car's body hitting something
+    kScrub,   // tyres sliding, a loop
+    kSqueal,  // brakes at a hard stop
     kMenuMusic,
     kGarageMusic,
     kLevelMusic,

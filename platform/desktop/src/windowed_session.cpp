@@ -32,7 +32,8 @@ Uint8 to_byte(float v) {
 }  // namespace
 
 WindowedSession::WindowedSession(std::unique_ptr<GameSession> inner, std::unique_ptr<Window> window,
-                                 Log& log, UiFont font, std::shared_ptr<FrameStats> stats)
+                                 Log& log, UiFont font, std::shared_ptr<FrameStats> stats,
+                                 const WorldLook& look)
     : inner_(std::move(inner)),
       window_(std::move(window)),
       log_(log),
@@ -47,6 +48,12 @@ WindowedSession::WindowedSession(std::unique_ptr<GameSession> inner, std::unique
   if (SDL_GetRendererInfo(window_->renderer(), &info) == 0) {
     log_.info(std::string("window: drawn with SDL's ") + info.name + " renderer" +
               (window_->vsync() ? ", in step with the display" : ""));
+  }
+  painter_.set_look(look);
+  smoothing_ = look.smoothing;
+  if (smoothing_ != Smoothing::kOff && !SDL_RenderTargetSupported(window_->renderer())) {
+    log_.warning("window: the renderer draws into no texture; edges are drawn unsmoothed");
+    smoothing_ = Smoothing::kOff;
   }
   // Controllers plugged in already arrive as device-added events.
   if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER) && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
@@ -268,7 +275,7 @@ void WindowedSession::draw_layers(const Camera* camera, FrameFingerprint* dry) {
   if (camera) {
     if (dry) {
       SceneDrawer::fingerprint(painter_, *dry);
-    } else {
+    } else if (!draw_smoothed(*camera)) {
       scene_drawer_.draw(painter_);
     }
     burst_drawer_.draw_in_scene(w, painter_, box_);
@@ -278,14 +285,59 @@ void WindowedSession::draw_layers(const Camera* camera, FrameFingerprint* dry) {
   ads_overlay_.draw(w, box_);
 }
 
+SDL_Rect WindowedSession::picture_pixels() const {
+  return {static_cast<int>(std::lround(box_.x)), static_cast<int>(std::lround(box_.y)),
+          static_cast<int>(std::lround(box_.w)), static_cast<int>(std::lround(box_.h))};
+}
+
+// Drawn at kScale times the output's size with the render scale doing the sums, so that the
+// painter's picture stays in output pixels; scaled back down with linear filtering, which at
+// exactly half the size makes each pixel the mean of its 2x2 samples.
+bool WindowedSession::draw_smoothed(const Camera& camera) {
+  constexpr int kScale = 2;
+  if (smoothing_ == Smoothing::kOff || (smoothing_ == Smoothing::kShowcase && !camera.showcase)) {
+    return false;
+  }
+  SDL_Renderer* r = window_->renderer();
+  int ow = 0, oh = 0;
+  window_->output_size(ow, oh);
+  if (!smooth_target_ || smooth_w_ != ow * kScale || smooth_h_ != oh * kScale) {
+    smooth_target_.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                           ow * kScale, oh * kScale));
+    smooth_w_ = ow * kScale;
+    smooth_h_ = oh * kScale;
+    if (!smooth_target_) {
+      log_.warning(std::string("window: no texture to smooth the view in (") + SDL_GetError() +
+                   "); edges are drawn unsmoothed");
+      smoothing_ = Smoothing::kOff;
+      return false;
+    }
+    SDL_SetTextureScaleMode(smooth_target_.get(), SDL_ScaleModeLinear);
+  }
+  const SDL_Rect picture = picture_pixels();
+  const Color& bg = camera.background;
+  SDL_SetRenderTarget(r, smooth_target_.get());
+  SDL_RenderSetScale(r, static_cast<float>(kScale), static_cast<float>(kScale));
+  SDL_RenderSetClipRect(r, &picture);
+  SDL_SetRenderDrawColor(r, to_byte(bg.r), to_byte(bg.g), to_byte(bg.b), 255);
+  SDL_RenderFillRect(r, &picture);
+  scene_drawer_.draw(painter_);
+  SDL_RenderSetClipRect(r, nullptr);
+  SDL_RenderSetScale(r, 1.0f, 1.0f);
+  SDL_SetRenderTarget(r, nullptr);
+  const SDL_Rect from{picture.x * kScale, picture.y * kScale, picture.w * kScale,
+                      picture.h * kScale};
+  SDL_RenderSetClipRect(r, &picture);
+  SDL_RenderCopy(r, smooth_target_.get(), &from, &picture);
+  return true;
+}
+
 void WindowedSession::draw() {
   SDL_Renderer* r = window_->renderer();
   int ow = 0, oh = 0;
   window_->output_size(ow, oh);
 
-  const SDL_Rect picture{
-      static_cast<int>(std::lround(box_.x)), static_cast<int>(std::lround(box_.y)),
-      static_cast<int>(std::lround(box_.w)), static_cast<int>(std::lround(box_.h))};
+  const SDL_Rect picture = picture_pixels();
   const Camera* camera = drawn_camera(inner_->world());
   const Color bg = camera ? camera->background : kNoCameraBackground;
   SDL_RenderSetClipRect(r, nullptr);

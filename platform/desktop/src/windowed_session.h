@@ -25,9 +25,11 @@ namespace lp {
 class WindowedSession final : public GameSession {
  public:
   // `font` is the UI font as find_ui_font() found it; `stats`, when given,
-  // gets every frame's times.
+  // gets every frame's times; `look` is what of the 3D view's extras it draws and which
+  // views it smooths.
   WindowedSession(std::unique_ptr<GameSession> inner, std::unique_ptr<Window> window, Log& log,
-                  UiFont font = find_ui_font(), std::shared_ptr<FrameStats> stats = nullptr);
+                  UiFont font = find_ui_font(), std::shared_ptr<FrameStats> stats = nullptr,
+                  const WorldLook& look = {});
 
   World& world() override { return inner_->world(); }
   // Takes the window's input, steps the game by `real_dt`, and draws and
@@ -64,6 +66,11 @@ class WindowedSession final : public GameSession {
   // The 3D view as painted, the bursts and the UI and ads layers; with `dry`
   // set, only added to it (see frame_fingerprint.h).
   void draw_layers(const Camera* camera, FrameFingerprint* dry);
+  // The letterboxed picture in whole output pixels.
+  SDL_Rect picture_pixels() const;
+  // Draws the painted 3D view smoothed, where the look asks for it from `camera` and the
+  // renderer can: false, having drawn nothing, otherwise.
+  bool draw_smoothed(const Camera& camera);
   glm::vec2 to_reference(int x, int y) const;
   // What the shell does itself of a key's or button's action (InputMap::key).
   void shell_action(std::optional<InputAction> action, bool down);
@@ -85,6 +92,10 @@ class WindowedSession final : public GameSession {
   TextRenderer text_;
   ScenePainter painter_;
   SceneDrawer scene_drawer_;
+  Smoothing smoothing_ = Smoothing::kOff;
+  // What a smoothed view is drawn into: twice the window's output size, each way.
+  TextureHandle smooth_target_;
+  int smooth_w_ = 0, smooth_h_ = 0;
   UiDrawer ui_drawer_;
   BurstDrawer burst_drawer_;
   AdsOverlay ads_overlay_;

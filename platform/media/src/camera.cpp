@@ -13,6 +13,7 @@ void Camera::describe(ClassBuilder<Camera>& c) {
   c.field("orthoSize", &Camera::orthoSize);
   c.field("background", &Camera::background);
   c.field("sky", &Camera::sky);
+  c.field("showcase", &Camera::showcase);
 }
 
 Camera* drawn_camera(const World& world) {

@@ -21,12 +21,18 @@ class ContactRecorder : public b2ContactListener {
   // Box2D also calls this from inside DestroyBody, SetEnabled and SetType: it only counts.
   void EndContact(b2Contact* contact) override;
 
+  // A body pair that started touching, and how fast they met.
+  struct Begun {
+    SlotPair bodies;
+    float closing_speed = 0.0f;  // m/s, see CollisionEvent
+  };
   // Body pairs that started touching since the last clear, in Box2D's order.
-  const std::vector<SlotPair>& begun() const { return begun_; }
+  const std::vector<Begun>& begun() const { return begun_; }
   void clear_begun() { begun_.clear(); }
 
  private:
   static SlotPair pair_of(b2Contact& contact);
+  static float closing_speed(b2Contact& contact);
 
   // Touching fixture contacts per body pair, sorted by slots; a pair begins at its first.
   struct Touch {
@@ -34,7 +40,7 @@ class ContactRecorder : public b2ContactListener {
     int fixture_contacts = 0;
   };
   std::vector<Touch> touching_;
-  std::vector<SlotPair> begun_;
+  std::vector<Begun> begun_;
 };
 
 }  // namespace lp

@@ -209,11 +209,12 @@ struct PhysicsWorld::Impl {
 
   void gather_collisions() {
     collisions.clear();
-    for (const SlotPair& pair : recorder.begun()) {
+    for (const ContactRecorder::Begun& begun : recorder.begun()) {
+      const SlotPair& pair = begun.bodies;
       BodyId a = body_id(pair.a);
       BodyId b = body_id(pair.b);
       if (bodies[pair.b].serial < bodies[pair.a].serial) std::swap(a, b);
-      collisions.push_back({a, b});
+      collisions.push_back({a, b, begun.closing_speed});
     }
     recorder.clear_begun();
     std::sort(collisions.begin(), collisions.end(),

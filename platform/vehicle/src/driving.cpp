@@ -11,6 +11,7 @@
 #include "platform/vehicle/car_look.h"
 #include "platform/vehicle/drive_button.h"
 #include "platform/vehicle/driving_camera.h"
+#include "platform/vehicle/driving_sounds.h"
 #include "platform/vehicle/engine_note.h"
 #include "platform/vehicle/indicator_lamps.h"
 #include "platform/vehicle/speed_readout.h"
@@ -66,6 +67,7 @@ void register_vehicle(Registry& registry) {
   registry.add<DrivingCamera>();
   registry.add<IndicatorLamps>();
   registry.add<EngineNote>();
+  registry.add<DrivingSounds>();
   registry.add<SpeedReadout>();
   registry.add<CarLook>();
   registry.add_tags(std::array{kRouteTag});

@@ -34,6 +34,9 @@ TEST(SoundSynth, ClipNamesOfTheScenesMapToTheirSounds) {
       {"finish_music", Sound::kFinish},
       {"horn", Sound::kHorn},
       {"indicator_tick", Sound::kTick},
+      {"thud", Sound::kThud},
+      {"tyre_scrub", Sound::kScrub},
+      {"brake_squeal", Sound::kSqueal},
       {"menu_music", Sound::kMenuMusic},
       {"garage_music", Sound::kGarageMusic},
       {"level_music", Sound::kLevelMusic},
@@ -59,6 +62,9 @@ TEST(SoundSynth, EverySoundHasItsLengthAndStaysBelowFullScale) {
       {Sound::kFinish, 2.5},
       {Sound::kHorn, 0.7},
       {Sound::kTick, 0.04},
+      {Sound::kThud, 0.35},
+      {Sound::kScrub, 1.0},
+      {Sound::kSqueal, 0.8},
       {Sound::kBlip, 0.12},
       // Four bars of 4/4 at each tune's tempo.
       {Sound::kMenuMusic, 16 * 60.0 / 105},
@@ -100,7 +106,7 @@ TEST(SoundSynth, LoopsRunOnFromTheirLastSampleIntoTheirFirst) {
     // The jump at the loop point is no larger than a step inside the sound.
     EXPECT_LE(std::abs(s.front() - s.back()), largest_step(s));
   }
-  EXPECT_EQ(loops, 6);  // the engine hum and the five tunes
+  EXPECT_EQ(loops, 7);  // the engine hum, the tyres' scrub and the five tunes
 }
 
 TEST(SoundSynth, TheSameSoundEveryStart) {

@@ -397,11 +397,45 @@ TEST_F(PhysicsWorldTest, WallStopsADynamicCarAndReportsOneHit) {
     world_.step(kStep);
     hits.insert(hits.end(), world_.collisions().begin(), world_.collisions().end());
   }
-  EXPECT_EQ(hits, (std::vector<CollisionEvent>{{car, wall}}));
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].a, car);
+  EXPECT_EQ(hits[0].b, wall);
+  EXPECT_NEAR(hits[0].closing_speed, 5.0f, 0.05f);
   // The wall's face is at 2.5 and the car is 0.5 deep; Box2D leaves a skin of about 1 cm.
   EXPECT_NEAR(world_.transform(car).position.x, 2.0f, 0.02f);
   EXPECT_NEAR(world_.linear_velocity(car).x, 0.0f, 0.01f);
   EXPECT_TRUE(world_.events().empty());
+}
+
+// How fast a car met a wall (a face across +X) is its speed into the face: what it has along
+// the wall does not count.
+TEST_F(PhysicsWorldTest, ACollisionSaysHowFastTheBodiesMet) {
+  struct Case {
+    PlaneVector velocity;  // m/s
+    float closing;         // m/s
+  };
+  for (const Case& c : {Case{{5.0f, 0.0f}, 5.0f}, Case{{1.0f, 0.0f}, 1.0f},
+                        Case{{3.0f, 4.0f}, 3.0f}, Case{{1.0f, -3.0f}, 1.0f}}) {
+    PhysicsWorld world;
+    BodyDef car_def;
+    car_def.type = BodyType::kDynamic;
+    const BodyId car = world.create_body(car_def);
+    world.add_box(car, BoxDef{});
+    BodyDef wall_def;
+    wall_def.position = {3.0f, 0.0f};
+    const BodyId wall = world.create_body(wall_def);
+    BoxDef wall_box;
+    wall_box.half_extents = {0.5f, 20.0f};
+    world.add_box(wall, wall_box);
+    world.set_linear_velocity(car, c.velocity);
+    std::vector<CollisionEvent> hits;
+    for (int n = 0; n < 200 && hits.empty(); ++n) {
+      world.step(kStep);
+      hits = world.collisions();
+    }
+    ASSERT_EQ(hits.size(), 1u) << c.velocity.x << ", " << c.velocity.z;
+    EXPECT_NEAR(hits[0].closing_speed, c.closing, 0.05f) << c.velocity.x << ", " << c.velocity.z;
+  }
 }
 
 TEST_F(PhysicsWorldTest, DisabledSolidShapeLetsTheCarThrough) {
