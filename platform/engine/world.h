@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -79,6 +80,9 @@ class World {
   // class that one walk of the tree rebuilds after the tree changed, so
   // that every frame's lookups (audio, cameras) cost no walk.
   std::vector<Component*> components_of(const ClassInfo& cls) const;
+  // The same list without a copy, for a look that changes nothing on the way (the drawn
+  // camera, asked several times a frame): it holds until the tree next changes.
+  std::span<Component* const> components_view(const ClassInfo& cls) const;
   std::string last_name(ObjectId id) const;  // of a destroyed object, for faults
   // The watched objects (Object::watch_pose) whose world pose may have
   // changed since the last call, appended to `out` in the order they changed;
@@ -175,6 +179,10 @@ class World {
   // worked out from the scene still holds in the second unless the first changed it: a cache
   // kept for that one step to the next holds exactly.
   std::uint64_t step_serial() const { return step_serial_; }
+  // Moves on whenever an object or a component is created, destroyed or moved in the tree
+  // (not when one is activated, enabled or changes a field): what was worked out from the
+  // tree's shape holds while it stands still.
+  std::uint64_t structure_version() const { return structure_version_; }
 
   // Counters for tests, leak checks and benchmarks.
   std::size_t object_count() const { return live_objects_; }
@@ -220,6 +228,7 @@ class World {
   void structure_changed() {
     order_dirty_ = true;
     class_index_dirty_ = true;
+    ++structure_version_;
   }
   void rebuild_order();
   void run_step(const std::vector<Component*>& order, const char* what, void (Component::*step)());
@@ -242,7 +251,8 @@ class World {
   Ticks fixed_accumulator_ = 0;
   bool covered_ = false;
   bool in_frame_ = false;
-  std::uint64_t step_serial_ = 0;  // see step_serial()
+  std::uint64_t step_serial_ = 0;        // see step_serial()
+  std::uint64_t structure_version_ = 0;  // see structure_version()
   std::uint64_t scene_loads_ = 0;
   int outside_depth_ = 0;
   std::function<void(const OutsideCall&)> outside_observer_;

@@ -153,9 +153,15 @@ ObjectRef World::find_with_tag(std::string_view tag, int k) const {
 }
 
 std::vector<Component*> World::components_of(const ClassInfo& cls) const {
+  const std::span<Component* const> live = components_view(cls);
+  return {live.begin(), live.end()};
+}
+
+std::span<Component* const> World::components_view(const ClassInfo& cls) const {
   if (class_index_dirty_) rebuild_class_index();
   const auto it = by_class_.find(&cls);
-  return it == by_class_.end() ? std::vector<Component*>{} : it->second;
+  if (it == by_class_.end()) return {};
+  return it->second;
 }
 
 void World::rebuild_class_index() const {
