@@ -5,6 +5,7 @@
 // (world()), never through a global.
 #pragma once
 
+#include <array>
 #include <cassert>
 #include <filesystem>
 #include <functional>
@@ -129,13 +130,15 @@ class World {
     for (Service& s : services_) {
       if (*s.type == typeid(T)) {
         s.instance = std::move(service);
+        found_services_.fill({});
         return;
       }
     }
     services_.push_back({&typeid(T), std::move(service)});
+    found_services_.fill({});
   }
-  // Components ask for services in every step, so this is a short scan of a
-  // dozen entries comparing addresses, with no hashing of type names.
+  // Components ask for services in every step (a frame asks a hundred times): the answer
+  // for each type asked is kept, by the address of its type_info, until a service is added.
   template <class T>
   T* find_service() const {
     return static_cast<T*>(find_service(typeid(T)));
@@ -292,6 +295,13 @@ class World {
     std::shared_ptr<void> instance;
   };
   std::vector<Service> services_;  // in the order they were added
+  // find_service's answers (null for none) by the address of the type asked, one slot for
+  // each address's hash (a later type with the same hash takes the slot), until add_service.
+  struct FoundService {
+    const std::type_info* type = nullptr;
+    void* instance = nullptr;
+  };
+  mutable std::array<FoundService, 64> found_services_{};
 };
 
 }  // namespace lp
