@@ -137,7 +137,7 @@ class World {
     services_.push_back({&typeid(T), std::move(service)});
     found_services_.fill({});
   }
-  // Components ask for services in every step (a frame asks a hundred times): the answer
+  // Components ask for services in every step (dozens of times a frame): the answer
   // for each type asked is kept, by the address of its type_info, until a service is added.
   template <class T>
   T* find_service() const {

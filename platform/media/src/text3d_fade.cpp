@@ -160,11 +160,11 @@ void Text3DFade::awake() {
 }
 
 void Text3DFade::late_update() {
-  FadeShared& ui = FadeShared::of(world());
-  ui.begin_step(world().step_serial());
+  FadeShared& shared = FadeShared::of(world());
+  shared.begin_step(world().step_serial());
   Text3D* text = owner().get_component<Text3D>();
   if (!text) return;
-  const std::optional<CameraView>& view = ui.view(world());
+  const std::optional<CameraView>& view = shared.view(world());
   if (!view) return;
   const auto box = view->text_box(text->text, text->size, owner().position());
   float share = 0.0f;
@@ -172,7 +172,7 @@ void Text3DFade::late_update() {
     // The picture's edges cut a text as the UI would.
     float nearest = std::min({(box->x0) * kReferenceAspect, (1.0f - box->x1) * kReferenceAspect,
                               box->y0, 1.0f - box->y1});
-    for (const PictureBox& b : ui.boxes(world())) nearest = std::min(nearest, gap(*box, b));
+    for (const PictureBox& b : shared.boxes(world())) nearest = std::min(nearest, gap(*box, b));
     share = std::clamp((nearest - kTouch) / std::max(band, 1e-4f), 0.0f, 1.0f);
   }
   text->color.a = alpha_ * share;
