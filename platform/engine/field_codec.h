@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>
@@ -31,6 +32,11 @@ class FieldSource {
   // at(i)->as_float(), which a source may answer without making the element's
   // source (a scene load reads thousands of vectors).
   virtual float float_at(std::size_t i) const { return at(i)->as_float(); }
+  // Hands each element of an array to `read` in turn, with its index, as at(i) would give
+  // it; a source may do it without making a source of its own for each.
+  virtual void each(const std::function<void(std::size_t, const FieldSource&)>& read) const {
+    for (std::size_t i = 0, n = size(); i < n; ++i) read(i, *at(i));
+  }
   // A path within the scene ("Canvas/DoorPanel"), resolved to its object;
   // null in the file gives an unset handle.
   virtual ObjectRef as_object() const = 0;
@@ -142,7 +148,7 @@ template <class T>
 struct FieldCodec<std::vector<T>> {
   static void read(std::vector<T>& f, const FieldSource& s) {
     f.assign(s.size(), T{});
-    for (std::size_t i = 0; i < f.size(); ++i) FieldCodec<T>::read(f[i], *s.at(i));
+    s.each([&f](std::size_t i, const FieldSource& e) { FieldCodec<T>::read(f[i], e); });
   }
   static Value get(const std::vector<T>& f) {
     ValueList out;

@@ -20,6 +20,7 @@
 namespace lp {
 
 class Component;
+struct ClassInfo;
 class World;
 
 inline constexpr std::string_view kUntagged = "Untagged";
@@ -105,6 +106,7 @@ class Object {
   template <class T>
   T& add_component();
   Component& add_component(std::string_view class_name);
+  Component& add_component(const ClassInfo& cls);  // a class of the world's registry
   const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
 
  private:

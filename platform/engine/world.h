@@ -5,10 +5,12 @@
 // (world()), never through a global.
 #pragma once
 
+#include <array>
 #include <cassert>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -79,6 +81,9 @@ class World {
   // class that one walk of the tree rebuilds after the tree changed, so
   // that every frame's lookups (audio, cameras) cost no walk.
   std::vector<Component*> components_of(const ClassInfo& cls) const;
+  // The same list without a copy, for a look that changes nothing on the way (the drawn
+  // camera, asked several times a frame): it holds until the tree next changes.
+  std::span<Component* const> components_view(const ClassInfo& cls) const;
   std::string last_name(ObjectId id) const;  // of a destroyed object, for faults
   // The watched objects (Object::watch_pose) whose world pose may have
   // changed since the last call, appended to `out` in the order they changed;
@@ -125,13 +130,15 @@ class World {
     for (Service& s : services_) {
       if (*s.type == typeid(T)) {
         s.instance = std::move(service);
+        found_services_.fill({});
         return;
       }
     }
     services_.push_back({&typeid(T), std::move(service)});
+    found_services_.fill({});
   }
-  // Components ask for services in every step, so this is a short scan of a
-  // dozen entries comparing addresses, with no hashing of type names.
+  // Components ask for services in every step (dozens of times a frame): the answer
+  // for each type asked is kept, by the address of its type_info, until a service is added.
   template <class T>
   T* find_service() const {
     return static_cast<T*>(find_service(typeid(T)));
@@ -175,6 +182,10 @@ class World {
   // worked out from the scene still holds in the second unless the first changed it: a cache
   // kept for that one step to the next holds exactly.
   std::uint64_t step_serial() const { return step_serial_; }
+  // Moves on whenever an object or a component is created, destroyed or moved in the tree
+  // (not when one is activated, enabled or changes a field): what was worked out from the
+  // tree's shape holds while it stands still.
+  std::uint64_t structure_version() const { return structure_version_; }
 
   // Counters for tests, leak checks and benchmarks.
   std::size_t object_count() const { return live_objects_; }
@@ -220,6 +231,7 @@ class World {
   void structure_changed() {
     order_dirty_ = true;
     class_index_dirty_ = true;
+    ++structure_version_;
   }
   void rebuild_order();
   void run_step(const std::vector<Component*>& order, const char* what, void (Component::*step)());
@@ -242,7 +254,8 @@ class World {
   Ticks fixed_accumulator_ = 0;
   bool covered_ = false;
   bool in_frame_ = false;
-  std::uint64_t step_serial_ = 0;  // see step_serial()
+  std::uint64_t step_serial_ = 0;        // see step_serial()
+  std::uint64_t structure_version_ = 0;  // see structure_version()
   std::uint64_t scene_loads_ = 0;
   int outside_depth_ = 0;
   std::function<void(const OutsideCall&)> outside_observer_;
@@ -282,6 +295,13 @@ class World {
     std::shared_ptr<void> instance;
   };
   std::vector<Service> services_;  // in the order they were added
+  // find_service's answers (null for none) by the address of the type asked, one slot for
+  // each address's hash (a later type with the same hash takes the slot), until add_service.
+  struct FoundService {
+    const std::type_info* type = nullptr;
+    void* instance = nullptr;
+  };
+  mutable std::array<FoundService, 64> found_services_{};
 };
 
 }  // namespace lp

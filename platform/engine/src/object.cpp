@@ -241,9 +241,13 @@ glm::vec3 Object::right() const {
 Component& Object::add_component(std::string_view class_name) {
   const ClassInfo* info = world_->registry().find(class_name);
   if (!info) raise_fault("unknown component class '" + std::string(class_name) + "'");
-  auto c = info->create();
+  return add_component(*info);
+}
+
+Component& Object::add_component(const ClassInfo& cls) {
+  auto c = cls.create();
   Component& ref = *c;
-  world_->attach(*this, std::move(c), *info);
+  world_->attach(*this, std::move(c), cls);
   return ref;
 }
 

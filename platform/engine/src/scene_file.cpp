@@ -110,6 +110,10 @@ class JsonSource final : public FieldSource {
   std::unique_ptr<FieldSource> at(std::size_t i) const override {
     return std::make_unique<JsonSource>(*this, j_.at(i), i);
   }
+  void each(const std::function<void(std::size_t, const FieldSource&)>& read) const override {
+    if (!j_.is_array()) fail("an array");
+    for (std::size_t i = 0; i < j_.size(); ++i) read(i, JsonSource(*this, j_[i], i));
+  }
   float float_at(std::size_t i) const override {
     if (j_.is_array() && i < j_.size() && j_[i].is_number()) return j_[i].get<float>();
     return at(i)->as_float();  // which fails naming the element
@@ -161,6 +165,7 @@ class ScenePrototype {
   };
 
   std::vector<Step> steps;
+  std::size_t objects = 0;                         // the steps that create one
   std::vector<ProtoComponent> components;          // in the order they were added and bound
   std::unordered_map<const json*, int> object_of;  // an object field's value -> creation index
 };
@@ -197,6 +202,8 @@ class Builder {
 
   // Builds the scene again from what was recorded.
   void replay() {
+    created_.reserve(proto_.objects);
+    added_.reserve(proto_.components.size());
     for (const ScenePrototype::Step& s : proto_.steps) {
       using Kind = ScenePrototype::Step::Kind;
       if (s.kind == Kind::kCreate) {
@@ -225,7 +232,7 @@ class Builder {
           o.set_local_scale(s.v);
           break;
         case Kind::kAdd: {
-          Component& c = o.add_component(s.cls->name);
+          Component& c = o.add_component(*s.cls);
           if (s.flag) c.set_enabled(s.enabled);
           added_.push_back(&c);
           break;
@@ -320,6 +327,7 @@ class Builder {
     created_.push_back(ref);
     creation_index_[ref.id().index] = self;
     step(Kind::kCreate, parent).text = name;
+    ++proto_.objects;
     Object& o = *ref;
     for (auto it = j.begin(); it != j.end(); ++it) {
       const std::string& key = it.key();
@@ -370,7 +378,7 @@ class Builder {
     const std::string type = j["type"].get<std::string>();
     const ClassInfo* cls = world_.registry().find(type);
     if (!cls) fail_at(pointer + "/type", "a known component class", j["type"]);
-    Component& c = o.add_component(type);
+    Component& c = o.add_component(*cls);
     ScenePrototype::Step& s = step(ScenePrototype::Step::Kind::kAdd, self);
     s.cls = cls;
     if (j.contains("enabled")) {

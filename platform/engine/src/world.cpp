@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -37,8 +38,11 @@ World::~World() {
     if (!slot.object) continue;
     for (auto& c : slot.object->components_) c->attached_ = false;
   }
-  // The last added may use those before it: they go first.
-  while (!services_.empty()) services_.pop_back();
+  // The last added may use those before it: they go first, and find those still there.
+  while (!services_.empty()) {
+    found_services_.fill({});
+    services_.pop_back();
+  }
 }
 
 // --- objects --------------------------------------------------------------
@@ -133,14 +137,19 @@ ObjectRef World::find_path(std::string_view path) const {
   return cur;
 }
 
+namespace {
+
+void visit(const ObjectRef& r, const std::function<void(Object&)>& fn) {
+  Object* o = r.get();
+  if (!o) return;
+  fn(*o);
+  for (const ObjectRef& c : o->children()) visit(c, fn);
+}
+
+}  // namespace
+
 void World::for_each_object(const std::function<void(Object&)>& fn) const {
-  std::function<void(const ObjectRef&)> visit = [&](const ObjectRef& r) {
-    Object* o = r.get();
-    if (!o) return;
-    fn(*o);
-    for (const ObjectRef& c : o->children_) visit(c);
-  };
-  for (const ObjectRef& r : roots_) visit(r);
+  for (const ObjectRef& r : roots_) visit(r, fn);
 }
 
 ObjectRef World::find_with_tag(std::string_view tag, int k) const {
@@ -153,9 +162,15 @@ ObjectRef World::find_with_tag(std::string_view tag, int k) const {
 }
 
 std::vector<Component*> World::components_of(const ClassInfo& cls) const {
+  const std::span<Component* const> live = components_view(cls);
+  return {live.begin(), live.end()};
+}
+
+std::span<Component* const> World::components_view(const ClassInfo& cls) const {
   if (class_index_dirty_) rebuild_class_index();
   const auto it = by_class_.find(&cls);
-  return it == by_class_.end() ? std::vector<Component*>{} : it->second;
+  if (it == by_class_.end()) return {};
+  return it->second;
 }
 
 void World::rebuild_class_index() const {
@@ -169,15 +184,24 @@ void World::rebuild_class_index() const {
 }
 
 void* World::find_service(const std::type_info& type) const {
+  // type_infos are at least 8-byte aligned: the bits above those tell them apart.
+  FoundService& slot =
+      found_services_[(reinterpret_cast<std::uintptr_t>(&type) >> 3) % found_services_.size()];
+  if (slot.type == &type) return slot.instance;
+  void* found = nullptr;
   // One type has one type_info in a program linked as one, so the addresses
   // match; comparing names as well covers a type seen from a shared library.
   for (const Service& s : services_) {
-    if (s.type == &type) return s.instance.get();
+    if (s.type == &type) {
+      found = s.instance.get();
+      break;
+    }
   }
-  for (const Service& s : services_) {
-    if (*s.type == type) return s.instance.get();
+  for (std::size_t i = 0; !found && i < services_.size(); ++i) {
+    if (*services_[i].type == type) found = services_[i].instance.get();
   }
-  return nullptr;
+  slot = {&type, found};
+  return found;
 }
 
 void World::missing_service(const std::type_info& type) {
@@ -402,7 +426,9 @@ void World::run_step(const std::vector<Component*>& order, const char* what,
                      void (Component::*step)()) {
   for (std::size_t i = 0; i < order.size(); ++i) {
     Component* c = order[i];
-    if (c->started_ && c->is_active_and_enabled()) {
+    // is_active_and_enabled(), spelt out: this runs for every component step of a frame.
+    if (!c->started_ || !c->attached_ || !c->enabled_) continue;
+    if (const Object* o = get(c->owner_); o && o->active_in_hierarchy_) {
       ++step_serial_;
       try {
         (c->*step)();

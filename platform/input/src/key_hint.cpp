@@ -24,7 +24,8 @@ void KeyHint::update() {
   Text* text = owner().get_component<Text>();
   const InputMap* input = world().find_service<InputMap>();
   if (!text || !input) return;
-  text->text = parsed_ ? input->bindings().of(*parsed_).key : "";
+  const std::string_view key = parsed_ ? std::string_view(input->bindings().of(*parsed_).key) : "";
+  if (text->text != key) text->text = key;  // the same key most frames: no copy
 }
 
 void register_input(Registry& registry) {

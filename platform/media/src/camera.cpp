@@ -20,7 +20,7 @@ Camera* drawn_camera(const World& world) {
   const ClassInfo* cls = world.registry().find(std::type_index(typeid(Camera)));
   if (!cls) return nullptr;  // a game without cameras
   Camera* best = nullptr;
-  for (Component* c : world.components_of(*cls)) {
+  for (Component* c : world.components_view(*cls)) {
     auto* cam = static_cast<Camera*>(c);
     if (!cam->is_active_and_enabled()) continue;
     if (!best || cam->depth > best->depth) best = cam;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/world.h"
@@ -15,73 +16,130 @@ namespace lp {
 
 namespace {
 
-template <class T>
-const T* live(const Object& o) {
-  const T* c = o.get_component<T>();
-  return c && c->alive() && c->enabled() ? c : nullptr;
-}
-
 // What of the picture the UI covers, as shares of it: the Rects of the shown texts and of
 // the shown images at least half opaque. The UI is the trees of Rects below the roots; the
-// 3D scene's objects (a level of thousands) have none and are not walked.
-// `parent` is where the object's Rect is placed: its parent's rectangle, or the screen.
-void covered(const ObjectRef& ref, bool root, const ScreenRect& parent,
-             std::vector<PictureBox>& out) {
-  const Object* o = ref.get();
-  if (!o || !o->active_in_hierarchy()) return;
-  const Rect* rect = live<Rect>(*o);
-  if (!rect && !root) return;
-  // Worked out once here for the children, as Rect::screen_rect() would for each of them
-  // (any Rect places them, a disabled one too).
-  const Rect* placing = o->get_component<Rect>();
-  const ScreenRect here = placing ? placing->placed_in(parent) : parent;
-  if (rect) {
-    const Image* image = live<Image>(*o);
-    const Text* text = live<Text>(*o);
-    if ((image && image->shown && image->color.a >= 0.5f) ||
-        (text && text->color.a > 0.0f &&
-         text->text.find_first_not_of(" \t\n") != std::string::npos)) {
-      const ScreenRect& r = here;
-      out.push_back({r.x / kReferenceWidth, r.y / kReferenceHeight, (r.x + r.w) / kReferenceWidth,
-                     (r.y + r.h) / kReferenceHeight});
-    }
-  }
-  for (const ObjectRef& c : o->children()) covered(c, false, here, out);
-}
-
-// The UI's boxes, shared by every Text3DFade of a world: the walk of the UI trees is most of a
-// fade's cost, and the fades of a level run one after another in the late step. A fade takes
-// the boxes found in the steps before it while only fades ran (a fade changes no UI: World's
-// step_serial() one apart from the last fade's), and walks again otherwise: another late step
-// (a caption, a banner's room) may change the UI between two fades of a frame, and each fade
-// sees the UI as it stands in its own turn, as a walk of its own would.
-class UiBoxes {
+// 3D scene's objects (a level of thousands) have none and are not walked. A Rect places its
+// children in its rectangle, a root's even while switched off; below the roots a switched-off
+// Rect hides what is under it.
+//
+// The UI's boxes are shared by every Text3DFade of a world. Which objects could hold one
+// (the Rects, in hierarchy order, with their images and texts) changes only with the tree's
+// shape: that list is made again only after World::structure_version() moved. What it shows
+// (activity, switches, places, colours, texts) is read again at each walk: game code changes
+// those fields directly. The fades of a level run one after another in the late step, so a
+// fade takes the boxes found in the steps before it while only fades ran (a fade changes no
+// UI: World's step_serial() one apart from the last fade's), and walks again otherwise:
+// another late step (a caption, a banner's room) may change the UI between two fades of a
+// frame, and each fade sees the UI as it stands in its own turn, as a walk of its own would.
+class FadeShared {
  public:
-  static UiBoxes& of(World& world) {
-    if (UiBoxes* found = world.find_service<UiBoxes>()) return *found;
-    auto made = std::make_shared<UiBoxes>();
+  static FadeShared& of(World& world) {
+    if (FadeShared* found = world.find_service<FadeShared>()) return *found;
+    auto made = std::make_shared<FadeShared>();
     world.add_service(made);
     return *made;
   }
   // Every fade's late step calls this first, whether or not it needs the boxes.
   void begin_step(std::uint64_t serial) {
-    if (serial != serial_ + 1) walked_ = false;
+    if (serial != serial_ + 1) walked_ = viewed_ = false;
     serial_ = serial;
+  }
+  // The drawn camera's view, or nothing: shared as the boxes are (a fade moves no camera).
+  const std::optional<CameraView>& view(const World& world) {
+    if (!viewed_) {
+      const Camera* camera = drawn_camera(world);
+      view_.reset();
+      if (camera) view_.emplace(*camera);
+      viewed_ = true;
+    }
+    return view_;
   }
   const std::vector<PictureBox>& boxes(const World& world) {
     if (!walked_) {
-      boxes_.clear();
-      const ScreenRect screen{0, 0, kReferenceWidth, kReferenceHeight};
-      for (const ObjectRef& root : world.roots()) covered(root, true, screen, boxes_);
+      if (world.structure_version() != planned_) make_plan(world);
+      walk();
       walked_ = true;
     }
     return boxes_;
   }
 
  private:
+  // A Rect that may place or show a box. Pointers hold while the tree's shape does.
+  struct Entry {
+    const Object* object;
+    const Rect* rect;
+    const Image* image;
+    const Text* text;
+    int parent;       // the entry whose rectangle places this one; -1: the screen
+    bool root;        // its Rect places its children while switched off
+    std::size_t end;  // one past its last descendant in the plan
+  };
+
+  void make_plan(const World& world) {
+    plan_.clear();
+    for (const ObjectRef& root : world.roots()) {
+      const Object* o = root.get();
+      if (!o) continue;
+      if (o->get_component<Rect>()) {
+        add(*o, -1, true);
+      } else {
+        for (const ObjectRef& c : o->children()) {
+          if (const Object* child = c.get()) add(*child, -1, false);
+        }
+      }
+    }
+    planned_ = world.structure_version();
+    placed_.resize(plan_.size());
+  }
+  void add(const Object& o, int parent, bool root) {
+    const Rect* rect = o.get_component<Rect>();
+    if (!rect) return;
+    const auto self = static_cast<int>(plan_.size());
+    plan_.push_back({&o, rect, o.get_component<Image>(), o.get_component<Text>(), parent, root, 0});
+    for (const ObjectRef& c : o.children()) {
+      if (const Object* child = c.get()) add(*child, self, false);
+    }
+    plan_[static_cast<std::size_t>(self)].end = plan_.size();
+  }
+
+  void walk() {
+    boxes_.clear();
+    const ScreenRect screen{0, 0, kReferenceWidth, kReferenceHeight};
+    for (std::size_t i = 0; i < plan_.size();) {
+      const Entry& e = plan_[i];
+      const bool on = e.rect->enabled();
+      // The parent placed this one only if it was walked; its subtree ends with it otherwise.
+      if (!e.object->active_in_hierarchy() || (!on && !e.root)) {
+        i = e.end;
+        continue;
+      }
+      const ScreenRect& parent =
+          e.parent < 0 ? screen : placed_[static_cast<std::size_t>(e.parent)];
+      const ScreenRect r = e.rect->placed_in(parent);
+      placed_[i] = r;
+      if (on && shows(e)) {
+        boxes_.push_back({r.x / kReferenceWidth, r.y / kReferenceHeight,
+                          (r.x + r.w) / kReferenceWidth, (r.y + r.h) / kReferenceHeight});
+      }
+      ++i;
+    }
+  }
+  static bool shows(const Entry& e) {
+    const Image* image = e.image && e.image->enabled() ? e.image : nullptr;
+    const Text* text = e.text && e.text->enabled() ? e.text : nullptr;
+    return (image && image->shown && image->color.a >= 0.5f) ||
+           (text && text->color.a > 0.0f &&
+            text->text.find_first_not_of(" \t\n") != std::string::npos);
+  }
+
   std::uint64_t serial_ = 0;  // World::step_serial() in the last fade's step
   bool walked_ = false;       // boxes_ hold the UI as it stood in that step
+  bool viewed_ = false;       // view_ holds the drawn camera's as it stood then
+  std::optional<CameraView> view_;
   std::vector<PictureBox> boxes_;
+  std::uint64_t planned_ = ~std::uint64_t{0};  // World::structure_version() plan_ was made at
+  std::vector<Entry> plan_;         // in hierarchy order, each parent before its children
+  std::vector<ScreenRect> placed_;  // each walked entry's rectangle, by plan index
 };
 
 // How far apart two boxes lie, in picture heights (0 when they meet).
@@ -102,18 +160,19 @@ void Text3DFade::awake() {
 }
 
 void Text3DFade::late_update() {
-  UiBoxes& ui = UiBoxes::of(world());
-  ui.begin_step(world().step_serial());
+  FadeShared& shared = FadeShared::of(world());
+  shared.begin_step(world().step_serial());
   Text3D* text = owner().get_component<Text3D>();
-  const Camera* camera = drawn_camera(world());
-  if (!text || !camera) return;
-  const auto box = CameraView(*camera).text_box(text->text, text->size, owner().position());
+  if (!text) return;
+  const std::optional<CameraView>& view = shared.view(world());
+  if (!view) return;
+  const auto box = view->text_box(text->text, text->size, owner().position());
   float share = 0.0f;
   if (box) {
     // The picture's edges cut a text as the UI would.
     float nearest = std::min({(box->x0) * kReferenceAspect, (1.0f - box->x1) * kReferenceAspect,
                               box->y0, 1.0f - box->y1});
-    for (const PictureBox& b : ui.boxes(world())) nearest = std::min(nearest, gap(*box, b));
+    for (const PictureBox& b : shared.boxes(world())) nearest = std::min(nearest, gap(*box, b));
     share = std::clamp((nearest - kTouch) / std::max(band, 1e-4f), 0.0f, 1.0f);
   }
   text->color.a = alpha_ * share;

@@ -104,5 +104,19 @@ TEST(Scene, AMissingServiceFaultNamesItsType) {
   }
 }
 
+// The answers are kept between asks: each ask still finds the service there now, one added
+// after an ask that found none, or one that took another's place.
+TEST(Scene, AServiceAskedForIsTheOneThereNow) {
+  Fixture f;
+  World& w = *f.world;
+  EXPECT_EQ(w.find_service<Journal>(), nullptr);
+  auto first = std::make_shared<Journal>();
+  w.add_service(first);
+  EXPECT_EQ(w.find_service<Journal>(), first.get());
+  auto second = std::make_shared<Journal>();
+  w.add_service(second);
+  EXPECT_EQ(w.find_service<Journal>(), second.get());
+}
+
 }  // namespace
 }  // namespace lp::test

@@ -87,6 +87,29 @@ TEST(Text3DFade, ABarInsideRectsFadesItAsTheSameBarOnTheScreen) {
   }
 }
 
+// The UI the fades see is the one of the frame: a bar moved, a bar taken away and another
+// made in its place, an image switched off, each between two frames.
+TEST(Text3DFade, FadesByTheUiAsItStandsInEachFrame) {
+  FadeScene s;
+  const float under = 8.5f;  // under the bar at the top; fades only by the bar there
+  EXPECT_EQ(s.alpha_at(under), 0.0f);
+  s.bar->get_component<Rect>()->position.y = -320.0f;  // to the bottom
+  EXPECT_FLOAT_EQ(s.alpha_at(under), 0.8f);
+  EXPECT_EQ(s.alpha_at(-under), 0.0f);  // under it there now
+  World& w = *s.f.world;
+  w.destroy(s.bar);
+  s.f.frames(1);
+  EXPECT_FLOAT_EQ(s.alpha_at(-under), 0.8f);
+  ObjectRef top = w.create_object("Top");
+  Rect& r = top->add_component<Rect>();
+  r.position = {0, 320.0f};
+  r.size = {1280, 80};
+  Image& image = top->add_component<Image>();
+  EXPECT_EQ(s.alpha_at(under), 0.0f);
+  image.shown = false;
+  EXPECT_FLOAT_EQ(s.alpha_at(under), 0.8f);
+}
+
 // Shows or hides the bar in its late step, as a caption or a banner's room changes the UI
 // between two fades of one frame.
 struct BarSwitch : Component {
