@@ -29,9 +29,11 @@
 #include "platform/media/presentation.h"
 #include "platform/physics/physics_scene.h"
 #include "platform/sdk/ads/ads_sdk.h"
+#include "platform/sdk/ads/mobile_ads.h"
 #include "platform/sdk/analytics/analytics_sdks.h"
 #include "platform/sdk/consent/consent_sdk.h"
 #include "platform/store/store.h"
+#include "platform/ui/ui_scale.h"
 #include "platform/ui/widgets.h"
 #include "platform/vehicle/driving.h"
 
@@ -102,6 +104,13 @@ LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log,
   }
   world_->add_service(device);
   world_->add_service(std::make_shared<lp::Presentation>());
+  auto ui_scale = std::make_shared<lp::UiScale>();
+  // The UI keeps clear of the banners on screen, as it is laid out for each screen.
+  ui_scale->keep_clear = [w = world_.get()](const lp::ScreenRect& screen) {
+    const auto* ads = w->find_service<lp::MobileAds>();
+    return ads ? lp::banner_rects(ads->screen(), screen) : std::vector<lp::ScreenRect>{};
+  };
+  world_->add_service(ui_scale);
   apply_presentation_settings(*world_);
   lp::install_analytics(*world_, config.settings, config.data_dir);
   lp::install_ads_sdk(*world_, config.settings);

@@ -8,9 +8,9 @@
 namespace lplate {
 
 std::span<const PlayerSetting> player_settings() {
-  static constexpr std::array kAll{kMusicVolume,   kSfxVolume,    kHoldFree,    kCaptions,
-                                   kReducedMotion, kColourVision, kAssistClock, kAssistHits,
-                                   kHintsOff,      kReplayGhost};
+  static constexpr std::array kAll{kMusicVolume,   kSfxVolume,    kHoldFree,   kCaptions,
+                                   kReducedMotion, kColourVision, kTextSize,   kAssistClock,
+                                   kAssistHits,    kHintsOff,     kReplayGhost};
   return kAll;
 }
 

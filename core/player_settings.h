@@ -46,6 +46,12 @@ inline constexpr PlayerSetting kAssistClock{
 inline constexpr PlayerSetting kColourVision{
     "ColourVision", "int", "0 (typical)", "0 typical, 1 deuteranopia, 2 protanopia, 3 tritanopia",
     "the palette of the colour cues, the signal lamps (Settings > Accessibility)"};
+// int: a percentage of the texts' and the HUD's designed size (lp::UiScale); any other value
+// reads as 100.
+inline constexpr PlayerSetting kTextSize{
+    "TextSize", "int", "100", "100, 125, 150",
+    "the size of texts and the HUD, in percent of as designed (Settings > Accessibility)"};
+inline constexpr int kTextSizes[] = {100, 125, 150};
 inline constexpr PlayerSetting kAssistHits{
     "AssistHits", "switch", "off", "on, off",
     "assist: a parking level fails on the fifth hit, not the third (Settings > Accessibility)"};

@@ -20,6 +20,15 @@ inline constexpr float kReferenceHeight = 720.0f;
 struct ScreenRect {
   float x = 0, y = 0, w = 0, h = 0;  // top-left origin, reference pixels
   bool contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+  // Wholly inside `outer`, within a hundredth of a pixel.
+  bool inside(const ScreenRect& outer) const;
+};
+
+// Where an element lies and how much larger than designed it is drawn (its texts' size and
+// its parts': the player's UiScale, less where the element's group had to fit).
+struct Placement {
+  ScreenRect rect;
+  float scale = 1.0f;
 };
 
 class Rect : public Component {
@@ -38,10 +47,15 @@ class Rect : public Component {
   ScreenRect screen_rect() const;
   // The same on a screen of another shape: `screen` in reference pixels, as
   // a wider phone keeps the reference height (1560x720 at 19.5:9).
-  ScreenRect screen_rect(const ScreenRect& screen) const;
+  ScreenRect screen_rect(const ScreenRect& screen) const { return placement(screen).rect; }
+  // The same with the scale it is drawn at, under the World's UiScale (ui_scale.h).
+  Placement placement(const ScreenRect& screen) const;
+  // Where it lies as designed: on the reference screen at the designed size.
+  ScreenRect designed_rect() const;
   // This rectangle placed in its parent's, as screen_rect() places it once it has worked the
   // parent's out (a walk down the tree passes each parent's on).
-  ScreenRect placed_in(const ScreenRect& parent) const;
+  // `scale` multiplies its size and its offset from the anchor point (UiScale).
+  ScreenRect placed_in(const ScreenRect& parent, float scale = 1.0f) const;
 };
 
 }  // namespace lp

@@ -196,35 +196,6 @@ void Rect::describe(ClassBuilder<Rect>& c) {
   c.field("size", &Rect::size);
 }
 
-ScreenRect Rect::screen_rect() const {
-  return screen_rect({0, 0, kReferenceWidth, kReferenceHeight});
-}
-
-ScreenRect Rect::screen_rect(const ScreenRect& screen) const {
-  ScreenRect parent = screen;
-  Object& self = owner();
-  for (Object* p = self.parent().get(); p; p = p->parent().get()) {
-    if (Rect* r = p->get_component<Rect>()) {
-      parent = r->screen_rect(screen);
-      break;
-    }
-  }
-  return placed_in(parent);
-}
-
-ScreenRect Rect::placed_in(const ScreenRect& parent) const {
-  // Anchors count from the bottom-left; the screen's y grows downwards.
-  const float ax0 = parent.x + anchor_min.x * parent.w;
-  const float ax1 = parent.x + anchor_max.x * parent.w;
-  const float ay0 = parent.y + (1.0f - anchor_max.y) * parent.h;
-  const float ay1 = parent.y + (1.0f - anchor_min.y) * parent.h;
-  const float w = (ax1 - ax0) + size.x;
-  const float h = (ay1 - ay0) + size.y;
-  const float cx = (ax0 + ax1) * 0.5f + position.x;
-  const float cy = (ay0 + ay1) * 0.5f - position.y;
-  return {cx - pivot.x * w, cy - (1.0f - pivot.y) * h, w, h};
-}
-
 void register_ui(Registry& registry) {
   registry.add<Rect>();
   registry.add<Text>();
