@@ -20,6 +20,7 @@
 #include "levels/shared/results_journal.h"
 #include "platform/device/device.h"
 #include "platform/device/device_classes.h"
+#include "platform/device/device_settings.h"
 #include "platform/device/external_links.h"
 #include "platform/device/quit_request.h"
 #include "platform/engine/scene_file.h"
@@ -82,8 +83,8 @@ LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log,
                               : config.data_dir / ResultsJournal::kFileName,
       log_));
   // Links open in the desktop's browser only when the shell asks for it
-  // ("device.links" = "open"); headless and scripted runs record them.
-  const auto links = config.settings.find("device.links");
+  // (kDeviceLinks "open"); headless and scripted runs record them.
+  const auto links = config.settings.find(std::string(lp::kDeviceLinks.key));
   world_->add_service(std::make_shared<lp::ExternalLinks>(
       log_, links != config.settings.end() && links->second == "open"
                 ? lp::ExternalLinks::Mode::kOpen

@@ -4,6 +4,8 @@
 #include <iostream>
 
 #include "app/lplate_session.h"
+#include "platform/device/device_settings.h"
+#include "platform/sdk/consent/consent_settings.h"
 #include "platform/store/data_dir.h"
 
 namespace lplate {
@@ -27,9 +29,9 @@ int windowed_play(const CommandLine& cl) {
   config.data_dir =
       cl.data_dir.empty() ? lp::default_data_dir() : std::filesystem::path(cl.data_dir);
   // A player at a desktop means links open in the browser.
-  config.settings["device.links"] = "open";
+  config.settings[std::string(lp::kDeviceLinks.key)] = "open";
   // The player answers the consent form by hand, in the window.
-  config.settings["consent.form"] = "ask";
+  config.settings[std::string(lp::kConsentForm.key)] = "ask";
   lp::WindowOptions window = window_options(cl);
   // The window opens where the player left it, remembered beside the progress.
   window.place_file = config.data_dir / lp::kWindowPlaceFile;

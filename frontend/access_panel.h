@@ -7,11 +7,12 @@
 #pragma once
 
 #include "platform/engine/component.h"
+#include "platform/engine/setting.h"
 #include "platform/ui/widgets.h"
 
 namespace lplate {
 
-struct PlayerSetting;
+using PlayerSetting = lp::Setting;
 
 class AccessPanel : public lp::Component {
  public:
