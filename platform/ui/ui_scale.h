@@ -5,15 +5,15 @@
 //
 //   world().service<lp::UiScale>().scale = 1.25f;
 //
-// The UI is designed for the 1280x720 reference screen. Placed at a scale, an
-// element's size and its offset from its anchor grow by it, texts with them,
-// so that corner and edge controls stay at their corners and edges. Each
-// group of elements (the children of one Rect) then keeps what held of it as
-// designed: an element inside its parent and on the screen stays so, one clear
-// of a sibling or of a kept-clear area (a banner) stays clear. Where growing
-// would break one of these, the group grows only as far as it holds - and on
-// a screen narrower than designed (a 4:3 tablet) a group shrinks below its
-// designed size as far as it must, to half at most.
+// The UI is designed for the 1280x720 reference screen. Larger than designed, an element's
+// size and its distance from the side of its parent it lies on (an edge, or the middle)
+// grow by the scale, texts with them, so that corner and edge controls stay at their
+// corners and edges. Each element then keeps what held of it as designed: inside its
+// parent and on the screen, clear of each sibling and kept-clear area (a banner) it was
+// clear of. Where growing would break one of these, it grows only as far as they hold, and
+// elements that meet as designed (a counter's text on its bar) grow as one. On a screen
+// narrower than designed (a 4:3 tablet) elements shrink below their designed size as far
+// as they must, to half at most. As designed on the reference screen nothing changes.
 #pragma once
 
 #include <functional>
