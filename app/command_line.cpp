@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "core/player_settings.h"
+#include "app/setting_groups.h"
 
 namespace lplate {
 
@@ -63,8 +63,7 @@ std::optional<CommandLine> parse_command_line(int argc, char** argv, int& exit_c
   app.add_option("--bind", cl.bind,
                  "Bind a key to an action, ACTION=KEY (SDL's key names: Up, \"Left Shift\", W)")
       ->allow_extra_args(false);
-  app.footer("Settings, kept in the progress store and changed in the game's Settings:\n" +
-             settings_help());
+  app.footer(all_settings_help());
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -20,6 +20,7 @@
 #include "levels/shared/results_journal.h"
 #include "platform/device/device.h"
 #include "platform/device/device_classes.h"
+#include "platform/device/device_settings.h"
 #include "platform/device/external_links.h"
 #include "platform/device/quit_request.h"
 #include "platform/engine/scene_file.h"
@@ -29,9 +30,11 @@
 #include "platform/media/presentation.h"
 #include "platform/physics/physics_scene.h"
 #include "platform/sdk/ads/ads_sdk.h"
+#include "platform/sdk/ads/mobile_ads.h"
 #include "platform/sdk/analytics/analytics_sdks.h"
 #include "platform/sdk/consent/consent_sdk.h"
 #include "platform/store/store.h"
+#include "platform/ui/ui_scale.h"
 #include "platform/ui/widgets.h"
 #include "platform/vehicle/driving.h"
 
@@ -80,8 +83,8 @@ LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log,
                               : config.data_dir / ResultsJournal::kFileName,
       log_));
   // Links open in the desktop's browser only when the shell asks for it
-  // ("device.links" = "open"); headless and scripted runs record them.
-  const auto links = config.settings.find("device.links");
+  // (kDeviceLinks "open"); headless and scripted runs record them.
+  const auto links = config.settings.find(std::string(lp::kDeviceLinks.key));
   world_->add_service(std::make_shared<lp::ExternalLinks>(
       log_, links != config.settings.end() && links->second == "open"
                 ? lp::ExternalLinks::Mode::kOpen
@@ -102,6 +105,13 @@ LplateSession::LplateSession(const lp::SessionConfig& config, lp::Log& log,
   }
   world_->add_service(device);
   world_->add_service(std::make_shared<lp::Presentation>());
+  auto ui_scale = std::make_shared<lp::UiScale>();
+  // The UI keeps clear of the banners on screen, as it is laid out for each screen.
+  ui_scale->keep_clear = [w = world_.get()](const lp::ScreenRect& screen) {
+    const auto* ads = w->find_service<lp::MobileAds>();
+    return ads ? lp::banner_rects(ads->screen(), screen) : std::vector<lp::ScreenRect>{};
+  };
+  world_->add_service(ui_scale);
   apply_presentation_settings(*world_);
   lp::install_analytics(*world_, config.settings, config.data_dir);
   lp::install_ads_sdk(*world_, config.settings);

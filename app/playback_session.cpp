@@ -8,6 +8,7 @@
 #include "app/level_recording.h"
 #include "core/store_keys.h"
 #include "levels/shared/level_run.h"
+#include "platform/sdk/analytics/analytics_settings.h"
 #include "platform/store/store.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/widgets.h"
@@ -45,8 +46,9 @@ PlaybackSession::PlaybackSession(lp::Replay run, lp::Log& log)
   store_->set_int(kCoinKey, h.start_coins);
   store_->set_int(kAdsRemovedKey, 1);
   store_->set_int(kPlayerKey, h.driver);
-  lp::SessionConfig config;                   // no data directory: the SDKs keep no files
-  config.settings["analytics.status"] = "1";  // the analytics SDK stays unavailable
+  lp::SessionConfig config;  // no data directory: the SDKs keep no files
+  // The analytics SDK stays unavailable.
+  config.settings[std::string(lp::kAnalyticsStatus.key)] = "1";
   session_ = std::make_unique<LplateSession>(config, log, store_, nullptr, /*record=*/false);
   session_->world().add_service<CarryOver>(std::make_shared<RecordedCarryOver>(h));
   player_ = std::make_unique<lp::ReplayPlayer>(*session_, run_);

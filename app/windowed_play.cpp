@@ -5,6 +5,8 @@
 
 #include "app/lplate_session.h"
 #include "core/player_settings.h"
+#include "platform/device/device_settings.h"
+#include "platform/sdk/consent/consent_settings.h"
 #include "platform/store/data_dir.h"
 #include "platform/store/store.h"
 
@@ -52,9 +54,9 @@ int windowed_play(const CommandLine& cl) {
   config.data_dir =
       cl.data_dir.empty() ? lp::default_data_dir() : std::filesystem::path(cl.data_dir);
   // A player at a desktop means links open in the browser.
-  config.settings["device.links"] = "open";
+  config.settings[std::string(lp::kDeviceLinks.key)] = "open";
   // The player answers the consent form by hand, in the window.
-  config.settings["consent.form"] = "ask";
+  config.settings[std::string(lp::kConsentForm.key)] = "ask";
   // Opened here, before the window, whose look the player's settings give; the game plays on it.
   const std::shared_ptr<lp::Store> store = lp::Store::open(config.data_dir, log);
   lp::WindowOptions window = window_options(cl, store.get(), &log);

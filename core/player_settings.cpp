@@ -1,6 +1,5 @@
 #include "core/player_settings.h"
 
-#include <algorithm>
 #include <array>
 
 #include "platform/store/store.h"
@@ -8,10 +7,10 @@
 namespace lplate {
 
 std::span<const PlayerSetting> player_settings() {
-  static constexpr std::array kAll{kMusicVolume,   kSfxVolume,    kHoldFree,     kCaptions,
-                                   kReducedMotion, kColourVision, kAssistClock,  kAssistHits,
-                                   kHintsOff,      kReplayGhost,  kAntiAliasing, kLookSky,
-                                   kLookShadows,   kLookHalos};
+  static constexpr std::array kAll{kMusicVolume,   kSfxVolume,    kHoldFree,    kCaptions,
+                                   kReducedMotion, kColourVision, kTextSize,    kAssistClock,
+                                   kAssistHits,    kHintsOff,     kReplayGhost, kAntiAliasing,
+                                   kLookSky,       kLookShadows,  kLookHalos};
   return kAll;
 }
 
@@ -22,18 +21,6 @@ bool switch_on(const lp::Store& store, const PlayerSetting& setting) {
 
 void set_switch(lp::Store& store, const PlayerSetting& setting, bool on) {
   store.set_int(setting.key, on ? 1 : 0);
-}
-
-std::string settings_help() {
-  std::size_t width = 0;
-  for (const PlayerSetting& s : player_settings()) width = std::max(width, s.key.size());
-  std::string out;
-  for (const PlayerSetting& s : player_settings()) {
-    out += "  " + std::string(s.key) + std::string(width - s.key.size() + 2, ' ') +
-           std::string(s.type) + ", default " + std::string(s.default_value) + " (" +
-           std::string(s.allowed) + "): " + std::string(s.help) + "\n";
-  }
-  return out;
 }
 
 }  // namespace lplate

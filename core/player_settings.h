@@ -1,17 +1,15 @@
-// The player's settings, each declared once: the progress-store key it is
-// kept under, its type, its default, the values it takes and a line of help.
-// The settings' panels and the start-up read and write them through these
-// declarations (switch_on, set_switch), and `lplate --help` lists them
-// (settings_help). A switch is an int, 1 on and 0 off, and absent it is its
-// default; only the player turns one on or off, so an assist switched off
-// stays off.
+// The player's settings, each declared once (lp::Setting): the progress-store
+// key it is kept under, its type, its default, the values it takes and a line
+// of help. The settings' panels and the start-up read and write them through
+// these declarations (switch_on, set_switch), and `lplate --help` lists them.
+// A switch is an int, 1 on and 0 off, and absent it is its default; only the
+// player turns one on or off, so an assist switched off stays off.
 #pragma once
 
 #include <span>
-#include <string>
-#include <string_view>
 
 #include "core/store_keys.h"
+#include "platform/engine/setting.h"
 
 namespace lp {
 class Store;
@@ -19,17 +17,12 @@ class Store;
 
 namespace lplate {
 
-struct PlayerSetting {
-  std::string_view key;  // in the progress store
-  std::string_view type;
-  std::string_view default_value;
-  std::string_view allowed;
-  std::string_view help;
-};
+// Its key is the one it is kept under in the progress store.
+using PlayerSetting = lp::Setting;
 
-inline constexpr PlayerSetting kMusicVolume{kMusicVolumeKey, "float", "0.5", "0.0 to 1.0",
+inline constexpr PlayerSetting kMusicVolume{"voluemvalue", "float", "0.5", "0.0 to 1.0",
                                             "music volume (Settings, saved by Save)"};
-inline constexpr PlayerSetting kSfxVolume{kSfxVolumeKey, "float", "0.5", "0.0 to 1.0",
+inline constexpr PlayerSetting kSfxVolume{"Sfxvalue", "float", "0.5", "0.0 to 1.0",
                                           "effects volume (Settings, saved by Save)"};
 inline constexpr PlayerSetting kHoldFree{
     "HoldFree", "switch", "off", "on, off",
@@ -44,17 +37,23 @@ inline constexpr PlayerSetting kAssistClock{
     "assist: 270 s on every level's clock instead of 180 (Settings > Accessibility)"};
 // int: 0 typical, 1 deuteranopia, 2 protanopia, 3 tritanopia (lp::ColourVision's order).
 inline constexpr PlayerSetting kColourVision{
-    "ColourVision", "int", "0 (typical)", "0 typical, 1 deuteranopia, 2 protanopia, 3 tritanopia",
+    "ColourVision", "int", "0", "0 typical, 1 deuteranopia, 2 protanopia, 3 tritanopia",
     "the palette of the colour cues, the signal lamps (Settings > Accessibility)"};
+// int: a percentage of the texts' and the HUD's designed size (lp::UiScale); any other value
+// reads as 100.
+inline constexpr PlayerSetting kTextSize{
+    "TextSize", "int", "100", "100, 125, 150",
+    "the size of texts and the HUD, in percent of as designed (Settings > Accessibility)"};
+inline constexpr int kTextSizes[] = {100, 125, 150};
 inline constexpr PlayerSetting kAssistHits{
     "AssistHits", "switch", "off", "on, off",
     "assist: a parking level fails on the fifth hit, not the third (Settings > Accessibility)"};
 
 inline constexpr PlayerSetting kHintsOff{
-    kHintsOffKey, "switch", "off", "on, off",
+    "HintsOff", "switch", "off", "on, off",
     "no instructor hints before the traffic school's rules (Settings)"};
 inline constexpr PlayerSetting kReplayGhost{
-    kReplayGhostKey, "switch", "on", "on, off",
+    "ReplayGhost", "switch", "on", "on, off",
     "the ghost of a parking level's best run beside the car (Settings)"};
 
 // The 3D view's look, read as the window opens: what costs a software GL driver frame time
@@ -77,8 +76,5 @@ std::span<const PlayerSetting> player_settings();
 
 bool switch_on(const lp::Store& store, const PlayerSetting& setting);
 void set_switch(lp::Store& store, const PlayerSetting& setting, bool on);
-
-// One line per setting, `  KEY  TYPE, default DEFAULT (ALLOWED): HELP`, the keys in a column.
-std::string settings_help();
 
 }  // namespace lplate

@@ -14,10 +14,8 @@ inline constexpr std::string_view kCoinKey = "Coin";
 inline constexpr std::string_view kLevelsKey = "levels";
 // int: the highest unlocked mode-two level, 0 to the lesson count (5).
 inline constexpr std::string_view kLevels2Key = "levels2";
-// float: the music volume saved from the settings panel, 0.0 to 1.0.
-inline constexpr std::string_view kMusicVolumeKey = "voluemvalue";
-// float: the effects volume saved from the settings panel, 0.0 to 1.0.
-inline constexpr std::string_view kSfxVolumeKey = "Sfxvalue";
+// float: the music volume ("voluemvalue") and the effects volume ("Sfxvalue") saved from the
+// settings panel, 0.0 to 1.0: player settings, declared in player_settings.h.
 // int: 1 when car 1 is owned.
 inline constexpr std::string_view kCar1Key = "Car1";
 // int: 2 when car 2 is owned; 3 (written by earlier versions) when car 3 is.
@@ -41,11 +39,9 @@ inline constexpr std::string_view kPlayerKey = "Player";
 // int: "Faults-<rule>" ("Faults-stop-line"), how many faults against that rule
 // in all traffic lessons driven; "LessonClean1" to "LessonClean5", 1 once the
 // lesson was passed without a serious or dangerous fault (licence_record.h).
-// int: 1 when the instructor's hints are switched off in the settings;
-// absent (0) they are on.
-inline constexpr std::string_view kHintsOffKey = "HintsOff";
-// The player's switches (hold-free driving, captions, reduced motion, the
-// assists) are declared with their keys in player_settings.h.
+// The player's settings (the volumes, the instructor's hints switched off,
+// hold-free driving, captions, reduced motion, the assists, the ghost) are
+// declared with their keys in player_settings.h.
 // int: "AssistedP1" to "AssistedP10" and "AssistedT1" to "AssistedT5", 1 once
 // that parking level or lesson was completed with an assist in force (see assists.h).
 // int: 1 once the start-up intro's meter has run to its end on this machine;
@@ -54,7 +50,5 @@ inline constexpr std::string_view kIntroSeenKey = "IntroSeen";
 // int: 1 when ads are removed. Read only when present (with default 0);
 // nothing in the game writes it.
 inline constexpr std::string_view kAdsRemovedKey = "AdsRemoved";
-// Ours: the ghost of a parking level's best run, shown unless 0 (absent: shown).
-inline constexpr std::string_view kReplayGhostKey = "ReplayGhost";
 
 }  // namespace lplate

@@ -1,5 +1,6 @@
 #include "core/volume_settings.h"
 
+#include "core/player_settings.h"
 #include "core/store_keys.h"
 #include "platform/store/store.h"
 
@@ -7,8 +8,8 @@ namespace lplate {
 
 void save_volumes(lp::Store& store, float music, float sfx) {
   lp::Store::Batch batch(store);
-  store.set_float(kMusicVolumeKey, music);
-  store.set_float(kSfxVolumeKey, sfx);
+  store.set_float(kMusicVolume.key, music);
+  store.set_float(kSfxVolume.key, sfx);
   batch.commit();
 }
 

@@ -1,17 +1,18 @@
 // AccessPanel: the settings' Accessibility panel, opened from the settings
 // (Open) and left for them again (Close): switches for captions of the sound
-// cues, reduced motion and the colour-vision palette (lp::Presentation), and
-// for the assists
+// cues, reduced motion and the colour-vision palette (lp::Presentation), the
+// size of texts and the HUD (lp::UiScale), and for the assists
 // (core/assists.h), each showing "On" or "Off" and kept in the progress
 // store at once.
 #pragma once
 
 #include "platform/engine/component.h"
+#include "platform/engine/setting.h"
 #include "platform/ui/widgets.h"
 
 namespace lplate {
 
-struct PlayerSetting;
+using PlayerSetting = lp::Setting;
 
 class AccessPanel : public lp::Component {
  public:
@@ -22,6 +23,7 @@ class AccessPanel : public lp::Component {
   lp::Ref<lp::Text> CaptionsText;
   lp::Ref<lp::Text> ReducedMotionText;
   lp::Ref<lp::Text> ColourVisionText;
+  lp::Ref<lp::Text> TextSizeText;
   lp::Ref<lp::Text> LongerClockText;
   lp::Ref<lp::Text> MoreHitsText;
 
@@ -33,6 +35,8 @@ class AccessPanel : public lp::Component {
   void ReducedMotion();
   // The next palette: typical, deuteranopia, protanopia, tritanopia, typical, ...
   void ColourVision();
+  // The next size: 100%, 125%, 150%, 100%, ...
+  void TextSize();
   void LongerClock();
   void MoreHits();
 
@@ -41,8 +45,8 @@ class AccessPanel : public lp::Component {
   void show();
 };
 
-// Hands the presentation settings kept in the store to the Presentation
-// service, as a run of the game starts.
+// Hands the presentation settings kept in the store to the Presentation and
+// UiScale services, as a run of the game starts and as one changes.
 void apply_presentation_settings(lp::World& world);
 
 }  // namespace lplate

@@ -9,6 +9,7 @@
 #include "ads/banner_slots.h"
 #include "core/class_ref.h"
 #include "core/data_processor.h"
+#include "core/player_settings.h"
 #include "core/scene_index.h"
 #include "core/store_keys.h"
 #include "core/volume_settings.h"
@@ -143,12 +144,12 @@ void MainMenuController::start() {
   world().set_target_frame_rate(0);
   Intance = shared_self(*this);
 
-  Music->set_value(starting_volume(kMusicVolumeKey));
+  Music->set_value(starting_volume(kMusicVolume.key));
   music_volume_ = Music->value;
   MusicAudio->set_volume(Music->value);
   playerselection->set_volume(Music->value);
 
-  SFX->set_value(starting_volume(kSfxVolumeKey));
+  SFX->set_value(starting_volume(kSfxVolume.key));
   sfx_volume_ = SFX->value;
   CarUnlock->set_volume(SFX->value);
 

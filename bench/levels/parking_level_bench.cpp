@@ -18,6 +18,7 @@
 #include "frontend/main_menu_controller.h"
 #include "levels/parking/game_manager.h"
 #include "platform/engine/log.h"
+#include "platform/sdk/ads/ads_settings.h"
 #include "platform/vehicle/driving.h"
 #include "tests/support/scratch_dir.h"
 
@@ -52,8 +53,10 @@ void BM_ParkingLevel(benchmark::State& state) {
     lp::Log log;
     log.set_keep_limit(64);
     // No interstitial fills, so that none covers the game on the way.
-    LplateSession session({.data_dir = dir.path(), .settings = {{"ads.fill.interstitial", "off"}}},
-                          log);
+    LplateSession session(
+        {.data_dir = dir.path(),
+         .settings = {{std::string(lp::ads_fill_setting(lp::AdKind::kInterstitial).key), "off"}}},
+        log);
     lp::World& world = session.world();
     frames_until(
         session, [&] { return world.scene_index() == kMenuScene; }, 5.0);

@@ -99,8 +99,8 @@ void BM_SetTwoFloats(benchmark::State& state) {
     const float v = static_cast<float>(i++ % 100) / 100.0f;
     std::optional<Store::Batch> batch;
     if (batched) batch.emplace(*store);
-    store->set_float("voluemvalue", v);
-    store->set_float("Sfxvalue", 1.0f - v);
+    store->set_float("FirstFloat", v);  // two floats saved together, as the volumes are
+    store->set_float("SecondFloat", 1.0f - v);
     if (batch) batch->commit();
   });
   if (!store->persistent() || !log.lines().empty()) state.SkipWithError("store not on disk");

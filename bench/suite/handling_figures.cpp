@@ -10,6 +10,7 @@
 #include "core/scene_index.h"
 #include "frontend/main_menu_controller.h"
 #include "platform/physics/physics_world.h"
+#include "platform/sdk/ads/ads_settings.h"
 #include "platform/vehicle/car_model.h"
 #include "platform/vehicle/vehicle_controller.h"
 
@@ -61,7 +62,8 @@ Handling measure(const lp::CarSettings& car) {
 
 void add_handling_figures(SuiteTable& table) {
   table.section("Parking handling: throttle let go at top speed (m to a stop)");
-  GameRun run(std::map<std::string, std::string>{{"ads.fill.interstitial", "off"}});
+  GameRun run(std::map<std::string, std::string>{
+      {std::string(lp::ads_fill_setting(lp::AdKind::kInterstitial).key), "off"}});
   if (!run.reach_menu()) {
     table.add({"parking cars", "the main menu never came", "", Verdict::kNotMeasured});
     return;

@@ -23,6 +23,7 @@
 #include "frontend/main_menu_controller.h"
 #include "levels/parking/game_manager.h"
 #include "levels/traffic/game_play_controller.h"
+#include "platform/sdk/ads/ads_settings.h"
 #include "platform/vehicle/driving.h"
 
 namespace lplate::bench {
@@ -156,7 +157,8 @@ void add_total(SuiteTable& table, const std::string& figure, double game, double
 void add_level_figures(SuiteTable& table) {
   table.section("Levels headless, game time / CPU time, one session");
   // No interstitial fills, so that none covers the game on the way.
-  GameRun run(std::map<std::string, std::string>{{"ads.fill.interstitial", "off"}});
+  GameRun run(std::map<std::string, std::string>{
+      {std::string(lp::ads_fill_setting(lp::AdKind::kInterstitial).key), "off"}});
   if (!run.reach_menu()) {
     table.add({"levels", "the main menu never came", kGoalText, Verdict::kNotMeasured});
     return;

@@ -2,9 +2,8 @@
 // is and how much memory it has. A World service (world.service<Device>()).
 //
 // The automation and the headless player set these through the settings
-// "device.platform" (android, ios or desktop), "device.ram" (MB) and
-// "device.clock" (local time, "2024-01-31T23:59:00"); the defaults are a
-// mid-range Android phone showing the system's local time.
+// device_settings.h declares (platform, memory, local clock); the defaults are
+// a mid-range Android phone showing the system's local time.
 #pragma once
 
 #include <optional>

@@ -20,6 +20,15 @@ inline constexpr float kReferenceHeight = 720.0f;
 struct ScreenRect {
   float x = 0, y = 0, w = 0, h = 0;  // top-left origin, reference pixels
   bool contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+  // Wholly inside `outer`, within a hundredth of a pixel.
+  bool inside(const ScreenRect& outer) const;
+};
+
+// Where an element lies and how much larger than designed it is drawn (its texts' size and
+// its parts': the player's UiScale, less where the element's group had to fit).
+struct Placement {
+  ScreenRect rect;
+  float scale = 1.0f;
 };
 
 class Rect : public Component {
@@ -38,23 +47,28 @@ class Rect : public Component {
   ScreenRect screen_rect() const;
   // The same on a screen of another shape: `screen` in reference pixels, as
   // a wider phone keeps the reference height (1560x720 at 19.5:9).
-  ScreenRect screen_rect(const ScreenRect& screen) const;
+  ScreenRect screen_rect(const ScreenRect& screen) const { return placement(screen).rect; }
+  // The same with the scale it is drawn at, under the World's UiScale (ui_scale.h).
+  Placement placement(const ScreenRect& screen) const;
+  // Where it lies as designed: on the reference screen at the designed size.
+  ScreenRect designed_rect() const;
   // This rectangle placed in its parent's, as screen_rect() places it once it has worked the
-  // parent's out (a walk down the tree passes each parent's on). Inline: the fading texts
-  // place the UI every frame.
-  ScreenRect placed_in(const ScreenRect& parent) const;
+  // parent's out (a walk down the tree passes each parent's on).
+  // `scale` multiplies its size and its offset from the anchor point (UiScale). Inline: the
+  // fading texts place the UI every frame.
+  ScreenRect placed_in(const ScreenRect& parent, float scale = 1.0f) const;
 };
 
-inline ScreenRect Rect::placed_in(const ScreenRect& parent) const {
+inline ScreenRect Rect::placed_in(const ScreenRect& parent, float scale) const {
   // Anchors count from the bottom-left; the screen's y grows downwards.
   const float ax0 = parent.x + anchor_min.x * parent.w;
   const float ax1 = parent.x + anchor_max.x * parent.w;
   const float ay0 = parent.y + (1.0f - anchor_max.y) * parent.h;
   const float ay1 = parent.y + (1.0f - anchor_min.y) * parent.h;
-  const float w = (ax1 - ax0) + size.x;
-  const float h = (ay1 - ay0) + size.y;
-  const float cx = (ax0 + ax1) * 0.5f + position.x;
-  const float cy = (ay0 + ay1) * 0.5f - position.y;
+  const float w = (ax1 - ax0) + size.x * scale;
+  const float h = (ay1 - ay0) + size.y * scale;
+  const float cx = (ax0 + ax1) * 0.5f + position.x * scale;
+  const float cy = (ay0 + ay1) * 0.5f - position.y * scale;
   return {cx - pivot.x * w, cy - (1.0f - pivot.y) * h, w, h};
 }
 

@@ -31,6 +31,7 @@
 
 #include "core/coins.h"
 #include "core/ownership_rule.h"
+#include "core/player_settings.h"
 #include "core/store_keys.h"
 #include "core/unlock_rule.h"
 #include "core/volume_settings.h"
@@ -45,7 +46,7 @@ namespace {
 
 constexpr std::array<std::string_view, 8> kKeys = {kCoinKey, kLevelsKey, kLevels2Key, kCar1Key,
                                                    kCar2Key, kCar3Key,   kPlayer1Key, kPlayer2Key};
-constexpr std::array<std::string_view, 2> kFloatKeys = {kMusicVolumeKey, kSfxVolumeKey};
+constexpr std::array<std::string_view, 2> kFloatKeys = {kMusicVolume.key, kSfxVolume.key};
 
 struct State {
   std::array<int, kKeys.size()> ints{};

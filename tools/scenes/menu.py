@@ -233,11 +233,12 @@ def controls():
 
 
 # The Accessibility panel, opened from the settings: captions of the sound
-# cues, reduced motion, the colour-vision palette and the assists, each row
-# showing its state.
+# cues, reduced motion, the colour-vision palette, the size of texts and the
+# HUD, and the assists, each row showing its state.
 ACCESS = "Canvas/AccessPanel"
 ACCESS_ROWS = [("Captions", "Captions for sounds"), ("ReducedMotion", "Reduced motion"),
-               ("ColourVision", "Colour vision"), ("LongerClock", "Assist: longer clock"),
+               ("ColourVision", "Colour vision"), ("TextSize", "Text and HUD size"),
+               ("LongerClock", "Assist: longer clock"),
                ("MoreHits", "Assist: five hits")]
 
 
@@ -247,13 +248,13 @@ def access_entry(position):
 
 
 def access():
-    rows = [button(op, label, [CLICK, [ACCESS, f"AccessPanel.{op}"]], (PANEL_X, 130 - 56 * i),
+    rows = [button(op, label, [CLICK, [ACCESS, f"AccessPanel.{op}"]], (PANEL_X, 130 - 50 * i),
                    (540, 46), font=22, color="#1d3557ff",
                    extra_children=[text("State", "Off", (195, 0), (140, 46), font=21,
                                         color="#ffd166ff")])
             for i, (op, label) in enumerate(ACCESS_ROWS)]
     note = text("Note", "A level passed with an assist is marked so and earns no licence",
-                (PANEL_X, -150), (600, 30), font=19, color="#a8dadcff")
+                (PANEL_X, -160), (600, 30), font=19, color="#a8dadcff")
     return panel("AccessPanel", [
         text("Title", "Accessibility", (PANEL_X, 205), (460, 60), font=48), *rows, note,
         button("Back", "Back", [CLICK, [ACCESS, "AccessPanel.Close"]], (PANEL_X, -215),
@@ -262,6 +263,7 @@ def access():
                         CaptionsText=f"{ACCESS}/Captions/State",
                         ReducedMotionText=f"{ACCESS}/ReducedMotion/State",
                         ColourVisionText=f"{ACCESS}/ColourVision/State",
+                        TextSizeText=f"{ACCESS}/TextSize/State",
                         LongerClockText=f"{ACCESS}/LongerClock/State",
                         MoreHitsText=f"{ACCESS}/MoreHits/State")])
 

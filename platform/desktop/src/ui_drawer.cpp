@@ -71,7 +71,10 @@ void UiDrawer::visit(const Object& o, Look look, UiTransform transform) {
     transform = UiTransform::shift({0.0f, kPressedDrop}).after(transform);
   }
   if (rect) {
-    const ScreenRect laid = rect->screen_rect();
+    const Placement placed = rect->placement({0, 0, kReferenceWidth, kReferenceHeight});
+    const ScreenRect& laid = placed.rect;
+    // Output pixels per designed pixel of this element: the window's, times the UI scale.
+    const float px = box_.scale * placed.scale;
     const glm::vec2 pivot(laid.x + rect->pivot.x * laid.w,
                           laid.y + (1.0f - rect->pivot.y) * laid.h);
     const glm::vec3 scale = o.local_scale();
@@ -89,12 +92,11 @@ void UiDrawer::visit(const Object& o, Look look, UiTransform transform) {
     if (const Image* image = enabled_component<Image>(o); image && image->shown) {
       const bool fills_screen = r.x <= 0.0f && r.y <= 0.0f && r.x + r.w >= kReferenceWidth &&
                                 r.y + r.h >= kReferenceHeight;
-      sprites_.draw(image->sprite.name, out, apply(look, image->color), box_.scale, fills_screen,
-                    turn);
+      sprites_.draw(image->sprite.name, out, apply(look, image->color), px, fills_screen, turn);
     }
-    if (const Slider* s = enabled_component<Slider>(o)) draw_slider(*s, out, look);
+    if (const Slider* s = enabled_component<Slider>(o)) draw_slider(*s, out, look, px);
     if (const Text* t = enabled_component<Text>(o)) {
-      text_.draw_in_box(t->text, t->font_size * box_.scale, apply(look, t->color),
+      text_.draw_in_box(t->text, t->font_size * px, apply(look, t->color),
                         parse_text_align(t->align), out, turn);
     }
   }
@@ -103,7 +105,7 @@ void UiDrawer::visit(const Object& o, Look look, UiTransform transform) {
   }
 }
 
-void UiDrawer::draw_slider(const Slider& s, const ScreenRect& r, const Look& base) {
+void UiDrawer::draw_slider(const Slider& s, const ScreenRect& r, const Look& base, float px) {
   Look look = base;
   if (!s.interactable) {
     look.grey = 0.5f;
@@ -111,17 +113,17 @@ void UiDrawer::draw_slider(const Slider& s, const ScreenRect& r, const Look& bas
   }
   const float span = s.max - s.min;
   const float t = span != 0.0f ? std::clamp((s.value - s.min) / span, 0.0f, 1.0f) : 0.0f;
-  const float track_h = std::min(r.h, kTrackHeight * box_.scale);
+  const float track_h = std::min(r.h, kTrackHeight * px);
   const ScreenRect track{r.x, r.y + (r.h - track_h) * 0.5f, r.w, track_h};
   sprites_.draw("bar", track, apply(look, kTrackColor), track_h / 22.0f / 2.0f);
   sprites_.draw("bar", {track.x, track.y, track.w * t, track.h}, apply(look, kFillColor),
                 track_h / 22.0f / 2.0f);
-  const float knob = std::min(r.h, kKnobDiameter * box_.scale);
+  const float knob = std::min(r.h, kKnobDiameter * px);
   const float cx = r.x + r.w * t, cy = r.y + r.h * 0.5f;
   sprites_.draw("circle", {cx - knob * 0.5f, cy - knob * 0.5f + knob * 0.06f, knob, knob},
-                apply(look, {0.0f, 0.0f, 0.0f, 0.3f}), box_.scale);
+                apply(look, {0.0f, 0.0f, 0.0f, 0.3f}), px);
   sprites_.draw("circle", {cx - knob * 0.5f, cy - knob * 0.5f, knob, knob}, apply(look, kKnobColor),
-                box_.scale);
+                px);
 }
 
 }  // namespace lp

@@ -38,7 +38,8 @@ class UiDrawer {
   };
   void visit(const Object& o, Look look, UiTransform transform);
   Color apply(const Look& look, Color c) const;
-  void draw_slider(const Slider& s, const ScreenRect& r, const Look& look);
+  // `px`: output pixels per designed pixel of the slider.
+  void draw_slider(const Slider& s, const ScreenRect& r, const Look& look, float px);
 
   SDL_Renderer* renderer_;
   SpriteCache& sprites_;

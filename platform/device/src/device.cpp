@@ -3,17 +3,25 @@
 #include <charconv>
 #include <string>
 
+#include "platform/device/device_settings.h"
 #include "platform/engine/log.h"
 
 namespace lp {
 
 namespace {
 
-constexpr std::string_view kPlatformKey = "device.platform";
-constexpr std::string_view kRamKey = "device.ram";
-constexpr std::string_view kClockKey = "device.clock";
+constexpr Setting kAll[] = {kDevicePlatform, kDeviceRam, kDeviceClock, kDeviceLinks};
+
+void bad(Log& log, std::string_view key, std::string_view expected, std::string_view value) {
+  log.error(std::string(key) + ": expected " + std::string(expected) + ", got \"" +
+            std::string(value) + "\"");
+}
 
 }  // namespace
+
+std::span<const Setting> device_settings() {
+  return kAll;
+}
 
 std::string_view platform_name(DevicePlatform platform) {
   switch (platform) {
@@ -39,34 +47,32 @@ void Device::set_system_memory_mb(int mb) {
 }
 
 bool Device::owns_setting(std::string_view key) {
-  return key == kPlatformKey || key == kRamKey || key == kClockKey;
+  return key == kDevicePlatform.key || key == kDeviceRam.key || key == kDeviceClock.key;
 }
 
 void Device::apply_setting(std::string_view key, std::string_view value, Log& log) {
-  if (key == kPlatformKey) {
+  if (key == kDevicePlatform.key) {
     if (auto p = parse_platform(value)) {
       platform_ = *p;
     } else {
-      log.error("device.platform: expected android, ios or desktop, got \"" + std::string(value) +
-                "\"");
+      bad(log, key, "android, ios or desktop", value);
     }
     return;
   }
-  if (key == kClockKey) {
+  if (key == kDeviceClock.key) {
     if (auto t = parse_local_time(value)) {
       clock_.set(*t);
     } else {
-      log.error("device.clock: expected a local time YYYY-MM-DDTHH:MM:SS, got \"" +
-                std::string(value) + "\"");
+      bad(log, key, "a local time YYYY-MM-DDTHH:MM:SS", value);
     }
     return;
   }
-  if (key == kRamKey) {
+  if (key == kDeviceRam.key) {
     int mb = 0;
     const auto* end = value.data() + value.size();
     auto [ptr, ec] = std::from_chars(value.data(), end, mb);
     if (ec != std::errc() || ptr != end || mb < 0) {
-      log.error("device.ram: expected a whole number of MB, got \"" + std::string(value) + "\"");
+      bad(log, key, "a whole number of MB", value);
       return;
     }
     memory_mb_ = mb;

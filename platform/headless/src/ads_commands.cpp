@@ -13,6 +13,7 @@
 //
 // Settings may stand before the game starts and then hold from its first
 // frame (RunContext::setting); the rest acts on the running game's SDKs.
+#include <cassert>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -22,7 +23,9 @@
 #include "platform/headless/src/command_groups.h"
 #include "platform/headless/src/command_support.h"
 #include "platform/headless/src/run_context.h"
+#include "platform/sdk/ads/ads_settings.h"
 #include "platform/sdk/ads/mobile_ads.h"
+#include "platform/sdk/consent/consent_settings.h"
 #include "platform/sdk/consent/user_consent.h"
 
 namespace lp {
@@ -40,27 +43,29 @@ std::string seconds_text(double s) {
 // --- settings
 
 Outcome run_init(RunContext& ctx, const Command& cmd) {
-  ctx.setting("ads.init", cmd.arg(0).text());
+  ctx.setting(std::string(kAdsInit.key), cmd.arg(0).text());
   return Outcome::done();
 }
 
 Outcome run_latency(RunContext& ctx, const Command& cmd) {
-  ctx.setting("ads.latency", seconds_text(cmd.arg(0).number));
+  ctx.setting(std::string(kAdsLatency.key), seconds_text(cmd.arg(0).number));
   return Outcome::done();
 }
 
 Outcome run_fill(RunContext& ctx, const Command& cmd) {
-  ctx.setting("ads.fill." + cmd.arg(0).text(), cmd.arg(1).text());
+  const auto kind = parse_ad_kind(cmd.arg(0).text());
+  assert(kind);  // the command's shape lists the formats
+  ctx.setting(std::string(ads_fill_setting(*kind).key), cmd.arg(1).text());
   return Outcome::done();
 }
 
 Outcome run_showfail(RunContext& ctx, const Command& cmd) {
-  ctx.setting("ads.showfail", cmd.arg(0).text());
+  ctx.setting(std::string(kAdsShowFail.key), cmd.arg(0).text());
   return Outcome::done();
 }
 
 Outcome run_rewardtime(RunContext& ctx, const Command& cmd) {
-  ctx.setting("ads.rewardtime", seconds_text(cmd.arg(0).number));
+  ctx.setting(std::string(kAdsRewardTime.key), seconds_text(cmd.arg(0).number));
   return Outcome::done();
 }
 
@@ -83,34 +88,34 @@ Outcome run_ads_paid(RunContext& ctx, const Command& cmd) {
   const std::string& first = cmd.arg(0).text();
   if (!cmd.has(1)) {
     if (first != "off") return Outcome::stop("ads paid: expected MICROS CURRENCY or off");
-    ctx.setting("ads.paid", "off");
+    ctx.setting(std::string(kAdsPaid.key), "off");
     return Outcome::done();
   }
   if (!is_micros(first) || !is_currency(cmd.arg(1).text())) {
     return Outcome::stop(
         "ads paid: expected MICROS (a whole number, 0 or more) and CURRENCY (three capitals, USD)");
   }
-  ctx.setting("ads.paid", first + " " + cmd.arg(1).text());
+  ctx.setting(std::string(kAdsPaid.key), first + " " + cmd.arg(1).text());
   return Outcome::done();
 }
 
 Outcome run_consent_status(RunContext& ctx, const Command& cmd) {
-  ctx.setting("consent.status", cmd.arg(0).text());
+  ctx.setting(std::string(kConsentStatus.key), cmd.arg(0).text());
   return Outcome::done();
 }
 
 Outcome run_consent_update(RunContext& ctx, const Command& cmd) {
-  ctx.setting("consent.update", cmd.arg(0).text());
+  ctx.setting(std::string(kConsentUpdate.key), cmd.arg(0).text());
   return Outcome::done();
 }
 
 Outcome run_consent_form(RunContext& ctx, const Command& cmd) {
-  ctx.setting("consent.form", cmd.arg(0).text());
+  ctx.setting(std::string(kConsentForm.key), cmd.arg(0).text());
   return Outcome::done();
 }
 
 Outcome run_consent_latency(RunContext& ctx, const Command& cmd) {
-  ctx.setting("consent.latency", seconds_text(cmd.arg(0).number));
+  ctx.setting(std::string(kConsentLatency.key), seconds_text(cmd.arg(0).number));
   return Outcome::done();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/headless/src/command_support.h"
 #include "platform/headless/src/run_context.h"
 #include "platform/sdk/analytics/analytics_recorder.h"
+#include "platform/sdk/analytics/analytics_settings.h"
 
 namespace lp {
 
@@ -20,19 +21,19 @@ namespace {
 constexpr std::size_t kRecordsShown = 12;
 
 Outcome run_status(RunContext& ctx, const Command& cmd) {
-  ctx.setting("analytics.status", std::to_string(cmd.arg(0).integer));
+  ctx.setting(std::string(kAnalyticsStatus.key), std::to_string(cmd.arg(0).integer));
   return Outcome::done();
 }
 
 Outcome run_latency(RunContext& ctx, const Command& cmd) {
   char text[32];
   const auto end = std::to_chars(text, text + sizeof text, cmd.arg(0).number).ptr;
-  ctx.setting("analytics.latency", std::string(text, end));
+  ctx.setting(std::string(kAnalyticsLatency.key), std::string(text, end));
   return Outcome::done();
 }
 
 Outcome run_tracking(RunContext& ctx, const Command& cmd) {
-  ctx.setting("analytics.tracking", cmd.arg(0).text());
+  ctx.setting(std::string(kAnalyticsTracking.key), cmd.arg(0).text());
   return Outcome::done();
 }
 

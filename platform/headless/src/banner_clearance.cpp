@@ -12,17 +12,6 @@ namespace lp {
 
 namespace {
 
-struct ScreenModel {
-  const char* name;
-  ScreenDp dp;
-  float reference_per_dp;  // the UI's reference pixels in a dp
-};
-
-constexpr ScreenModel kScreens[] = {
-    {"1280x720", kTabletScreen, 1.0f},
-    {"19.5:9", kPhoneScreen, kReferenceHeight / static_cast<float>(kPhoneScreen.height)},
-};
-
 template <class T>
 bool has_live(const Object& o) {
   for (const auto& c : o.components()) {
@@ -103,16 +92,12 @@ std::vector<UiElement> ui_elements(const World& world, const ScreenRect& screen,
 
 std::vector<BannerOverlap> banner_overlaps(const World& world, const AdsScreen& ads) {
   std::vector<BannerOverlap> found;
-  for (const ScreenModel& model : kScreens) {
-    const float k = model.reference_per_dp;
-    const ScreenRect screen{0, 0, static_cast<float>(model.dp.width) * k,
-                            static_cast<float>(model.dp.height) * k};
-    const std::vector<UiElement> elements = ui_elements(world, screen);
-    for (const BannerOnScreen& banner : ads.banners) {
-      const DpRect f = banner_frame(banner, model.dp);
-      const ScreenRect b{f.x * k, f.y * k, f.w * k, f.h * k};
+  for (const ScreenModel& model : screen_models()) {
+    const std::vector<UiElement> elements = ui_elements(world, model.reference());
+    const std::vector<ScreenRect> frames = banner_rects(ads, model.reference());
+    for (std::size_t i = 0; i < frames.size(); ++i) {
       for (const UiElement& e : elements) {
-        if (overlap(b, e.rect)) found.push_back({banner.slot, e.path, model.name});
+        if (overlap(frames[i], e.rect)) found.push_back({ads.banners[i].slot, e.path, model.name});
       }
     }
   }

@@ -1,8 +1,9 @@
 // BannerClearance: whether the banners the ads SDK has on screen leave the
-// game's own controls and texts free, on the two screens the game is laid out
-// for: the 1280x720 reference screen of a tablet (a dp per reference pixel)
-// and a 19.5:9 phone (851x393 dp), whose UI keeps the reference height and
-// widens to 1560x720 while its banners, sized in dp, grow 1.83 times.
+// game's own controls and texts free, on the three screens the game is laid
+// out for: the 1280x720 reference screen of a tablet (a dp per reference
+// pixel), a 4:3 tablet (1024x768 dp), whose UI keeps the reference height and
+// narrows to 960x720, and a 19.5:9 phone (851x393 dp), whose UI widens to
+// 1560x720 while its banners, sized in dp, grow 1.83 times.
 //
 // What counts, in drawing order: every control active in the hierarchy
 // (button, slider, drive button, steering wheel; with the labels inside it)
@@ -39,7 +40,7 @@ std::vector<UiElement> ui_elements(const World& world, const ScreenRect& screen,
 struct BannerOverlap {
   int slot = 0;
   std::string element;  // the object's path
-  std::string screen;   // "1280x720" or "19.5:9"
+  std::string screen;   // ScreenModel::name
 };
 
 std::vector<BannerOverlap> banner_overlaps(const World& world, const AdsScreen& ads);

@@ -4,6 +4,7 @@
 // (RunContext::setting). expect vibrations COUNT: how often the phone
 // vibrated.
 #include "platform/device/device.h"
+#include "platform/device/device_settings.h"
 #include "platform/headless/src/command_groups.h"
 #include "platform/headless/src/run_context.h"
 
@@ -12,17 +13,17 @@ namespace lp {
 namespace {
 
 Outcome run_ram(RunContext& ctx, const Command& cmd) {
-  ctx.setting("device.ram", std::to_string(cmd.arg(0).integer));
+  ctx.setting(std::string(kDeviceRam.key), std::to_string(cmd.arg(0).integer));
   return Outcome::done();
 }
 
 Outcome run_platform(RunContext& ctx, const Command& cmd) {
-  ctx.setting("device.platform", cmd.arg(0).text());
+  ctx.setting(std::string(kDevicePlatform.key), cmd.arg(0).text());
   return Outcome::done();
 }
 
 Outcome run_clock(RunContext& ctx, const Command& cmd) {
-  ctx.setting("device.clock", cmd.arg(0).text());
+  ctx.setting(std::string(kDeviceClock.key), cmd.arg(0).text());
   return Outcome::done();
 }
 

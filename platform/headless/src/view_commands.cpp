@@ -1,6 +1,7 @@
 // expect inview REF true|false, expect textclear: what the player sees of the
 // 3D scene through the drawn camera on the 1280x720 reference screen, with
-// the UI over it; expect rect REF X Y W H: where a UI element lies on it.
+// the UI over it; expect rect REF X Y W H: where a UI element lies on it;
+// expect onscreen: that the UI lies wholly on each screen it is laid out for.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -115,6 +116,22 @@ Check check_rect(RunContext& ctx, const Command& cmd) {
                              number_text(r.h));
 }
 
+// Every control and shown text a player sees lies wholly on the screen, on each screen the
+// game is laid out for.
+Check check_onscreen(RunContext& ctx, const Command&) {
+  std::string got;
+  for (const ScreenModel& model : screen_models()) {
+    const ScreenRect screen = model.reference();
+    for (const UiElement& e : ui_elements(ctx.world(), screen)) {
+      if (e.rect.inside(screen)) continue;
+      if (!got.empty()) got += ", ";
+      got += e.path + " at " + number_text(e.rect.x) + " " + number_text(e.rect.y) + " " +
+             number_text(e.rect.w) + " " + number_text(e.rect.h) + " on " + model.name;
+    }
+  }
+  return Check::is(got.empty(), got.empty() ? std::string("on screen") : got);
+}
+
 }  // namespace
 
 std::vector<CommandSpec> view_commands() {
@@ -122,6 +139,7 @@ std::vector<CommandSpec> view_commands() {
       expectation("rect", "REF V V V V", check_rect),
       expectation("inview", "REF true|false", check_inview),
       expectation("textclear", "", check_textclear),
+      expectation("onscreen", "", check_onscreen),
   };
 }
 

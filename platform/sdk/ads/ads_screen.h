@@ -7,10 +7,12 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/sdk/ads/ad_types.h"
+#include "platform/ui/rect.h"
 
 namespace lp {
 
@@ -36,8 +38,9 @@ struct ScreenDp {
   int width = 1280;
   int height = 720;
 };
-inline constexpr ScreenDp kTabletScreen{1280, 720};  // 16:9, a dp per reference pixel
-inline constexpr ScreenDp kPhoneScreen{851, 393};    // 19.5:9, 1080x2340 px at 2.75 px a dp
+inline constexpr ScreenDp kTabletScreen{1280, 720};        // 16:9, a dp per reference pixel
+inline constexpr ScreenDp kSquareTabletScreen{1024, 768};  // 4:3, 1536x2048 px at 1.5 px a dp
+inline constexpr ScreenDp kPhoneScreen{851, 393};          // 19.5:9, 1080x2340 px at 2.75 px a dp
 
 // A rectangle in dp, from the screen's top-left corner.
 struct DpRect {
@@ -53,5 +56,23 @@ struct AdsScreen {
   std::optional<FullScreenOnScreen> full_screen;
   bool app_in_background = false;  // nothing of the app is visible then
 };
+
+// A device the game is laid out for. Its UI keeps the 720 reference pixels of height
+// and takes the width the screen's shape gives, while banners, sized in dp, keep theirs.
+struct ScreenModel {
+  const char* name;  // "1280x720", "4:3", "19.5:9"
+  ScreenDp dp;
+  float reference_per_dp() const { return kReferenceHeight / static_cast<float>(dp.height); }
+  // The screen in the UI's reference pixels: 1280x720, 960x720, 1560x720.
+  ScreenRect reference() const;
+};
+
+// The 1280x720 tablet (a dp per reference pixel), a 4:3 tablet and a 19.5:9 phone, the
+// tablet first.
+std::span<const ScreenModel> screen_models();
+
+// The banners of `ads` on a screen that size (reference pixels), in the order of
+// ads.banners: laid out for the model of that width, else for a dp per reference pixel.
+std::vector<ScreenRect> banner_rects(const AdsScreen& ads, const ScreenRect& screen);
 
 }  // namespace lp

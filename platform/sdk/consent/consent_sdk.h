@@ -1,18 +1,7 @@
 // The simulated consent SDK in a World: the service UserConsent, keeping
 // its status in <data dir>/consent.txt, and the System that raises its
 // answers once a frame (also while the game is covered).
-//
-// Settings, read at install and changeable while the game runs:
-//   consent.status   unknown, required, notrequired or obtained: the status
-//                    of a player who has not run the game before (at install;
-//                    a status kept from an earlier run wins), or, while the
-//                    game runs, the status the player holds from now on
-//                    (notrequired)
-//   consent.update   ok or error: how information updates end (ok)
-//   consent.form     accept, dismiss, error, withdraw or ask: what the player
-//                    does with the next form; ask leaves it on screen for the
-//                    player (accept)
-//   consent.latency  seconds of real time an answer takes (0.5)
+// Its settings are declared in consent_settings.h.
 #pragma once
 
 #include <filesystem>

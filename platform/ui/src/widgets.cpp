@@ -196,22 +196,6 @@ void Rect::describe(ClassBuilder<Rect>& c) {
   c.field("size", &Rect::size);
 }
 
-ScreenRect Rect::screen_rect() const {
-  return screen_rect({0, 0, kReferenceWidth, kReferenceHeight});
-}
-
-ScreenRect Rect::screen_rect(const ScreenRect& screen) const {
-  ScreenRect parent = screen;
-  Object& self = owner();
-  for (Object* p = self.parent().get(); p; p = p->parent().get()) {
-    if (Rect* r = p->get_component<Rect>()) {
-      parent = r->screen_rect(screen);
-      break;
-    }
-  }
-  return placed_in(parent);
-}
-
 void register_ui(Registry& registry) {
   registry.add<Rect>();
   registry.add<Text>();

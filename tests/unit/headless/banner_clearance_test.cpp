@@ -63,12 +63,13 @@ std::string overlaps_text(bool panel, const AdsScreen& ads) {
   return out;
 }
 
-TEST(BannerClearance, NamesWhatEachBannerCoversOnBothScreens) {
+TEST(BannerClearance, NamesWhatEachBannerCoversOnEachScreen) {
   AdsScreen ads;
   ads.banners = {banner(1, AdPosition::kBottom, AdSize::anchored_adaptive(AdSize::kFullWidth)),
                  banner(2, AdPosition::kTopRight, AdSize::medium_rectangle())};
   EXPECT_EQ(overlaps_text(false, ads),
             "1 Canvas/Bottom 1280x720; 2 Canvas/Corner 1280x720; 2 Canvas/Caption 1280x720; "
+            "1 Canvas/Bottom 4:3; 2 Canvas/Corner 4:3; 2 Canvas/Caption 4:3; "
             "1 Canvas/Bottom 19.5:9; 2 Canvas/Corner 19.5:9; 2 Canvas/Caption 19.5:9; ");
   // Banners elsewhere cover nothing; the blank text under the bottom one
   // shows nothing to cover.
@@ -86,6 +87,7 @@ TEST(BannerClearance, APanelsBackdropHidesWhatLiesUnderItButACounter) {
                  banner(3, AdPosition::kTopRight, AdSize::medium_rectangle())};
   EXPECT_EQ(overlaps_text(true, ads),
             "2 Canvas/Panel/Middle 1280x720; 3 Canvas/Corner 1280x720; "
+            "2 Canvas/Panel/Middle 4:3; 3 Canvas/Corner 4:3; "
             "2 Canvas/Panel/Middle 19.5:9; 3 Canvas/Corner 19.5:9; ");
 }
 

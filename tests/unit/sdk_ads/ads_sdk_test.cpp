@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/log.h"
+#include "platform/sdk/ads/ads_settings.h"
 #include "platform/sdk/ads/mobile_ads.h"
 
 namespace lp {
@@ -37,6 +38,23 @@ TEST_F(AdsSettings, GoodValuesSteerTheSimulation) {
   apply_ads_setting(ads_, "ads.paid", "off", log_);
   EXPECT_FALSE(ads_.simulation().paid_per_impression.has_value());
   EXPECT_TRUE(log_.lines().empty());
+}
+
+// What --help says of each setting's default is what the simulation starts with.
+TEST_F(AdsSettings, EachDeclaredDefaultIsTheSimulationsOwn) {
+  const AdsSimulation fresh = ads_.simulation();
+  for (const Setting& s : ads_settings()) apply_ads_setting(ads_, s.key, s.default_value, log_);
+  const AdsSimulation& sim = ads_.simulation();
+  EXPECT_TRUE(log_.lines().empty());
+  EXPECT_EQ(sim.init_ok, fresh.init_ok);
+  EXPECT_EQ(sim.latency, fresh.latency);
+  EXPECT_EQ(sim.show_fail, fresh.show_fail);
+  EXPECT_EQ(sim.reward_time, fresh.reward_time);
+  EXPECT_EQ(sim.fill, fresh.fill);
+  ASSERT_TRUE(sim.paid_per_impression && fresh.paid_per_impression);
+  EXPECT_EQ(sim.paid_per_impression->value_micros, fresh.paid_per_impression->value_micros);
+  EXPECT_EQ(sim.paid_per_impression->currency_code, fresh.paid_per_impression->currency_code);
+  EXPECT_EQ(ads_settings().size(), 5u + kAdKindCount);
 }
 
 TEST_F(AdsSettings, ABadValueIsOneErrorLineAndChangesNothing) {

@@ -2,6 +2,42 @@
 
 namespace lp {
 
+namespace {
+
+constexpr ScreenModel kScreens[] = {
+    {"1280x720", kTabletScreen},
+    {"4:3", kSquareTabletScreen},
+    {"19.5:9", kPhoneScreen},
+};
+
+}  // namespace
+
+ScreenRect ScreenModel::reference() const {
+  const float k = reference_per_dp();
+  return {0, 0, static_cast<float>(dp.width) * k, kReferenceHeight};
+}
+
+std::span<const ScreenModel> screen_models() {
+  return kScreens;
+}
+
+std::vector<ScreenRect> banner_rects(const AdsScreen& ads, const ScreenRect& screen) {
+  ScreenDp dp{static_cast<int>(screen.w), static_cast<int>(screen.h)};
+  float k = 1.0f;
+  for (const ScreenModel& model : kScreens) {
+    if (model.reference().w == screen.w && screen.h == kReferenceHeight) {
+      dp = model.dp;
+      k = model.reference_per_dp();
+    }
+  }
+  std::vector<ScreenRect> out;
+  for (const BannerOnScreen& banner : ads.banners) {
+    const DpRect f = banner_frame(banner, dp);
+    out.push_back({screen.x + f.x * k, screen.y + f.y * k, f.w * k, f.h * k});
+  }
+  return out;
+}
+
 DpRect banner_frame(const BannerOnScreen& banner, ScreenDp screen) {
   const AdSize size = banner.size.resolved(screen.width, screen.height);
   const float w = static_cast<float>(size.width);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/engine/world.h"
+#include "platform/sdk/ads/ads_settings.h"
 #include "platform/sdk/ads/mobile_ads.h"
 #include "platform/sdk/ads/src/ads_system.h"
 
@@ -12,8 +13,12 @@ namespace lp {
 
 namespace {
 
+// What every key of the SDK's begins with, and the fill settings' keys.
 constexpr std::string_view kPrefix = "ads.";
 constexpr std::string_view kFillPrefix = "ads.fill.";
+
+constexpr Setting kAll[] = {kAdsInit,    kAdsLatency, kAdsShowFail, kAdsPaid,    kAdsRewardTime,
+                            kAdsFill[0], kAdsFill[1], kAdsFill[2],  kAdsFill[3], kAdsFill[4]};
 
 std::optional<bool> on_off(std::string_view value) {
   if (value == "on") return true;
@@ -57,31 +62,35 @@ void bad(Log& log, std::string_view key, std::string_view expected, std::string_
 
 }  // namespace
 
+std::span<const Setting> ads_settings() {
+  return kAll;
+}
+
+const Setting& ads_fill_setting(AdKind kind) {
+  return kAdsFill[static_cast<std::size_t>(kind)];
+}
+
 bool is_ads_setting(std::string_view key) {
-  if (key == "ads.init" || key == "ads.latency" || key == "ads.showfail" || key == "ads.paid" ||
-      key == "ads.rewardtime") {
-    return true;
-  }
-  return key.starts_with(kFillPrefix);
+  return find_setting(ads_settings(), key) || key.starts_with(kFillPrefix);
 }
 
 void apply_ads_setting(MobileAds& ads, std::string_view key, std::string_view value, Log& log) {
   AdsSimulation& sim = ads.simulation();
-  if (key == "ads.init") {
+  if (key == kAdsInit.key) {
     if (value == "ok" || value == "fail") {
       sim.init_ok = value == "ok";
     } else {
       bad(log, key, "ok or fail", value);
     }
-  } else if (key == "ads.latency" || key == "ads.rewardtime") {
+  } else if (key == kAdsLatency.key || key == kAdsRewardTime.key) {
     auto s = seconds(value);
     if (!s) return bad(log, key, "seconds (0 or more)", value);
-    (key == "ads.latency" ? sim.latency : sim.reward_time) = to_ticks(*s);
-  } else if (key == "ads.showfail") {
+    (key == kAdsLatency.key ? sim.latency : sim.reward_time) = to_ticks(*s);
+  } else if (key == kAdsShowFail.key) {
     auto on = on_off(value);
     if (!on) return bad(log, key, "on or off", value);
     sim.show_fail = *on;
-  } else if (key == "ads.paid") {
+  } else if (key == kAdsPaid.key) {
     if (value == "off") {
       sim.paid_per_impression.reset();
       return;

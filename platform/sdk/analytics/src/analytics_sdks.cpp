@@ -6,6 +6,7 @@
 
 #include "platform/engine/world.h"
 #include "platform/sdk/analytics/analytics_recorder.h"
+#include "platform/sdk/analytics/analytics_settings.h"
 #include "platform/sdk/analytics/first_analytics.h"
 #include "platform/sdk/analytics/main_thread_queue.h"
 #include "platform/sdk/analytics/second_analytics.h"
@@ -15,38 +16,38 @@ namespace lp {
 
 namespace {
 
-constexpr std::string_view kStatusKey = "analytics.status";
-constexpr std::string_view kLatencyKey = "analytics.latency";
-constexpr std::string_view kTrackingKey = "analytics.tracking";
+constexpr Setting kAll[] = {kAnalyticsStatus, kAnalyticsLatency, kAnalyticsTracking};
+
+void bad(Log& log, std::string_view key, std::string_view expected, std::string_view value) {
+  log.error(std::string(key) + ": expected " + std::string(expected) + ", got \"" +
+            std::string(value) + "\"");
+}
 
 void apply(FirstAnalytics& first, SecondAnalytics& second, std::string_view key,
            std::string_view value, Log& log) {
   const char* begin = value.data();
   const char* end = begin + value.size();
-  if (key == kStatusKey) {
+  if (key == kAnalyticsStatus.key) {
     int status = 0;
     auto [ptr, ec] = std::from_chars(begin, end, status);
     if (ec != std::errc() || ptr != end) {
-      log.error("analytics.status: expected a whole number, got \"" + std::string(value) + "\"");
+      bad(log, key, "a whole number", value);
       return;
     }
     first.set_dependency_status(static_cast<DependencyStatus>(status));
-  } else if (key == kLatencyKey) {
+  } else if (key == kAnalyticsLatency.key) {
     double seconds = 0.0;
     auto [ptr, ec] = std::from_chars(begin, end, seconds);
     if (ec != std::errc() || ptr != end || !std::isfinite(seconds) || seconds < 0.0) {
-      log.error("analytics.latency: expected seconds (0 or more), got \"" + std::string(value) +
-                "\"");
+      bad(log, key, "seconds (0 or more)", value);
       return;
     }
     first.set_latency(to_ticks(seconds));
     second.set_latency(to_ticks(seconds));
-  } else if (key == kTrackingKey) {
+  } else if (key == kAnalyticsTracking.key) {
     auto answer = parse_tracking_status(value);
     if (!answer) {
-      log.error(
-          "analytics.tracking: expected notdetermined, restricted, denied or authorized, got \"" +
-          std::string(value) + "\"");
+      bad(log, key, "notdetermined, restricted, denied or authorized", value);
       return;
     }
     second.set_tracking_answer(*answer);
@@ -54,6 +55,10 @@ void apply(FirstAnalytics& first, SecondAnalytics& second, std::string_view key,
 }
 
 }  // namespace
+
+std::span<const Setting> analytics_settings() {
+  return kAll;
+}
 
 void install_analytics(World& world, const std::map<std::string, std::string>& settings,
                        const std::filesystem::path& data_dir) {
@@ -75,7 +80,8 @@ void install_analytics(World& world, const std::map<std::string, std::string>& s
 }
 
 bool is_analytics_setting(std::string_view key) {
-  return key == kStatusKey || key == kLatencyKey || key == kTrackingKey;
+  return key == kAnalyticsStatus.key || key == kAnalyticsLatency.key ||
+         key == kAnalyticsTracking.key;
 }
 
 void apply_analytics_setting(World& world, std::string_view key, std::string_view value) {

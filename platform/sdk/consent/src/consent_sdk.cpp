@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/engine/world.h"
+#include "platform/sdk/consent/consent_settings.h"
 #include "platform/sdk/consent/src/consent_system.h"
 #include "platform/sdk/consent/user_consent.h"
 
@@ -13,10 +14,7 @@ namespace lp {
 
 namespace {
 
-constexpr std::string_view kStatusKey = "consent.status";
-constexpr std::string_view kUpdateKey = "consent.update";
-constexpr std::string_view kFormKey = "consent.form";
-constexpr std::string_view kLatencyKey = "consent.latency";
+constexpr Setting kAll[] = {kConsentStatus, kConsentUpdate, kConsentForm, kConsentLatency};
 
 void bad(Log& log, std::string_view key, std::string_view expected, std::string_view value) {
   log.error(std::string(key) + ": expected " + std::string(expected) + ", got \"" +
@@ -25,7 +23,7 @@ void bad(Log& log, std::string_view key, std::string_view expected, std::string_
 
 std::optional<ConsentStatus> status_value(std::string_view value, Log& log) {
   auto status = parse_consent_status(value);
-  if (!status) bad(log, kStatusKey, "unknown, required, notrequired or obtained", value);
+  if (!status) bad(log, kConsentStatus.key, "unknown, required, notrequired or obtained", value);
   return status;
 }
 
@@ -33,19 +31,19 @@ std::optional<ConsentStatus> status_value(std::string_view value, Log& log) {
 void apply_simulation(UserConsent& consent, std::string_view key, std::string_view value,
                       Log& log) {
   ConsentSimulation& sim = consent.simulation();
-  if (key == kUpdateKey) {
+  if (key == kConsentUpdate.key) {
     if (value == "ok" || value == "error") {
       sim.update_ok = value == "ok";
     } else {
       bad(log, key, "ok or error", value);
     }
-  } else if (key == kFormKey) {
+  } else if (key == kConsentForm.key) {
     if (auto answer = parse_form_answer(value)) {
       sim.form = *answer;
     } else {
       bad(log, key, "accept, dismiss, error, withdraw or ask", value);
     }
-  } else if (key == kLatencyKey) {
+  } else if (key == kConsentLatency.key) {
     double s = 0.0;
     auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), s);
     if (ec != std::errc() || ptr != value.data() + value.size() || !std::isfinite(s) || s < 0.0) {
@@ -58,14 +56,19 @@ void apply_simulation(UserConsent& consent, std::string_view key, std::string_vi
 
 }  // namespace
 
+std::span<const Setting> consent_settings() {
+  return kAll;
+}
+
 bool is_consent_setting(std::string_view key) {
-  return key == kStatusKey || key == kUpdateKey || key == kFormKey || key == kLatencyKey;
+  return key == kConsentStatus.key || key == kConsentUpdate.key || key == kConsentForm.key ||
+         key == kConsentLatency.key;
 }
 
 void install_consent_sdk(World& world, const std::map<std::string, std::string>& settings,
                          const std::filesystem::path& data_dir) {
   ConsentStatus first = ConsentStatus::kNotRequired;
-  if (auto it = settings.find(std::string(kStatusKey)); it != settings.end()) {
+  if (auto it = settings.find(std::string(kConsentStatus.key)); it != settings.end()) {
     if (auto status = status_value(it->second, world.log())) first = *status;
   }
   auto consent = std::make_shared<UserConsent>(
@@ -81,7 +84,7 @@ void install_consent_sdk(World& world, const std::map<std::string, std::string>&
 void apply_consent_setting(World& world, std::string_view key, std::string_view value) {
   auto* consent = world.find_service<UserConsent>();
   if (!consent) return;
-  if (key == kStatusKey) {
+  if (key == kConsentStatus.key) {
     if (auto status = status_value(value, world.log())) consent->set_status(*status);
     return;
   }
