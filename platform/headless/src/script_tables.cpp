@@ -96,6 +96,10 @@ bool one_name(const ScriptLine& line, std::string& name, ParseError& error, std:
 constexpr std::string_view kBlockUsage = "one name: block NAME";
 constexpr std::string_view kDoUsage = "the name of a block: do NAME";
 
+bool no_block(ParseError& error, int line, const std::string& name) {
+  return refuse(error, line, "do " + name + ": no block " + name + " above this line");
+}
+
 // Reads the script's lines from `at` into nodes, up to the end of the table or block opened
 // on line `open_at` (0: to the script's end), `depth` tables deep. Counts what they come to
 // written out, so that a script past the limit on lines stops before any is written: a `do`
@@ -162,10 +166,6 @@ class TableReader {
     }
     if (open_at != 0) return refuse(error_, open_at, "this " + std::string(opened) + " has no end");
     return true;
-  }
-
-  static bool no_block(ParseError& error, int line, const std::string& name) {
-    return refuse(error, line, "do " + name + ": no block " + name + " above this line");
   }
 
  private:
@@ -236,17 +236,13 @@ class TableWriter {
   // may run to millions with nothing to show for them.
   bool write(const std::vector<Node>& nodes) {
     for (const Node& node : nodes) {
-      if (node.lines == 0 && !node.runs_block) continue;
       if (node.runs_block) {
         if (!write_block(node.line)) return false;
         continue;
       }
+      if (node.lines == 0) continue;
       if (!node.table()) {
-        std::string text;
-        if (!put_values(node.line, text)) return false;
-        if (text.size() > limits_.bytes - bytes_) return too_long(node.line.number);
-        bytes_ += text.size();
-        out_.push_back({node.line.number, std::move(text)});
+        if (!write_line(node.line)) return false;
         continue;
       }
       for (std::size_t row = 0; row < node.rows(); ++row) {
@@ -286,6 +282,15 @@ class TableWriter {
     return true;
   }
 
+  bool write_line(const ScriptLine& line) {
+    std::string text;
+    if (!put_values(line, text)) return false;
+    if (text.size() > limits_.bytes - bytes_) return too_long(line.number);
+    bytes_ += text.size();
+    out_.push_back({line.number, std::move(text)});
+    return true;
+  }
+
   // do NAME, with the values of the tables around it put in: the block's lines written out in
   // its place, the same values put in them.
   bool write_block(const ScriptLine& line) {
@@ -294,7 +299,7 @@ class TableWriter {
     if (!one_name({line.number, text}, name, error_, "do", kDoUsage)) return false;
     const auto block = blocks_.find(name);
     if (block == blocks_.end() || block->second.line > line.number) {
-      return TableReader::no_block(error_, line.number, name);
+      return no_block(error_, line.number, name);
     }
     return write(block->second.body);
   }
