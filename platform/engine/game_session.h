@@ -65,6 +65,12 @@ class GameSession {
   // False when the session has no window, or the file cannot be written
   // (one error line in the log).
   virtual bool save_screenshot(const std::filesystem::path&) { return false; }
+  // From now on a windowed session draws and presents one frame in `frames`
+  // (1, the default: every frame); the others it steps and takes input for
+  // only. A screenshot draws its own frame. Drawing and presenting are most
+  // of a windowed frame's cost (software GL under the sanitizers: some 23 ms
+  // of a frame's 24 in a traffic level). Nothing without a window.
+  virtual void draw_every(int /*frames*/) {}
   // Whether a click at the centre of `element` (an object with a Rect) would
   // reach it as things stand: in a window, the window is shown and nothing
   // of the UI or of the SDKs' screen lies over that point. False with `why`

@@ -1,5 +1,6 @@
 #include "platform/desktop/src/windowed_session.h"
 
+#include <cassert>
 #include <cmath>
 #include <vector>
 
@@ -368,6 +369,16 @@ void WindowedSession::frame(Ticks real_dt) {
   if (audio_) audio_->mirror(inner_->world());
   rumble_on_vibration();
   const Uint64 t1 = SDL_GetPerformanceCounter();
+  const double ms = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+  // A frame left undrawn costs its step only; a window event that may have
+  // taken the picture away (force_present_) is drawn for at once.
+  if (!force_present_ && ++undrawn_ < draw_every_) {
+    last_frame_ = {.step = static_cast<double>(t1 - t0) * ms, .presented = false};
+    if (stats_) stats_->add(scene, last_frame_);
+    if (!audio_) audio_.emplace(log_);
+    return;
+  }
+  undrawn_ = 0;
   // A still screen costs the fingerprint only: nothing is drawn nor presented.
   const std::uint64_t print = compose();
   const bool present = force_present_ || print != presented_;
@@ -379,12 +390,17 @@ void WindowedSession::frame(Ticks real_dt) {
     force_present_ = false;
   }
   const Uint64 t3 = SDL_GetPerformanceCounter();
-  const double ms = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
   last_frame_ = {static_cast<double>(t1 - t0) * ms,       static_cast<double>(t2 - t1) * ms,
                  static_cast<double>(t3 - t2) * ms,       present,
                  present ? scene_drawer_.triangles() : 0, present ? scene_drawer_.calls() : 0};
   if (stats_) stats_->add(scene, last_frame_);
   if (!audio_) audio_.emplace(log_);
+}
+
+void WindowedSession::draw_every(int frames) {
+  assert(frames >= 1 && "the runner refuses fewer");
+  draw_every_ = frames;
+  undrawn_ = 0;
 }
 
 bool WindowedSession::save_screenshot(const std::filesystem::path& file) {

@@ -50,6 +50,7 @@ class WindowedSession final : public GameSession {
   // Leaving lets go of every key, button and touch held, then the game hears of it.
   void app_event(AppEvent event) override;
   bool save_screenshot(const std::filesystem::path& file) override;
+  void draw_every(int frames) override;
   bool pointer_reaches(const Object& element, std::string& why) override;
 
   // The player closed the window.
@@ -105,6 +106,8 @@ class WindowedSession final : public GameSession {
   FrameTimes last_frame_;
   std::uint64_t presented_ = 0;  // the fingerprint of the frame on screen
   bool force_present_ = true;
+  int draw_every_ = 1;  // frames a drawn one stands for (draw_every)
+  int undrawn_ = 0;     // frames stepped since the last one drawn
   std::shared_ptr<FrameStats> stats_;
   std::vector<GameControllerHandle> controllers_;
   int vibrations_seen_ = 0;  // the device's vibration count at the last rumble check

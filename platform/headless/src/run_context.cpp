@@ -23,6 +23,7 @@ bool RunContext::start() {
     stop_reason_ = "the game could not start";
     return false;
   }
+  session_->draw_every(draw_every_);
   return check_running();
 }
 
@@ -65,6 +66,11 @@ bool RunContext::check_running() {
 void RunContext::setting(const std::string& key, const std::string& value) {
   config_.settings[key] = value;
   if (session_) session_->apply_setting(key, value);
+}
+
+void RunContext::draw_every(int frames) {
+  draw_every_ = frames;
+  if (session_) session_->draw_every(frames);
 }
 
 Store* RunContext::store() {

@@ -47,6 +47,10 @@ class RunContext {
   // way a restart keeps it.
   void setting(const std::string& key, const std::string& value);
   const SessionConfig& config() const { return config_; }
+  // A window draws one frame in `frames` (GameSession::draw_every); like a
+  // setting it holds from the first frame when given before the start, and
+  // through a restart.
+  void draw_every(int frames);
 
   // --- what commands read
   Log& log() { return log_; }
@@ -64,6 +68,7 @@ class RunContext {
   std::unique_ptr<GameSession> session_;
   bool quit_ = false;
   std::string stop_reason_;
+  int draw_every_ = 1;
 };
 
 }  // namespace lp

@@ -18,10 +18,24 @@ Outcome run_screenshot(RunContext& ctx, const Command& cmd) {
                                                    : "screenshot " + file + ": not saved");
 }
 
+// For the stretches of a window test that no screenshot needs: the game
+// still runs every frame, only the drawing (most of a window's frame) thins out.
+Outcome run_draw_every(RunContext& ctx, const Command& cmd) {
+  const int frames = cmd.arg(0).integer;
+  if (frames < 1) return Outcome::stop("draw every takes 1 or more frames, not 0");
+  ctx.draw_every(frames);
+  return Outcome::done();
+}
+
 }  // namespace
 
 std::vector<CommandSpec> window_commands() {
-  return {{.name = "screenshot", .shape = "FILE", .run = run_screenshot, .needs_window = true}};
+  return {{.name = "screenshot", .shape = "FILE", .run = run_screenshot, .needs_window = true},
+          {.name = "draw every",
+           .shape = "COUNT",
+           .run = run_draw_every,
+           .starts_game = false,
+           .needs_window = true}};
 }
 
 }  // namespace lp

@@ -56,5 +56,45 @@ TEST(PresentOnChange, StillFramesAreNotPresentedUntilSomethingShownChanges) {
   EXPECT_FALSE(presented());
 }
 
+// Drawing one frame in three: the two between are stepped but neither drawn
+// nor presented, however much they change; a screenshot draws its own frame,
+// and a frame asked for is drawn at once.
+TEST(PresentOnChange, DrawEveryNPresentsOneFrameInN) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  DesktopFixture f(R"([{"name": "Canvas", "components": [
+      {"type": "Rect", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}],
+    "children": [{"name": "Label", "components": [
+      {"type": "Rect", "size": [300, 100]}, {"type": "Text", "text": "0"}]}]}])");
+  std::string error;
+  auto window = Window::open(WindowOptions{}, error);
+  if (!window) GTEST_SKIP() << "no offscreen window here: " << error;
+  WindowedSession session(std::make_unique<WorldSession>(*f.world), std::move(window), f.log);
+  int shown = 0;
+  // Each frame shows a new count.
+  const auto presented = [&] {
+    f.get<Text>("Canvas/Label").text = std::to_string(++shown);
+    session.frame(kHeadlessFrame);
+    return session.last_frame().presented;
+  };
+  EXPECT_TRUE(presented());  // the first frame
+  session.draw_every(3);
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_FALSE(presented());
+    EXPECT_FALSE(presented());
+    EXPECT_TRUE(presented());
+  }
+  EXPECT_FALSE(presented());
+  EXPECT_TRUE(session.save_screenshot(::testing::TempDir() + "draw_every.png"));
+  session.request_present();
+  EXPECT_TRUE(presented());
+  EXPECT_FALSE(presented());
+  session.draw_every(1);
+  EXPECT_TRUE(presented());
+  EXPECT_TRUE(presented());
+}
+
 }  // namespace
 }  // namespace lp::test

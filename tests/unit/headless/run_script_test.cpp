@@ -192,6 +192,27 @@ TEST(RunScript, RestartKeepsTheStoreAndStartsTheGameAfresh) {
   EXPECT_EQ(game.last_frame_count, 0);  // the second run ran no frames
 }
 
+// The session hears of it at its start when it stood before (so that it holds from the first
+// frame), at once when the game runs, and again after a restart.
+TEST(RunScript, DrawEveryReachesEverySessionOfTheRun) {
+  TestGame game;
+  std::string out;
+  EXPECT_EQ(game.run_windowed("draw every 10\n"
+                              "expect log \"draw every 10\" 1\n"
+                              "draw every 1\n"
+                              "expect log \"draw every 1\" 1\n"
+                              "draw every 4\n"
+                              "restart\n"
+                              "expect log \"draw every 4\" 2\n",
+                              out),
+            0)
+      << out;
+  EXPECT_EQ(game.run_windowed("draw every 0\n", out), 2);
+  EXPECT_EQ(out, game.file() + ":1: draw every takes 1 or more frames, not 0\n");
+  EXPECT_EQ(game.run("draw every 10\n", out), 2);
+  EXPECT_EQ(out, game.file() + ":1: draw every needs a window: run without --headless\n");
+}
+
 TEST(RunScript, WithoutADataDirItUsesAFreshOneAndRemovesIt) {
   TestGame game;
   std::string out;

@@ -106,6 +106,23 @@ TEST(ScriptParser, RefusesTheFirstBadLineWithItsNumberAndWhy) {
        "for has 2 names, so its values come in rows of 2; 3 values do not"},
       {"for x in 1\nwait $y\nend\n", 2,
        "wait: S must be a number of seconds from 0 to 86400, got \"$y\" (usage: wait S)"},
+      {"do drive\n", 1, "do drive: no block drive above this line"},
+      {"do drive\nblock drive\nwait 1\nend\n", 1, "do drive: no block drive above this line"},
+      {"block b1\nwait 1\nend\nfor x in 1 2\ndo b$x\nend\n", 5,
+       "do b2: no block b2 above this line"},
+      {"block b1\nwait 1\nend\nfor x in 2\ndo b$x\nend\nblock b2\nend\n", 5,
+       "do b2: no block b2 above this line"},
+      {"block a b\nend\n", 1, "block takes one name: block NAME"},
+      {"block \"a\"\nend\n", 1, "block takes one name: block NAME"},
+      {"block b\nwait 1\nend\ndo\n", 4, "do takes the name of a block: do NAME"},
+      {"for x in 1\nblock b\nend\nend\n", 2,
+       "a block stands at the top of the script, not inside a for or a block"},
+      {"block a\nwait 1\nend\nblock b\ndo a\nend\n", 5,
+       "do stands outside blocks: a block runs no block"},
+      {"block b\nwait 1\nend\nblock b\nend\n", 4, "block b is there already, from line 1"},
+      {"block b\nwait 1\n", 1, "this block has no end"},
+      {"block b\nwait $x\nend\nfor x in 1\ndo b\nend\ndo b\n", 2,
+       "wait: S must be a number of seconds from 0 to 86400, got \"$x\" (usage: wait S)"},
       // A byte order mark is skipped before the first line only.
       {"wait 1\n\xEF\xBB\xBFwait 2\n", 2, "unknown command \"\xEF\xBB\xBFwait\""},
   };
@@ -194,6 +211,45 @@ TEST(ScriptParser, WritesATableOutOncePerRow) {
                                                            {9, "frames 1"},
                                                            {8, "expect text path:Coupe \"3\""},
                                                            {9, "wait 1"}}));
+}
+
+// A block: its lines written out where a do names it, each keeping the line it was written on,
+// with the values of the tables around the do put in; the name may be one of them.
+TEST(ScriptParser, WritesABlockOutWhereDoNamesIt) {
+  const CommandTable table;
+  Script script;
+  ParseError error;
+  ASSERT_TRUE(
+      parse_script("block drive1\n"
+                   "  input throttle 1\n"
+                   "end\n"
+                   "block drive2\n"
+                   "  input brake 1\n"
+                   "  for s in 1 2\n"
+                   "    wait $s\n"
+                   "  end\n"
+                   "  expect text path:A \"$LEVEL\"\n"
+                   "end\n"
+                   "for LEVEL in 1 2\n"
+                   "  call Game.Start$LEVEL\n"
+                   "  do drive$LEVEL\n"
+                   "  frames 1\n"
+                   "end\n"
+                   "do drive1\n",
+                   table, {}, script, error))
+      << error.what;
+  std::vector<std::pair<int, std::string>> got;
+  for (const Command& c : script.commands) got.emplace_back(c.line, c.text);
+  EXPECT_EQ(got, (std::vector<std::pair<int, std::string>>{{12, "call Game.Start1"},
+                                                           {2, "input throttle 1"},
+                                                           {14, "frames 1"},
+                                                           {12, "call Game.Start2"},
+                                                           {5, "input brake 1"},
+                                                           {7, "wait 1"},
+                                                           {7, "wait 2"},
+                                                           {9, "expect text path:A \"2\""},
+                                                           {14, "frames 1"},
+                                                           {2, "input throttle 1"}}));
 }
 
 std::string repeated(std::string_view text, std::size_t times) {
@@ -299,6 +355,26 @@ TEST(ScriptParser, StopsTablesPastTheirLimitsAtOneLine) {
        2,
        "putting in its tables' values, the script goes through more than 20 bytes of text here "
        "(20 bytes at most)"},
+      // A do counts as its block; one whose name holds a $ as the longest block above it.
+      {"a block done 3 times, 6 lines of 6",
+       "block b\nwait 1\nwait 2\nend\nfor a in 1 2 3\ndo b\nend\n",
+       {.lines = 6},
+       0,
+       "",
+       6},
+      {"a block done 3 times, 6 lines of 5",
+       "block b\nwait 1\nwait 2\nend\nfor a in 1 2 3\ndo b\nend\n",
+       {.lines = 5},
+       5,
+       "written out with its tables' rows, the script runs past 5 lines here (5 at most)",
+       0},
+      {"a block named by a row counts as the longest",
+       "block b1\nwait 1\nend\nblock b2\nwait 1\nwait 2\nwait 3\nend\nfor a in 1 1\ndo b$a\n"
+       "end\n",
+       {.lines = 5},
+       9,
+       "written out with its tables' rows, the script runs past 5 lines here (5 at most)",
+       0},
       {"a line without $, none looked for",
        "for a b in 1 2 3 4\nwait 1\nend\n",
        {.scanned = 0},

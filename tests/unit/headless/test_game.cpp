@@ -101,6 +101,15 @@ SessionFactory TestGame::factory() {
 }
 
 int TestGame::run(const std::string& script, std::string& output, std::filesystem::path data_dir) {
+  return run_as(script, output, std::move(data_dir), false);
+}
+
+int TestGame::run_windowed(const std::string& script, std::string& output) {
+  return run_as(script, output, {}, true);
+}
+
+int TestGame::run_as(const std::string& script, std::string& output, std::filesystem::path data_dir,
+                     bool windowed) {
   {
     std::ofstream out(script_, std::ios::binary | std::ios::trunc);
     out << script;
@@ -108,6 +117,7 @@ int TestGame::run(const std::string& script, std::string& output, std::filesyste
   RunnerOptions options;
   options.script = script_.string();
   options.data_dir = std::move(data_dir);
+  options.windowed = windowed;
   std::ostringstream out;
   const int status = run_script(options, factory(), out);
   output = out.str();

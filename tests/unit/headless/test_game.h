@@ -122,12 +122,17 @@ class TestGame {
   // Runs `script` (the text of a script file) through run_script; returns
   // the exit status and leaves the output in `output`.
   int run(const std::string& script, std::string& output, std::filesystem::path data_dir = {});
+  // As run, as the game in a window runs it: the window's commands allowed.
+  int run_windowed(const std::string& script, std::string& output);
   // "<script file>:<line>", as the runner's lines start.
   std::string at(int line) const;
   std::string file() const { return script_.string(); }
   const std::filesystem::path& scratch() const { return scratch_.path(); }
 
  private:
+  int run_as(const std::string& script, std::string& output, std::filesystem::path data_dir,
+             bool windowed);
+
   ScratchDir scratch_{"lp_headless_test"};
   std::filesystem::path script_;
 };
@@ -145,6 +150,9 @@ class TestSession : public GameSession {
   }
   ObjectRef alias(const std::string& name) override {
     return name == "car" ? world_->find_path("Car") : ObjectRef{};
+  }
+  void draw_every(int frames) override {
+    world_->log().info("draw every " + std::to_string(frames));
   }
 
  private:
