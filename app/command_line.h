@@ -20,6 +20,7 @@ struct CommandLine {
   bool fullscreen = false;   // --fullscreen: open the window full screen (F11 toggles it)
   bool bindings = false;     // --bindings: print the key bindings, one line per action
   std::vector<std::string> bind;  // --bind ACTION=KEY, each in order
+  bool contrast_report = false;   // --contrast-report: every screen's contrast, headless
 };
 
 // Parses argv. On --help prints the help and returns no value with

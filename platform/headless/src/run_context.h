@@ -2,6 +2,7 @@
 // session, its settings, the log - and the frame loop's clock.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -54,6 +55,15 @@ class RunContext {
   Store* store();
   Resolved resolve(const Reference& ref) { return lp::resolve(ref, world(), *session_); }
 
+  // --- what commands report beyond passed and failed
+  // Where `contrast SCREEN` sends each line it surveys, and whether that element is below its
+  // ratio; unset, the lines go nowhere.
+  using ContrastSink = std::function<void(const std::string& line, bool below)>;
+  void set_contrast_sink(ContrastSink sink) { contrast_sink_ = std::move(sink); }
+  void report_contrast(const std::string& line, bool below) {
+    if (contrast_sink_) contrast_sink_(line, below);
+  }
+
  private:
   // After a frame or a start: notes a quit or the reason the game stopped.
   bool check_running();
@@ -64,6 +74,7 @@ class RunContext {
   std::unique_ptr<GameSession> session_;
   bool quit_ = false;
   std::string stop_reason_;
+  ContrastSink contrast_sink_;
 };
 
 }  // namespace lp
