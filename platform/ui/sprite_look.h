@@ -16,6 +16,8 @@ enum class SpriteRole {
   kIcon,   // a symbol or a picture, kept to its aspect: an arrow, a star, a sign, a logo
 };
 SpriteRole sprite_role(std::string_view name);
+// An icon that is a disc filling its square: a dot, a dial, a coin, a clock's face, a face.
+bool sprite_is_disc(std::string_view name);
 
 // The colour a colour word among the name's words paints the sprite (red, green, blue,
 // yellow, orange, purple, grey, black; "GreenBtn", "start_button_red"); white where none does.

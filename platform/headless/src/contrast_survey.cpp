@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <glm/geometric.hpp>
 #include <optional>
 #include <typeindex>
 
@@ -45,14 +46,14 @@ Color tinted(const Color& tint, const Color& ink) {
   return {tint.r * ink.r, tint.g * ink.g, tint.b * ink.b, tint.a * ink.a};
 }
 
-// What the 3D view shows behind the UI: the sky or the ground, each as its darkest and its
-// lightest colour.
+// What the 3D view shows behind the UI: at a point of the screen, the sky, or the ground the
+// view meets there, each as its darkest and its lightest colour.
 class WorldBehind {
  public:
   explicit WorldBehind(const World& world) {
     const Camera* camera = drawn_camera(world);
     if (!camera) {
-      sky_ = ground_ = {{0, 0, 0, 1}};  // the cleared window
+      sky_ = {{0, 0, 0, 1}};  // the cleared window
       return;
     }
     view_.emplace(*camera);
@@ -62,7 +63,7 @@ class WorldBehind {
       sky.push_back(colors.horizon);
       sky.push_back(colors.zenith);
     }
-    std::vector<Color> ground;
+    sky_ = extremes(sky);
     if (const ClassInfo* cls = world.registry().find(std::type_index(typeid(Mesh)))) {
       for (const Component* c : world.components_of(*cls)) {
         if (!c->is_active_and_enabled()) continue;
@@ -70,22 +71,37 @@ class WorldBehind {
         if (mesh.shape != MeshShape::kPlane && mesh.shape != MeshShape::kBox) continue;
         const glm::vec3 span = glm::abs(c->owner().lossy_scale() * mesh.size);
         const bool flat = mesh.shape == MeshShape::kPlane || span.y <= kGroundHeight;
-        if (flat && span.x >= kGroundSpan && span.z >= kGroundSpan) ground.push_back(mesh.color);
+        if (flat && span.x >= kGroundSpan && span.z >= kGroundSpan) {
+          ground_.push_back({c->owner().position(), glm::inverse(c->owner().rotation()),
+                             span * 0.5f, mesh.color});
+        }
       }
     }
-    sky_ = extremes(sky);
-    // A view of no ground shows the background where the ground would be.
-    ground_ = ground.empty() ? sky_ : extremes(ground);
   }
 
-  // The colours that may lie behind a point of the reference screen.
-  const std::vector<Color>& at(glm::vec2 point) const {
+  // The colours that may lie behind a point of the reference screen: those of the ground the
+  // view meets there (every piece of it that lies at that place), else the sky's.
+  std::vector<Color> at(glm::vec2 point) const {
     if (!view_) return sky_;
-    return view_->sees_ground({point.x / kReferenceWidth, point.y / kReferenceHeight}) ? ground_
-                                                                                       : sky_;
+    const auto hit = view_->ground_point({point.x / kReferenceWidth, point.y / kReferenceHeight});
+    if (!hit) return sky_;
+    std::vector<Color> under;
+    for (const Ground& g : ground_) {
+      const glm::vec3 local = g.inverse_rotation * (*hit - g.centre);
+      if (std::abs(local.x) <= g.half.x && std::abs(local.z) <= g.half.z) under.push_back(g.color);
+    }
+    // Ground that no floor covers shows the background, as the sky does.
+    return under.empty() ? sky_ : extremes(under);
   }
 
  private:
+  struct Ground {
+    glm::vec3 centre;
+    glm::quat inverse_rotation;
+    glm::vec3 half;  // half its span, world units
+    Color color;
+  };
+
   static std::vector<Color> extremes(const std::vector<Color>& colours) {
     auto darker = [](const Color& a, const Color& b) {
       return relative_luminance(a) < relative_luminance(b);
@@ -97,12 +113,20 @@ class WorldBehind {
   }
 
   std::optional<CameraView> view_;
-  std::vector<Color> sky_, ground_;
+  std::vector<Color> sky_;
+  std::vector<Ground> ground_;
 };
 
 struct Layer {
   ScreenRect rect;
-  Color color;  // as it is drawn: its tint on its sprite's ink, with alpha
+  Color color;         // as it is drawn: its tint on its sprite's ink, with alpha
+  bool round = false;  // a disc inside `rect`, not all of it
+
+  bool covers(glm::vec2 p) const {
+    if (!round) return rect.contains(p.x, p.y);
+    const glm::vec2 d = p - glm::vec2(rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f);
+    return glm::length(d) <= rect.w * 0.5f;
+  }
 };
 
 class Survey {
@@ -124,8 +148,11 @@ class Survey {
         }
         if (sprite_role(image->sprite.name) == SpriteRole::kIcon) {
           add(o.path(), false, drawn, std::nullopt, middle(r));
+          layers_.push_back(sprite_is_disc(image->sprite.name) ? Layer{disc(r), drawn, true}
+                                                               : Layer{core(r), drawn});
+        } else {
+          layers_.push_back({r, drawn});
         }
-        layers_.push_back({r, drawn});
       }
       if (const Text* t = live<Text>(o); t && !blank(t->text) && t->color.a > 0.0f) {
         const std::optional<Color> outline =
@@ -146,7 +173,7 @@ class Survey {
     for (const Color& world : world_.at(at)) {
       Color behind = world;
       for (const Layer& layer : layers_) {
-        if (layer.rect.contains(at.x, at.y)) behind = blend_over(layer.color, behind);
+        if (layer.covers(at)) behind = blend_over(layer.color, behind);
       }
       if (outline) behind = blend_over(*outline, behind);
       worst = std::min(worst, contrast_ratio(blend_over(ink, behind), behind));
@@ -158,6 +185,21 @@ class Survey {
 
  private:
   static glm::vec2 middle(const ScreenRect& r) { return {r.x + r.w * 0.5f, r.y + r.h * 0.5f}; }
+  // What of any other icon surely lies behind what is put on it: the middle of the square it is
+  // drawn in (kept to its aspect, centred), half as wide. An arrow leaves its Rect's edges clear
+  // for a key's name.
+  // A disc's square: as wide as its Rect's shorter side, less the sprite art's margin (it
+  // draws discs 0.94 of their square across).
+  static ScreenRect disc(const ScreenRect& r) {
+    const float side = std::min(r.w, r.h) * 0.94f;
+    const glm::vec2 m = middle(r);
+    return {m.x - side * 0.5f, m.y - side * 0.5f, side, side};
+  }
+  static ScreenRect core(const ScreenRect& r) {
+    const float side = std::min(r.w, r.h) * 0.5f;
+    const glm::vec2 m = middle(r);
+    return {m.x - side * 0.5f, m.y - side * 0.5f, side, side};
+  }
 
   // The middle of a text's line (its first, where it wraps): its box's middle, moved to the
   // side it is aligned to by half the line's width.

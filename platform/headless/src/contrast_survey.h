@@ -12,16 +12,19 @@
 // hides. A text's colour is read against its outline where it has one.
 //
 // What lies behind an element: the images drawn before it whose Rect holds
-// the middle of its ink (a text's line, by its alignment), each tinting its
+// the middle of its ink (a text's line, by its alignment; of an icon, the
+// middle of the square it is drawn in, half as wide; of a disc, the disc),
+// each tinting its
 // sprite (a colour word's paint, a picture's own colours), blended with
 // their alpha from the lowest up, over the 3D view. The 3D view there is
-// the sky or the ground, as the drawn camera's view through that point
-// meets the ground (the plane y = 0) or not, each taken as its darkest and
-// its lightest colour, and the worse ratio counts: the sky, the camera's
-// background (out of doors also its sky's horizon and zenith); the ground,
-// the meshes lying flat (planes, and boxes at most 0.5 m high) at least 6 m
-// across both ways: floors, grass, roads, pavements. Buildings, cars and
-// what else stands in the view are not looked at. No camera: black.
+// the ground where the drawn camera's view through that point meets the
+// plane y = 0, else the sky, each taken at its darkest and its lightest
+// colour, and the worse ratio counts: the ground, every mesh lying flat
+// (planes, and boxes at most 0.5 m high) at least 6 m across both ways
+// that lies at that place (a floor, grass, a road, a pavement; the
+// background where none does); the sky, the camera's background, out of
+// doors also its sky's horizon and zenith. Buildings, cars and what else
+// stands in the view are not looked at. No camera: black.
 //
 // While the consent SDK's form is on screen the game lies under it, and the
 // form's texts are what the player reads: those are surveyed instead.

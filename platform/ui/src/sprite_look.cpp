@@ -40,6 +40,20 @@ std::vector<std::string> name_words(std::string_view name) {
   return words;
 }
 
+// The icon the sprite art draws for a name that is none of its other pictures: the first of
+// these words it holds; empty for none.
+std::string_view icon_word(const std::string& name) {
+  for (std::string_view icon :
+       {"steering", "clock", "circle", "dot",     "round", "dial",  "gauge",
+        "coin",     "star",  "lock",   "play",    "pause", "close", "cross",
+        "check",    "tick",  "gear",   "setting", "sound", "music", "speaker",
+        "volume",   "home",  "plus",   "add",     "minus", "heart", "life"}) {
+    // "player" (player1, playerPhoto) names a person, not the play symbol.
+    if (has(name, icon) && !(icon == "play" && has(name, "player"))) return icon;
+  }
+  return {};
+}
+
 }  // namespace
 
 SpriteRole sprite_role(std::string_view raw) {
@@ -53,15 +67,19 @@ SpriteRole sprite_role(std::string_view raw) {
   if (has_any(name, {"btn", "button", "panel", "popup", "frame", "window", "card", "bar"})) {
     return SpriteRole::kPlate;
   }
-  for (std::string_view icon :
-       {"steering", "clock", "circle", "dot",     "round", "dial",  "gauge",
-        "coin",     "star",  "lock",   "play",    "pause", "close", "cross",
-        "check",    "tick",  "gear",   "setting", "sound", "music", "speaker",
-        "volume",   "home",  "plus",   "add",     "minus", "heart", "life"}) {
-    // "player" (player1, playerPhoto) names a person, not the play symbol.
-    if (has(name, icon) && !(icon == "play" && has(name, "player"))) return SpriteRole::kIcon;
+  return icon_word(name).empty() ? SpriteRole::kPlate : SpriteRole::kIcon;  // else rounded
+}
+
+bool sprite_is_disc(std::string_view raw) {
+  const std::string name = lower(raw);
+  if (sprite_role(name) != SpriteRole::kIcon || has(name, "arrow") || name.starts_with("sign_") ||
+      has_any(name, {"logo", "bay", "junction", "vehicle"})) {
+    return false;
   }
-  return SpriteRole::kPlate;  // a rounded rectangle
+  if (has(name, "emoji")) return true;
+  const std::string_view icon = icon_word(name);
+  return icon == "clock" || icon == "circle" || icon == "dot" || icon == "round" ||
+         icon == "dial" || icon == "gauge" || icon == "coin";
 }
 
 Color sprite_paint(std::string_view name, std::string_view* word) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/ui/sprite_look.h"
 
 namespace lp::test {
@@ -59,6 +61,9 @@ TEST(SpriteArt, NamesPickTheirPicture) {
     // What the UI's own reading of a name (the contrast survey's) takes for an icon is what
     // the art keeps to its aspect; the rest are plates behind what they hold.
     EXPECT_EQ(sprite_role(c.name) == SpriteRole::kIcon, c.fit == SpriteFit::kContain) << c.name;
+    const std::string look = c.look;
+    const bool disc = look == "circle" || look == "coin" || look == "clock" || look == "emoji";
+    EXPECT_EQ(sprite_is_disc(c.name), disc) << c.name;
   }
 }
 
