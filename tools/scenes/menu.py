@@ -314,11 +314,16 @@ def balance(name, components=()):
 
 def arrows(path, cls, op):
     click = garage_op(path, cls, "ClickSound")
+
+    def arrow(side):
+        # On a navy plate: the garage's grey walls and the cars' paint lie behind.
+        return [obj("Arrow", [full_rect(), comp("Image", sprite=f"arrow_{side}",
+                                                color="#f1faeeff")])]
     return [
         button("PreviousButton", "", [click, garage_op(path, cls, op, -1)], (-560, 40), (90, 120),
-               sprite="arrow_left", color="#f1faeeff"),
+               color="#0b132bb3", extra_children=arrow("left")),
         button("NextButton", "", [click, garage_op(path, cls, op, 1)], (560, 40), (90, 120),
-               sprite="arrow_right", color="#f1faeeff"),
+               color="#0b132bb3", extra_children=arrow("right")),
     ]
 
 
