@@ -12,7 +12,8 @@ namespace lplate {
 namespace {
 
 // The way through the game, as a script (docs/automation.md); each `contrast` line surveys the
-// screen as it stands. No interstitial fills, so that no full-screen ad covers a screen; the
+// screen as it stands. The parking level ends with a hit, so that its result shows a star
+// not earned. No interstitial fills, so that no full-screen ad covers a screen; the
 // consent form is asked for on this first run and left on screen for the player.
 constexpr const char* kTour = R"(ads fill interstitial off
 consent status required
@@ -28,6 +29,9 @@ wait 1
 contrast meter_counting
 wait until visible MainMenuController.MenuPanel true within 10
 contrast menu
+press Object.SetActive true
+contrast licence
+press Object.SetActive false
 press MainMenuController.Setting
 contrast settings
 press ControlsPanel.Open
@@ -110,6 +114,8 @@ call GameManager.Restart
 frames 2
 press GameManager.engineOnCall
 wait until visible GameManager.AllUI true within 1.1
+place car at path:Levels/Level1/Obstacles/Cone0
+wait 0.25
 call GameManager.Complete
 wait until visible GameManager.CompletePanel true within 1
 contrast parking_result

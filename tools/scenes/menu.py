@@ -13,8 +13,8 @@ JSON, never this script.
 from lessons import LEVELS as LESSONS
 from mode_two import RULE_NAMES
 from scene_kit import CARS as GARAGE_CARS
-from scene_kit import (HUD_OUTLINE, PANEL_X, audio, button, car_body, comp, full_rect, mesh, obj, panel,
-                       readable_on, rect, slider, text, write_scene)
+from scene_kit import (HUD_OUTLINE, PANEL_X, STAR_EMPTY, audio, button, car_body, comp,
+                       full_rect, mesh, obj, panel, readable_on, rect, slider, text, write_scene)
 
 CTRL = "MenuController"
 CLICK = ["Audio/ClickSound", "AudioSource.Play"]
@@ -157,7 +157,7 @@ def licence_card():
                  text(f"Score{i}", "-", (PANEL_X + 90, y), (80, 44), font=28, color="#ffd166ff"),
                  obj(f"Stars{i}", [rect((PANEL_X + 215, y), (130, 36)), comp("StarRow")],
                      [obj(f"Star{k}", [rect((-45 + 45 * k, 0), (36, 36)),
-                                       comp("Image", sprite="star", color="#ffffff40")])
+                                       comp("Image", sprite="star", color=STAR_EMPTY)])
                       for k in range(3)])]
     count = len(LESSONS)
     card = "Canvas/LicencePanel"
@@ -564,7 +564,7 @@ def star_row(name, position, size, active=True):
     """Three star places; a StarRow lights as many as were earned."""
     return obj(name, [rect(position, (size * 3 + 20, size)), comp("StarRow")],
                [obj(f"Star{k}", [rect(((k - 1) * (size + 10), 0), (size, size)),
-                                 comp("Image", sprite="star", color="#ffffff40")])
+                                 comp("Image", sprite="star", color=STAR_EMPTY)])
                 for k in range(3)], active=active)
 
 

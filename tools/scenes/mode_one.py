@@ -26,8 +26,8 @@ from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, car_motio
                        end_panel, facades, full_rect, indicator_lamps, length,
                        level_panel, mesh, mul, obj, plain_car, rect, right_of, speed_readout, sub,
                        text, tree, unit, write_scene)
-from scene_kit import (HUD_OUTLINE, caption_line, captioned, drive_face, engine_note,
-                       indicator_button)
+from scene_kit import (HUD_OUTLINE, STAR_EMPTY, caption_line, captioned, drive_face,
+                       engine_note, indicator_button)
 
 GM = "GameManager"
 
@@ -806,7 +806,7 @@ def panels():
         # 3 stars for no hit, 2 for one, 1 for two.
         obj("Stars", [rect((0, 100), (360, 80)), comp("StarRow"), comp("EarnedStars")], [
             obj(f"Star{k}", [rect((-110 + 110 * k, 0), (80, 80)),
-                             comp("Image", sprite="star", color="#ffffff40")]) for k in range(3)]),
+                             comp("Image", sprite="star", color=STAR_EMPTY)]) for k in range(3)]),
         text("Reward", "+1000 coins", (0, 30), (520, 50), font=36, color="#ffd166ff"),
         button("Next", "Next level", [gm("Next")], (0, -60), (300, 76), color="#2a9d8fff"),
         button("Restart", "Restart", [gm("Restart")], (-170, -160), (300, 70)),

@@ -37,8 +37,8 @@ from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, car_motio
                        indicator_lamps, lamp_heights, length, level_panel, mesh, mul, obj, person,
                        readable_on, rect, right_of, speed_readout, sub, text, tree, unit,
                        write_scene)
-from scene_kit import (HUD_OUTLINE, caption_line, captioned, drive_face, engine_note,
-                       indicator_button)
+from scene_kit import (HUD_OUTLINE, STAR_EMPTY, caption_line, captioned, drive_face,
+                       engine_note, indicator_button)
 
 GC = "GameController"
 
@@ -1014,7 +1014,7 @@ def canvas():
         text("Title", "Level complete!", (0, 215), (520, 70), font=52),
         obj("Stars", [rect((0, 150), (300, 64)), comp("StarRow")], [
             obj(f"Star{k}", [rect((-90 + 90 * k, 0), (64, 64)),
-                             comp("Image", sprite="star", color="#ffffff40")]) for k in range(3)]),
+                             comp("Image", sprite="star", color=STAR_EMPTY)]) for k in range(3)]),
         text("Reward", "", (-150, 95), (260, 44), font=30, color="#ffd166ff"),
         text("Score", "", (120, 95), (340, 44), font=28, color="#a8dadcff"),
         text("Faults", "", (0, 20), (560, 100), font=20),

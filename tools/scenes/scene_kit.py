@@ -83,6 +83,11 @@ def speed_readout():
                       comp("SpeedReadout")])])
 
 
+# A star place not earned: a pale star, clear of the panels it stands on (3:1), as StarRow
+# (core/star_row.cpp) paints it once it shows the stars earned.
+STAR_EMPTY = "#ffffff80"
+
+
 def end_panel(title, line, next_op):
     """The end of a mode, after its last level's Next: its title, what was passed, three gold
     stars and the mode's stars added up (`Content/Total`, the controller's EndStars); its

@@ -165,6 +165,9 @@ class Survey {
     }
   }
 
+  std::vector<ContrastElement> found;
+
+ private:
   // An element drawn in `ink` (with its alpha) at `at`, read against its outline if it has
   // one, else against what lies behind it there.
   void add(std::string element, bool text, const Color& ink, const std::optional<Color>& outline,
@@ -181,25 +184,19 @@ class Survey {
     found.push_back({std::move(element), text, worst});
   }
 
-  std::vector<ContrastElement> found;
-
- private:
   static glm::vec2 middle(const ScreenRect& r) { return {r.x + r.w * 0.5f, r.y + r.h * 0.5f}; }
+  // A square of `share` of the Rect's shorter side about its middle.
+  static ScreenRect square(const ScreenRect& r, float share) {
+    const float side = std::min(r.w, r.h) * share;
+    const glm::vec2 m = middle(r);
+    return {m.x - side * 0.5f, m.y - side * 0.5f, side, side};
+  }
+  // A disc's square: the sprite art draws discs 0.94 of their square across.
+  static ScreenRect disc(const ScreenRect& r) { return square(r, 0.94f); }
   // What of any other icon surely lies behind what is put on it: the middle of the square it is
   // drawn in (kept to its aspect, centred), half as wide. An arrow leaves its Rect's edges clear
   // for a key's name.
-  // A disc's square: as wide as its Rect's shorter side, less the sprite art's margin (it
-  // draws discs 0.94 of their square across).
-  static ScreenRect disc(const ScreenRect& r) {
-    const float side = std::min(r.w, r.h) * 0.94f;
-    const glm::vec2 m = middle(r);
-    return {m.x - side * 0.5f, m.y - side * 0.5f, side, side};
-  }
-  static ScreenRect core(const ScreenRect& r) {
-    const float side = std::min(r.w, r.h) * 0.5f;
-    const glm::vec2 m = middle(r);
-    return {m.x - side * 0.5f, m.y - side * 0.5f, side, side};
-  }
+  static ScreenRect core(const ScreenRect& r) { return square(r, 0.5f); }
 
   // The middle of a text's line (its first, where it wraps): its box's middle, moved to the
   // side it is aligned to by half the line's width.
