@@ -63,6 +63,13 @@ std::optional<CommandLine> parse_command_line(int argc, char** argv, int& exit_c
   app.add_option("--bind", cl.bind,
                  "Bind a key to an action, ACTION=KEY (SDL's key names: Up, \"Left Shift\", W)")
       ->allow_extra_args(false);
+  app.add_flag("--contrast-report", cl.contrast_report,
+               "Play every screen and panel headless and print the contrast of each text and "
+               "icon against what lies behind it, SCREEN ELEMENT text|icon RATIO, then "
+               "contrast: N elements, M below; exit 1 when one is below (4.5:1 for a text, 3:1 "
+               "for an icon)")
+      ->excludes("--script")
+      ->excludes("--replay");
   app.footer(all_settings_help());
   try {
     app.parse(argc, argv);

@@ -21,6 +21,7 @@ struct CommandLine {
   int antialias = -1;        // --antialias N: the views smoothed (lp::Smoothing); -1 the setting's
   bool bindings = false;     // --bindings: print the key bindings, one line per action
   std::vector<std::string> bind;  // --bind ACTION=KEY, each in order
+  bool contrast_report = false;   // --contrast-report: every screen's contrast, headless
 };
 
 // Parses argv. On --help prints the help and returns no value with

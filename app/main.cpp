@@ -7,6 +7,7 @@
 
 #include "app/bindings_command.h"
 #include "app/command_line.h"
+#include "app/contrast_report.h"
 #include "app/headless_play.h"
 #include "app/lplate_session.h"
 #include "app/replay_run.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   auto cl = lplate::parse_command_line(argc, argv, exit_code);
   if (!cl) return exit_code;
   if (cl->bindings || !cl->bind.empty()) return lplate::bindings_command(*cl, std::cout, std::cerr);
+  if (cl->contrast_report) return lplate::contrast_report(std::cout, std::cerr);
   if (cl->bench_frames > 0 && (cl->headless || !cl->script.empty())) {
     std::fprintf(stderr,
                  "lplate: --bench-frames draws in a window: not with --headless or --script\n");

@@ -7,8 +7,9 @@ namespace lplate {
 
 namespace {
 constexpr lp::Color kEarned{1.0f, 0.82f, 0.4f, 1.0f};
-// An empty place: a pale star, enough to count the places by.
-constexpr lp::Color kNotEarned{1.0f, 1.0f, 1.0f, 0.25f};
+// An empty place: a pale star, enough to count the places by and clear of the panels it
+// stands on (3:1 on the result panels' green and the licence's navy).
+constexpr lp::Color kNotEarned{1.0f, 1.0f, 1.0f, 0.5f};
 }  // namespace
 
 void StarRow::describe(lp::ClassBuilder<StarRow>& c) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "platform/engine/game_session.h"
@@ -13,11 +14,16 @@
 namespace lp {
 
 struct RunnerOptions {
-  std::string script;              // the script's path; "-" reads standard input
+  std::string script;  // the script's path; "-" reads standard input
+  // The script itself, when the caller holds it (`script` then only names it in messages).
+  std::optional<std::string> script_text;
   std::filesystem::path data_dir;  // empty: a new empty directory, removed afterwards
   bool windowed = false;           // the session draws to a window (screenshots allowed)
   // Where the game's log lines also go as they are written (a terminal); none if unset.
   std::function<void(const LogLine&)> log_sink;
+  // Where `contrast SCREEN` sends each line it surveys ("SCREEN ELEMENT text|icon RATIO"), and
+  // whether the element is below its ratio; none if unset.
+  std::function<void(const std::string& line, bool below)> contrast_sink;
 };
 
 // Reads and checks the whole script, then runs it against sessions built by

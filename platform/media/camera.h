@@ -34,6 +34,15 @@ class Camera : public Component {
   bool showcase = false;
 };
 
+// The sky a camera's background colour stands for: the background itself,
+// lightened, at the horizon (the haze takes far things towards it), and a
+// deeper blue overhead.
+struct SkyColors {
+  Color horizon;
+  Color zenith;
+};
+SkyColors sky_colors(const Color& background);
+
 // The camera the 3D view is drawn from, or nullptr when none is on.
 Camera* drawn_camera(const World& world);
 

@@ -46,6 +46,9 @@ class CameraView {
   // `at`; nothing when it is not drawn (empty, out of the depth range, wholly faded by
   // nearness).
   std::optional<PictureBox> text_box(std::string_view text, float size, const glm::vec3& at) const;
+  // Where the view through a picture point meets the ground (the plane y = 0) before the
+  // far plane: below the horizon, and everywhere in a top view; nothing where it shows the sky.
+  std::optional<glm::vec3> ground_point(glm::vec2 picture) const;
 
  private:
   glm::vec3 position_;

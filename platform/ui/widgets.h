@@ -20,6 +20,10 @@ class Text : public Component {
   float font_size = 32.0f;  // reference pixels
   Color color{1, 1, 1, 1};
   std::string align = "center";  // left, center, right
+  // A line of this colour round the letters, a sixteenth of the font size wide, for a
+  // text that stands over the 3D view or a busy picture: the letters are read against it. None
+  // while transparent (the usual).
+  Color outline{0, 0, 0, 0};
 };
 
 // An image widget: a sprite, and whether it is displayed at all.

@@ -13,8 +13,8 @@ JSON, never this script.
 from lessons import LEVELS as LESSONS
 from mode_two import RULE_NAMES
 from scene_kit import CARS as GARAGE_CARS
-from scene_kit import (PANEL_X, audio, button, car_body, comp, full_rect, mesh, obj, panel,
-                       readable_on, rect, slider, text, write_scene)
+from scene_kit import (HUD_OUTLINE, PANEL_X, STAR_EMPTY, audio, button, car_body, comp,
+                       full_rect, mesh, obj, panel, readable_on, rect, slider, text, write_scene)
 
 CTRL = "MenuController"
 CLICK = ["Audio/ClickSound", "AudioSource.Play"]
@@ -58,8 +58,9 @@ def intro():
                        comp("Image", sprite="meter_needle", color="#e63946ff"),
                        comp("Tween", property="rotation", **{"from": [0, 0, 120]},
                             to=[0, 0, -120], duration=4.2)]),
-        text("MeterText", "0", (0, -30), (240, 70), font=60),
-        text("Unit", "km/h", (0, -80), (200, 36), font=28, color="#a8dadcff"),
+        # Dark figures on the light dial.
+        text("MeterText", "0", (0, -30), (240, 70), font=60, color="#0b132bff"),
+        text("Unit", "km/h", (0, -80), (200, 36), font=28, color="#1d3557ff"),
         button("StartBtn", "START", [menu_op("startEngine")], (0, -200), (220, 84),
                sprite="start_button_red", color="#ffffffff"),
         # Points at the start button until it is pressed.
@@ -75,7 +76,7 @@ def main_menu():
     links = [("RateUs", "Rate us"), ("MoreGames", "More games"), ("Privacy", "Privacy"),
              ("MmAD1", "Our game")]
     return panel("MenuPanel", [
-        text("Title", "L-PLATE", (0, 205), (480, 100), font=84),
+        text("Title", "L-PLATE", (0, 205), (480, 100), font=84, outline=HUD_OUTLINE),
         obj("SubtitlePill", [rect((0, 140), (330, 52)), comp("Image", sprite="panel",
                                                              color="#0b132bcc")],
             [text("Subtitle", "Driving School", (0, 0), (320, 44), font=36, color="#ffd166ff")]),
@@ -156,7 +157,7 @@ def licence_card():
                  text(f"Score{i}", "-", (PANEL_X + 90, y), (80, 44), font=28, color="#ffd166ff"),
                  obj(f"Stars{i}", [rect((PANEL_X + 215, y), (130, 36)), comp("StarRow")],
                      [obj(f"Star{k}", [rect((-45 + 45 * k, 0), (36, 36)),
-                                       comp("Image", sprite="star", color="#ffffff40")])
+                                       comp("Image", sprite="star", color=STAR_EMPTY)])
                       for k in range(3)])]
     count = len(LESSONS)
     card = "Canvas/LicencePanel"
@@ -218,7 +219,7 @@ def controls():
         text("Prompt", "", (-250, -205), (560, 30), font=20, color="#a8dadcff"),
         *[control_row(i, a, label) for i, (a, label) in enumerate(CONTROL_ROWS)],
         button("HoldFree", "Hold-free driving", [CLICK, [CONTROLS, "ControlsPanel.HoldFree"]],
-               (-50, -162), (360, 42), font=22, color="#3d6f8fff",
+               (-50, -162), (360, 42), font=22, color="#1d3557ff",
                extra_children=[text("State", "Off", (150, 0), (60, 42), font=22,
                                     color="#ffd166ff")]),
         button("Defaults", "Defaults", [CLICK, [CONTROLS, "ControlsPanel.Defaults"]],
@@ -315,11 +316,16 @@ def balance(name, components=()):
 
 def arrows(path, cls, op):
     click = garage_op(path, cls, "ClickSound")
+
+    def arrow(side):
+        # On a navy plate: the garage's grey walls and the cars' paint lie behind.
+        return [obj("Arrow", [full_rect(), comp("Image", sprite=f"arrow_{side}",
+                                                color="#f1faeeff")])]
     return [
         button("PreviousButton", "", [click, garage_op(path, cls, op, -1)], (-560, 40), (90, 120),
-               sprite="arrow_left", color="#f1faeeff"),
+               color="#0b132bb3", extra_children=arrow("left")),
         button("NextButton", "", [click, garage_op(path, cls, op, 1)], (560, 40), (90, 120),
-               sprite="arrow_right", color="#f1faeeff"),
+               color="#0b132bb3", extra_children=arrow("right")),
     ]
 
 
@@ -349,15 +355,17 @@ def thumbnails(path, cls, items):
 
 def indicators(count, y=178):
     """Page dots, under the title unless `y` says otherwise: a grey dot per item, the current
-    one lit (S1, S2, ...)."""
+    one lit (S1, S2, ...), on a navy pill: the grey clear of the navy, the lit yellow of the
+    grey (3:1 both)."""
     xs = [(i - (count - 1) / 2) * 30 for i in range(count)]
     dots = [obj(f"Dot{i}", [rect((x, 0), (16, 16)), comp("Image", sprite="dot",
-                                                         color="#f1faee55")])
+                                                         color="#5c677dff")])
             for i, x in enumerate(xs)]
     lit = [obj(f"S{i + 1}", [rect((x, 0), (18, 18)), comp("Image", sprite="dot",
                                                           color="#ffd166ff")], active=(i == 0))
            for i, x in enumerate(xs)]
-    return obj("Indicators", [rect((0, y), (200, 24))], dots + lit)
+    return obj("Indicators", [rect((0, y), (30 * count + 14, 28)),
+                              comp("Image", sprite="bar", color="#0b132bff")], dots + lit)
 
 
 def pop_up(name, title, line):
@@ -538,6 +546,9 @@ def mode_tile(op, caption, x, picture):
     """A mode's tile: its picture (drawn by the shell: a car in a bay, a car at a junction)
     over its name."""
     return button(op, "", [menu_op(op)], (x, 20), (380, 260), extra_children=[
+        # The picture's dark asphalt stands on a light frame, not on the tile's blue.
+        obj("Frame", [rect((0, 25), (204, 204)), comp("Image", sprite="panel",
+                                                      color="#f1faeeff")]),
         obj("Picture", [rect((0, 25), (190, 190)), comp("Image", sprite=picture,
                                                         color="#ffffffff")]),
         text("Caption", caption, (0, -100), (360, 50), font=38,
@@ -557,7 +568,7 @@ def star_row(name, position, size, active=True):
     """Three star places; a StarRow lights as many as were earned."""
     return obj(name, [rect(position, (size * 3 + 20, size)), comp("StarRow")],
                [obj(f"Star{k}", [rect(((k - 1) * (size + 10), 0), (size, size)),
-                                 comp("Image", sprite="star", color="#ffffff40")])
+                                 comp("Image", sprite="star", color=STAR_EMPTY)])
                 for k in range(3)], active=active)
 
 

@@ -23,10 +23,11 @@ JSON, never this script.
 import math
 
 from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, car_motion, comp,
-                       end_panel, facades, full_rect, indicator_glow, indicator_lamps, length,
+                       end_panel, facades, full_rect, indicator_lamps, length,
                        level_panel, mesh, mul, obj, plain_car, rect, right_of, speed_readout, sub,
                        text, tree, unit, write_scene)
-from scene_kit import DRIVE_INPUT, car_sounds, caption_line, captioned, engine_note, key_hint
+from scene_kit import (HUD_OUTLINE, STAR_EMPTY, car_sounds, caption_line, captioned, drive_face,
+                       engine_note, indicator_button)
 
 GM = "GameManager"
 
@@ -669,12 +670,8 @@ def gm(op):
 
 
 def drive_button(name, action, label, position, size=(130, 130), sprite="button_grey"):
-    return obj(name, [rect(position, size), comp("Image", sprite=sprite, color="#ffffffcc"),
-                      comp("DriveButton", action=action)],
-               [obj("Label", [full_rect(), comp("Text", text=label, fontSize=26,
-                                                 color="#1d3557ff")]),
-                key_hint(DRIVE_INPUT[action], size,
-                         "#f1faeeff" if sprite.startswith("arrow") else "#1d3557ff")])
+    image, children = drive_face(action, label, size, sprite, 26)
+    return obj(name, [rect(position, size), image, comp("DriveButton", action=action)], children)
 
 
 def controls():
@@ -696,15 +693,10 @@ def controls():
     ])
     # The indicator buttons light (blink) with the car's lamps: a hollow arrow that fills.
     indicators = obj("Indicators", [full_rect()], [
-        button("IndicatorLeft", "", [["Canvas/AllUI/Controls", "VehicleControls.IndicatorLeft"]],
-               (-80, -300), (90, 60), sprite="arrow_left_outline", color="#ffb703ff",
-               extra_children=[indicator_glow("left"),
-                               key_hint("indicator_left", (90, 60), "#f1faeeff", below=True)]),
-        button("IndicatorRight", "", [["Canvas/AllUI/Controls",
-                                       "VehicleControls.IndicatorRight"]],
-               (80, -300), (90, 60), sprite="arrow_right_outline", color="#ffb703ff",
-               extra_children=[indicator_glow("right"),
-                               key_hint("indicator_right", (90, 60), "#f1faeeff", below=True)]),
+        indicator_button("left", ["Canvas/AllUI/Controls", "VehicleControls.IndicatorLeft"],
+                         (-80, -300), (90, 60), (90, 60)),
+        indicator_button("right", ["Canvas/AllUI/Controls", "VehicleControls.IndicatorRight"],
+                         (80, -300), (90, 60), (90, 60)),
     ])
     lit = "Canvas/AllUI/Controls/Indicators"
     # The camera: the chase view or the top view over the car and its bay (C, a controller's
@@ -726,12 +718,13 @@ def hud():
     clear of the 300x250 slot at the top right, since they show through the
     panels that come with it (scene_kit.py)."""
     bar = "#1d3557cc"
+    # The coin's gold, and a light red heart (the red paint is too dark on the navy bar).
+    ICON_TINT = {"coin": "#ffd166ff", "heart": "#ffadadff"}
 
     def counter(name, icon, position, component, content):
         return obj(name, [rect(position, (190, 56)), comp("Image", sprite="bar", color=bar)], [
             obj("Icon", [rect((-70, 0), (40, 40)), comp("Image", sprite=icon,
-                                                        color="#ffd166ff" if icon == "coin"
-                                                        else "#ffffffff")]),
+                                                        color=ICON_TINT.get(icon, "#ffffffff"))]),
             obj("Value", [rect((20, 0), (130, 50)),
                           comp("Text", text=content, fontSize=30, color="#f1faeeff"),
                           *component]),
@@ -739,7 +732,7 @@ def hud():
 
     timer = counter("Timer", "clock_dial", (-310, 235),
                     [comp("TimeCounter", levelTime="Canvas/AllUI/HUD/Timer/Value")], "180")
-    hits = counter("Hits", "heart_red", (-90, 320), [comp("HitCounter")], " 0/3")
+    hits = counter("Hits", "heart", (-90, 320), [comp("HitCounter")], " 0/3")
     coins = counter("Coins", "coin", (125, 320), [comp("coinCounter",
                                                       CoinText="Canvas/AllUI/HUD/Coins/Value")],
                     " 0")
@@ -753,8 +746,9 @@ def hud():
 def all_ui():
     return obj("AllUI", [full_rect()], [
         hud(),
-        button("Pause", "", [gm("PauseButton")], (600, 310), (70, 70), sprite="pause",
-               color="#ffffffff"),
+        button("Pause", "", [gm("PauseButton")], (600, 310), (70, 70), color="#1d3557ff",
+               extra_children=[obj("Icon", [rect((0, 0), (40, 40)),
+                                            comp("Image", sprite="pause", color="#ffffffff")])]),
         controls(),
         button("Horn", "HORN", [gm("Horn")], (-560, -60), (110, 70), font=24),
         button("Headlights", "LIGHTS", [gm("HeadlightPng")], (-560, 40), (110, 70),
@@ -774,7 +768,7 @@ def start_ui():
         button("EngineButton", "START ENGINE", [gm("engineOnCall")], (440, -170), (190, 190),
                sprite="start_button_red", color="#ffffffff", font=24),
         text("Hint", "Fasten the seat belt, then start the engine", (0, -315), (900, 44),
-             font=28, color="#f1faeeff"),
+             font=28, color="#f1faeeff", outline=HUD_OUTLINE),
     ])
 
 
@@ -783,8 +777,9 @@ def seat_belt():
         # Red while the belt is open, green once it is fastened (GameManager.BeltButton).
         button("SeatBelt", "BELT", [gm("SeatBalt")], (455, 250), (130, 56), font=24,
                sprite="seatbelt_red", color="#ffffffff"),
-        obj("SeatArrow", [rect((350, 250), (70, 50)), comp("Image", sprite="arrow_right_yellow",
-                                                         color="#ffffffff"),
+        # Navy on the sky it points across (the yellow it was all but vanished there).
+        obj("SeatArrow", [rect((350, 250), (70, 50)), comp("Image", sprite="arrow_right",
+                                                         color="#1d3557ff"),
                           comp("Tween", property="uiPosition", **{"from": [340, 250, 0]},
                                to=[365, 250, 0], duration=0.5, loop="yoyo", ease="inOutSine",
                                autoPlay=True)]),
@@ -800,7 +795,7 @@ def panels():
         button("Home", "Home", [gm("Home")], (0, -160), (300, 76), color="#1d3557ff"),
     ])
     fail = level_panel("FailPanel", [
-        text("Title", "Level failed", (0, 170), (520, 90), font=64, color="#e63946ff"),
+        text("Title", "Level failed", (0, 170), (520, 90), font=64, color="#ffa69eff"),
         # Says why: "Three hits" or "Time up".
         text("Reason", "", (0, 90), (700, 44), font=34, color="#a8dadcff"),
         button("Restart", "Restart", [gm("Restart")], (0, -40), (300, 76)),
@@ -811,7 +806,7 @@ def panels():
         # 3 stars for no hit, 2 for one, 1 for two.
         obj("Stars", [rect((0, 100), (360, 80)), comp("StarRow"), comp("EarnedStars")], [
             obj(f"Star{k}", [rect((-110 + 110 * k, 0), (80, 80)),
-                             comp("Image", sprite="star", color="#ffffff40")]) for k in range(3)]),
+                             comp("Image", sprite="star", color=STAR_EMPTY)]) for k in range(3)]),
         text("Reward", "+1000 coins", (0, 30), (520, 50), font=36, color="#ffd166ff"),
         button("Next", "Next level", [gm("Next")], (0, -60), (300, 76), color="#2a9d8fff"),
         button("Restart", "Restart", [gm("Restart")], (-170, -160), (300, 70)),

@@ -33,11 +33,12 @@ import sys
 
 from lessons import DOUBLE_LINE, LEVELS, E, N, S, W, reward_of
 from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, car_motion, car_shell,
-                       comp, end_panel, facades, full_rect, gable_roof, indicator_glow,
+                       comp, end_panel, facades, full_rect, gable_roof,
                        indicator_lamps, lamp_heights, length, level_panel, mesh, mul, obj, person,
                        readable_on, rect, right_of, speed_readout, sub, text, tree, unit,
                        write_scene)
-from scene_kit import DRIVE_INPUT, car_sounds, caption_line, captioned, engine_note, key_hint
+from scene_kit import (HUD_OUTLINE, STAR_EMPTY, car_sounds, caption_line, captioned, drive_face,
+                       engine_note, indicator_button)
 
 GC = "GameController"
 
@@ -889,13 +890,9 @@ def gp(op, *arg):
 
 def drive_button(name, action, label, position, size=(110, 110), sprite="button_grey"):
     """An on-screen pedal or arrow, anchored to the bottom edge, with its label."""
-    return obj(name, [rect(position, size, anchorMin=(0.5, 0), anchorMax=(0.5, 0)),
-                      comp("Image", sprite=sprite, color="#ffffffcc"),
-                      comp("DriveButton", action=action)],
-               [obj("Label", [full_rect(), comp("Text", text=label, fontSize=24,
-                                                 color="#1d3557ff")]),
-                key_hint(DRIVE_INPUT[action], size,
-                         "#f1faeeff" if sprite.startswith("arrow") else "#1d3557ff")])
+    image, children = drive_face(action, label, size, sprite, 24)
+    return obj(name, [rect(position, size, anchorMin=(0.5, 0), anchorMax=(0.5, 0)), image,
+                      comp("DriveButton", action=action)], children)
 
 
 def pedals():
@@ -919,16 +916,12 @@ def controls():
         *pedals(),
     ], active=False)
     indicators = [
-        button("IndicatorLeft", "", [["Canvas/Controls", "VehicleControls.IndicatorLeft"]],
-               (-120, -300), (90, 70), sprite="arrow_left_outline", color="#ffb703ff",
-               extra_children=[indicator_glow("left"),
-                               key_hint("indicator_left", (90, 60), "#f1faeeff", below=True)]),
+        indicator_button("left", ["Canvas/Controls", "VehicleControls.IndicatorLeft"],
+                         (-120, -300), (90, 70), (90, 60)),
         button("Hazard", "!", [["Canvas/Controls", "VehicleControls.Hazard"]], (0, -300),
                (90, 70)),
-        button("IndicatorRight", "", [["Canvas/Controls", "VehicleControls.IndicatorRight"]],
-               (120, -300), (90, 70), sprite="arrow_right_outline", color="#ffb703ff",
-               extra_children=[indicator_glow("right"),
-                               key_hint("indicator_right", (90, 60), "#f1faeeff", below=True)]),
+        indicator_button("right", ["Canvas/Controls", "VehicleControls.IndicatorRight"],
+                         (120, -300), (90, 70), (90, 60)),
     ]
     return obj("Controls", [full_rect(), comp("VehicleControls",
                                               touchButtons="Canvas/Controls/Buttons",
@@ -988,7 +981,8 @@ def hud():
 def typewriter():
     """The typed instruction, above the indicators, between the arrows and the pedals."""
     return obj("Typewriter", [rect((0, -185), (900, 50)),
-                              comp("Text", text="", fontSize=28, color="#f1faeeff"),
+                              comp("Text", text="", fontSize=28, color="#f1faeeff",
+                                   outline=HUD_OUTLINE),
                               comp("TypeWriterEffect", delay=0.1, LevelStatement=STATEMENTS)])
 
 
@@ -1020,7 +1014,7 @@ def canvas():
         text("Title", "Level complete!", (0, 215), (520, 70), font=52),
         obj("Stars", [rect((0, 150), (300, 64)), comp("StarRow")], [
             obj(f"Star{k}", [rect((-90 + 90 * k, 0), (64, 64)),
-                             comp("Image", sprite="star", color="#ffffff40")]) for k in range(3)]),
+                             comp("Image", sprite="star", color=STAR_EMPTY)]) for k in range(3)]),
         text("Reward", "", (-150, 95), (260, 44), font=30, color="#ffd166ff"),
         text("Score", "", (120, 95), (340, 44), font=28, color="#a8dadcff"),
         text("Faults", "", (0, 20), (560, 100), font=20),

@@ -83,6 +83,11 @@ def speed_readout():
                       comp("SpeedReadout")])])
 
 
+# A star place not earned: a pale star, clear of the panels it stands on (3:1), as StarRow
+# (core/star_row.cpp) paints it once it shows the stars earned.
+STAR_EMPTY = "#ffffff80"
+
+
 def end_panel(title, line, next_op):
     """The end of a mode, after its last level's Next: its title, what was passed, three gold
     stars and the mode's stars added up (`Content/Total`, the controller's EndStars); its
@@ -99,10 +104,11 @@ def end_panel(title, line, next_op):
 
 
 def text(name, content, position=(0, 0), size=(600, 60), font=36, color="#f1faeeff",
-         align="center", active=True):
-    return obj(name, [rect(position, size),
-                      comp("Text", text=content, fontSize=font, color=color, align=align)],
-               active=active)
+         align="center", active=True, outline=None):
+    fields = dict(text=content, fontSize=font, color=color, align=align)
+    if outline:
+        fields["outline"] = outline
+    return obj(name, [rect(position, size), comp("Text", **fields)], active=active)
 
 
 # The colours a colour word in a sprite's name paints it (as the desktop shell's sprite art).
@@ -169,14 +175,38 @@ DRIVE_INPUT = {"throttle": "throttle", "brake": "brake", "reverse": "reverse",
                "handbrake": "handbrake", "left": "steer_left", "right": "steer_right"}
 
 
-def key_hint(action, size, color="#1d3557ff", below=False):
+# Round a text that stands on the 3D view, which is light (the sky, a pavement) and dark (the
+# asphalt) by turns: the letters are read against it.
+HUD_OUTLINE = "#0b132bff"
+
+
+def key_hint(action, size, color="#1d3557ff", below=False, outline=None):
     """The key bound to an input action, named along the bottom of its
     control (size: the control's), or just below it, and following a
-    rebinding."""
+    rebinding; `outline` round its letters."""
     w, h = size
+    fields = dict(text="", fontSize=15, color=color)
+    if outline:
+        fields["outline"] = outline
     return obj("KeyHint", [rect((0, -h / 2 - 11 if below else -h / 2 + 11), (w, 20)),
-                           comp("Text", text="", fontSize=15, color=color),
-                           comp("KeyHint", action=action)])
+                           comp("Text", **fields), comp("KeyHint", action=action)])
+
+
+# An on-screen arrow's plate: the arrow stands on it, clear of the light and the dark ground.
+DRIVE_PLATE = "#0b132bb3"
+
+
+def drive_face(action, label, size, sprite, font):
+    """A pedal's or a steering arrow's Image and children: a pedal opaque, its label and key
+    in whichever ink reads on it; an arrow, white, on a dark plate of its own."""
+    arrow = sprite.startswith("arrow")
+    face, image = (DRIVE_PLATE, "button") if arrow else ("#ffffffff", sprite)
+    ink = readable_on(face, image)
+    icon = [obj("Arrow", [full_rect(), comp("Image", sprite=sprite, color="#ffffffff")])]
+    return comp("Image", sprite=image, color=face), [
+        *(icon if arrow else []),
+        obj("Label", [full_rect(), comp("Text", text=label, fontSize=font, color=ink)]),
+        key_hint(DRIVE_INPUT[action], size, ink)]
 
 
 def slider(name, position, size=(520, 40), value=0.5):
@@ -665,3 +695,20 @@ def indicator_glow(side):
     """The lit arrow over an indicator button, off until it blinks."""
     return obj("Lit", [full_rect(), comp("Image", sprite=f"arrow_{side}_yellow",
                                          color="#ffffffff")], active=False)
+
+
+# An indicator button's arrow while it is dark: a dim amber, clear of the button's navy
+# (3.5:1), that the lit yellow fill stands out from (3.6:1), not a paler shade of it.
+INDICATOR_DARK = "#7f6a2eff"
+
+
+def indicator_button(side, call, position, size, hint_size):
+    """An indicator button: a navy plate with a hollow arrow in dim amber that fills yellow
+    as the lamps blink (indicator_glow), its key named below it, on the 3D view."""
+    return button(f"Indicator{side.title()}", "", [call], position, size, color="#0b132bff",
+                  extra_children=[
+                      obj("Dark", [full_rect(), comp("Image", sprite=f"arrow_{side}_outline",
+                                                     color=INDICATOR_DARK)]),
+                      indicator_glow(side),
+                      key_hint(f"indicator_{side}", hint_size, LIGHT_TEXT, below=True,
+                               outline=HUD_OUTLINE)])

@@ -1,10 +1,12 @@
 #include "platform/desktop/src/ads_overlay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "platform/engine/world.h"
 #include "platform/sdk/ads/mobile_ads.h"
+#include "platform/sdk/consent/consent_form_look.h"
 #include "platform/sdk/consent/user_consent.h"
 
 namespace lp {
@@ -19,14 +21,21 @@ constexpr SDL_Color kWhite{255, 255, 255, 255};
 constexpr SDL_Color kAdBackdrop{23, 28, 38, 255};
 constexpr SDL_Color kAdCard{44, 62, 92, 255};
 constexpr SDL_Color kBadge{251, 188, 4, 255};
-constexpr SDL_Color kShade{0, 0, 0, 150};
-constexpr SDL_Color kAcceptFill{26, 115, 232, 255};
-constexpr SDL_Color kDismissFill{232, 234, 237, 255};
 
 Color to_color(SDL_Color c) {
   return {static_cast<float>(c.r) / 255.0f, static_cast<float>(c.g) / 255.0f,
           static_cast<float>(c.b) / 255.0f, static_cast<float>(c.a) / 255.0f};
 }
+
+SDL_Color to_sdl(const Color& c) {
+  auto byte = [](float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+  };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+// The forms' colours (consent_form_look.h); the full-screen ad's reward plate shares the blue.
+const SDL_Color kAcceptFill = to_sdl(kFormAcceptFill);
 
 std::string format_title(AdKind kind) {
   switch (kind) {
@@ -149,20 +158,17 @@ void AdsOverlay::draw_full_screen(const AdsLayout& l) {
 }
 
 void AdsOverlay::draw_form(const AdsLayout& l) {
-  fill({0, 0, kReferenceWidth, kReferenceHeight}, kShade);
+  fill({0, 0, kReferenceWidth, kReferenceHeight}, to_sdl(kFormShade));
   const ScreenRect& p = l.form_panel;
-  fill(p, kWhite);
-  const bool consent = *l.form == ConsentForm::kConsent;
-  label(consent ? "lplate asks for your consent to use your personal data" : "Privacy options", 34,
-        kInk, {p.x + 40, p.y + 30, p.w - 80, 110});
-  label(consent ? "Ads in this game are chosen with data about your device and your use of "
-                  "the game. You can change your choice at any time in the settings."
-                : "Choose whether ads in this game may use your personal data.",
-        24, kMuted, {p.x + 40, p.y + 150, p.w - 80, 120}, TextAlign::kLeft);
+  fill(p, to_sdl(kFormPanel));
+  label(std::string(form_title(*l.form)), 34, to_sdl(kFormInk),
+        {p.x + 40, p.y + 30, p.w - 80, 110});
+  label(std::string(form_body(*l.form)), 24, to_sdl(kFormMuted),
+        {p.x + 40, p.y + 150, p.w - 80, 120}, TextAlign::kLeft);
   fill(l.accept, kAcceptFill);
-  label("Consent", 30, kWhite, l.accept);
-  fill(l.dismiss, kDismissFill);
-  label("Do not consent", 30, kInk, l.dismiss);
+  label(std::string(kFormAccept), 30, to_sdl(kFormAcceptInk), l.accept);
+  fill(l.dismiss, to_sdl(kFormDismissFill));
+  label(std::string(kFormDismiss), 30, to_sdl(kFormInk), l.dismiss);
 }
 
 void AdsOverlay::draw(const World& world, const Letterbox& box) {

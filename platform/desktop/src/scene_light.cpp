@@ -38,13 +38,6 @@ float haze_at(float distance) {
   return kHazeMost * t * t * (3.0f - 2.0f * t);
 }
 
-SkyColors sky_colors(const Color& background) {
-  const glm::vec3 b = rgb(background);
-  const glm::vec3 horizon = glm::mix(b, glm::vec3(0.93f, 0.95f, 0.97f), 0.45f);
-  const glm::vec3 zenith = glm::mix(b, glm::vec3(0.16f, 0.40f, 0.78f), 0.55f);
-  return {{horizon.r, horizon.g, horizon.b, 1.0f}, {zenith.r, zenith.g, zenith.b, 1.0f}};
-}
-
 Color hazed(const Color& c, const Color& haze, float share) {
   const glm::vec3 m = glm::mix(rgb(c), rgb(haze), share);
   return {m.r, m.g, m.b, c.a};

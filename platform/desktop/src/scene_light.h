@@ -7,6 +7,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/media/camera.h"  // sky_colors
 #include "platform/ui/ui_codecs.h"
 
 namespace lp {
@@ -28,15 +29,6 @@ inline constexpr float kHazeFull = 280.0f;
 inline constexpr float kHazeMost = 0.8f;
 // The share of the haze colour a point `distance` units away shows (0..kHazeMost).
 float haze_at(float distance);
-
-// The sky a camera's background colour stands for: the background itself,
-// lightened, at the horizon (the haze takes far things towards it), and a
-// deeper blue overhead.
-struct SkyColors {
-  Color horizon;
-  Color zenith;
-};
-SkyColors sky_colors(const Color& background);
 
 // `c` taken `share` (0..1) of the way to `haze`, its alpha kept.
 Color hazed(const Color& c, const Color& haze, float share);

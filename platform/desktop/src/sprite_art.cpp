@@ -11,6 +11,8 @@
 #include <glm/vec3.hpp>
 #include <thread>
 
+#include "platform/ui/sprite_look.h"
+
 namespace lp {
 
 namespace {
@@ -620,52 +622,23 @@ SpriteArt shaped_sprite(std::string_view raw_name) {
   return rounded_sprite("rounded", 24, 12.0f, 0);
 }
 
-// The words of a name, lower-case: split at anything but letters and at
-// each capital that follows a small letter ("GreenBtn", "start_button_red").
-std::vector<std::string> name_words(std::string_view name) {
-  std::vector<std::string> words(1);
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const auto c = static_cast<unsigned char>(name[i]);
-    const bool boundary =
-        !std::isalpha(c) ||
-        (std::isupper(c) && i > 0 && std::islower(static_cast<unsigned char>(name[i - 1])));
-    if (boundary && !words.back().empty()) words.emplace_back();
-    if (std::isalpha(c)) words.back() += static_cast<char>(std::tolower(c));
-  }
-  if (words.back().empty()) words.pop_back();
-  return words;
-}
-
 }  // namespace
 
 SpriteArt make_sprite_art(std::string_view name) {
   SpriteArt art = shaped_sprite(name);
   // A colour word in the name ("GreenBtn", "start_button_red") paints the
   // sprite that colour; the Image's colour still tints it on top.
-  struct ColourWord {
-    const char* word;
-    glm::vec3 rgb;
-  };
-  static const ColourWord kColours[] = {
-      {"red", {0.90f, 0.22f, 0.27f}},    {"green", {0.20f, 0.66f, 0.40f}},
-      {"blue", {0.24f, 0.48f, 0.80f}},   {"yellow", {1.0f, 0.82f, 0.25f}},
-      {"orange", {0.96f, 0.55f, 0.20f}}, {"purple", {0.52f, 0.32f, 0.78f}},
-      {"grey", {0.55f, 0.58f, 0.62f}},   {"gray", {0.55f, 0.58f, 0.62f}},
-      {"black", {0.12f, 0.12f, 0.14f}},
-  };
-  for (const std::string& w : name_words(name)) {
-    for (const ColourWord& c : kColours) {
-      if (w != c.word) continue;
-      for (std::size_t i = 0; i < art.rgba.size(); i += 4) {
-        for (int ch = 0; ch < 3; ++ch) {
-          art.rgba[i + static_cast<std::size_t>(ch)] = static_cast<std::uint8_t>(
-              static_cast<float>(art.rgba[i + static_cast<std::size_t>(ch)]) * c.rgb[ch] + 0.5f);
-        }
-      }
-      art.look += std::string(":") + c.word;
-      return art;
+  std::string_view word;
+  const Color paint = sprite_paint(name, &word);
+  if (word.empty()) return art;
+  const float rgb[3] = {paint.r, paint.g, paint.b};
+  for (std::size_t i = 0; i < art.rgba.size(); i += 4) {
+    for (int ch = 0; ch < 3; ++ch) {
+      art.rgba[i + static_cast<std::size_t>(ch)] = static_cast<std::uint8_t>(
+          static_cast<float>(art.rgba[i + static_cast<std::size_t>(ch)]) * rgb[ch] + 0.5f);
     }
   }
+  art.look += ":" + std::string(word);
   return art;
 }
 

@@ -29,6 +29,8 @@ constexpr float kKnobDiameter = 36.0f;
 constexpr Color kTrackColor{0.0f, 0.0f, 0.0f, 0.35f};
 constexpr Color kFillColor{1.0f, 0.72f, 0.01f, 1.0f};  // amber
 constexpr Color kKnobColor{1.0f, 1.0f, 1.0f, 1.0f};
+// A text's outline, as a share of its font size (2 px at 32 px).
+constexpr float kOutlineShare = 1.0f / 16.0f;
 
 }  // namespace
 
@@ -96,8 +98,22 @@ void UiDrawer::visit(const Object& o, Look look, UiTransform transform) {
     }
     if (const Slider* s = enabled_component<Slider>(o)) draw_slider(*s, out, look, px);
     if (const Text* t = enabled_component<Text>(o)) {
-      text_.draw_in_box(t->text, t->font_size * px, apply(look, t->color),
-                        parse_text_align(t->align), out, turn);
+      const float size = t->font_size * px;
+      const TextAlign align = parse_text_align(t->align);
+      if (t->outline.a > 0.0f) {
+        // The outline: the text drawn eight times round its place, then the letters over it.
+        const float w = std::max(1.0f, size * kOutlineShare);
+        const Color ink = apply(look, t->outline);
+        for (int dx = -1; dx <= 1; ++dx) {
+          for (int dy = -1; dy <= 1; ++dy) {
+            if (dx == 0 && dy == 0) continue;
+            const glm::vec2 by(static_cast<float>(dx) * w, static_cast<float>(dy) * w);
+            text_.draw_in_box(t->text, size, ink, align, {out.x + by.x, out.y + by.y, out.w, out.h},
+                              {turn.angle, turn.pivot + by});
+          }
+        }
+      }
+      text_.draw_in_box(t->text, size, apply(look, t->color), align, out, turn);
     }
   }
   for (const ObjectRef& c : o.children()) {

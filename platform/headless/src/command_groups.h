@@ -24,6 +24,7 @@ std::vector<CommandSpec> view_commands();         // expect inview, textclear
 std::vector<CommandSpec> window_commands();       // screenshot
 std::vector<CommandSpec> record_commands();       // expect records, expect record
 std::vector<CommandSpec> input_commands();        // key, button, expect binding
+std::vector<CommandSpec> contrast_commands();     // contrast
 
 // The table entry for an expectation ("expect " + name).
 CommandSpec expectation(std::string name, std::string shape, CheckFn check);

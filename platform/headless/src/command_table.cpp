@@ -81,10 +81,10 @@ ShapeToken read_token(std::string label) {
 CommandTable::CommandTable()
     : CommandTable([] {
         std::vector<CommandSpec> all;
-        for (auto group :
-             {time_commands, player_commands, state_commands, expectation_commands, media_commands,
-              link_commands, device_commands, analytics_commands, vehicle_commands, effect_commands,
-              ads_commands, view_commands, window_commands, record_commands, input_commands}) {
+        for (auto group : {time_commands, player_commands, state_commands, expectation_commands,
+                           media_commands, link_commands, device_commands, analytics_commands,
+                           vehicle_commands, effect_commands, ads_commands, view_commands,
+                           window_commands, record_commands, input_commands, contrast_commands}) {
           for (auto& entry : group()) all.push_back(std::move(entry));
         }
         return all;

@@ -2,6 +2,7 @@
 // session, its settings, the log - and the frame loop's clock.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -58,6 +59,15 @@ class RunContext {
   Store* store();
   Resolved resolve(const Reference& ref) { return lp::resolve(ref, world(), *session_); }
 
+  // --- what commands report beyond passed and failed
+  // Where `contrast SCREEN` sends each line it surveys, and whether that element is below its
+  // ratio; unset, the lines go nowhere.
+  using ContrastSink = std::function<void(const std::string& line, bool below)>;
+  void set_contrast_sink(ContrastSink sink) { contrast_sink_ = std::move(sink); }
+  void report_contrast(const std::string& line, bool below) {
+    if (contrast_sink_) contrast_sink_(line, below);
+  }
+
  private:
   // After a frame or a start: notes a quit or the reason the game stopped.
   bool check_running();
@@ -69,6 +79,7 @@ class RunContext {
   bool quit_ = false;
   std::string stop_reason_;
   int draw_every_ = 1;
+  ContrastSink contrast_sink_;
 };
 
 }  // namespace lp

@@ -80,7 +80,9 @@ void say(std::ostream& out, std::string_view line) {
 int run_script(const RunnerOptions& options, const SessionFactory& factory, std::ostream& out) {
   const std::string& file = options.script;
   std::string text, error;
-  if (!read_script(file, text, error)) {
+  if (options.script_text) {
+    text = *options.script_text;
+  } else if (!read_script(file, text, error)) {
     say(out, file + ": cannot read the script: " + error);
     return 2;
   }
@@ -108,6 +110,7 @@ int run_script(const RunnerOptions& options, const SessionFactory& factory, std:
   Log log;
   if (options.log_sink) log.add_sink(options.log_sink);
   RunContext ctx(factory, std::move(config), log);
+  ctx.set_contrast_sink(options.contrast_sink);
 
   int passed = 0, failed = 0;
   for (const Command& cmd : script.commands) {

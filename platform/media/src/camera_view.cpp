@@ -48,4 +48,19 @@ std::optional<PictureBox> CameraView::text_box(std::string_view text, float size
   return PictureBox{p->x - half_w, p->y - half_h, p->x + half_w, p->y + half_h};
 }
 
+std::optional<glm::vec3> CameraView::ground_point(glm::vec2 picture) const {
+  const glm::quat rotation = glm::inverse(inverse_rotation_);
+  const glm::vec2 clip(picture.x * 2.0f - 1.0f, 1.0f - picture.y * 2.0f);
+  glm::vec3 from = position_;
+  glm::vec3 along = rotation * glm::vec3(clip.x / sx_, clip.y / sy_, 1.0f);  // a view unit deep
+  if (orthographic_) {
+    from += rotation * glm::vec3(clip.x / sx_, clip.y / sy_, 0.0f);
+    along = rotation * glm::vec3(0.0f, 0.0f, 1.0f);
+  }
+  if (along.y >= 0.0f || from.y <= 0.0f) return std::nullopt;
+  const float depth = -from.y / along.y;
+  if (depth > far_) return std::nullopt;
+  return from + along * depth;
+}
+
 }  // namespace lp

@@ -111,6 +111,7 @@ void Text::describe(ClassBuilder<Text>& c) {
   c.field("fontSize", &Text::font_size);
   c.field("color", &Text::color);
   c.field("align", &Text::align);
+  c.field("outline", &Text::outline);
 }
 
 void Image::describe(ClassBuilder<Image>& c) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "platform/ui/sprite_look.h"
+
 namespace lp::test {
 namespace {
 
@@ -44,12 +48,22 @@ TEST(SpriteArt, NamesPickTheirPicture) {
       {"sign_zebra", "sign:zebra", SpriteFit::kContain},
       {"sign_double_line", "sign:double", SpriteFit::kContain},
       {"sign_unknown", "sign:plate", SpriteFit::kContain},
+      {"logo", "logo", SpriteFit::kContain},
+      {"picture_bay", "bay", SpriteFit::kContain},
+      {"coin_bar", "panel", SpriteFit::kNineSlice},  // a bar, not the coin
+      {"price_card", "panel", SpriteFit::kNineSlice},
   };
   for (const Case& c : cases) {
     const SpriteArt art = make_sprite_art(c.name);
     EXPECT_EQ(art.look, c.look) << c.name;
     EXPECT_EQ(art.fit, c.fit) << c.name;
     EXPECT_EQ(art.rgba.size(), static_cast<std::size_t>(art.width * art.height * 4)) << c.name;
+    // What the UI's own reading of a name (the contrast survey's) takes for an icon is what
+    // the art keeps to its aspect; the rest are plates behind what they hold.
+    EXPECT_EQ(sprite_role(c.name) == SpriteRole::kIcon, c.fit == SpriteFit::kContain) << c.name;
+    const std::string look = c.look;
+    const bool disc = look == "circle" || look == "coin" || look == "clock" || look == "emoji";
+    EXPECT_EQ(sprite_is_disc(c.name), disc) << c.name;
   }
 }
 
