@@ -331,8 +331,10 @@ def parked_car(name, p, yaw, color):
     return car
 
 
-def floor_mark(name, p, yaw, size, color=LINE, y=0.02):
-    return obj(name, [comp("Mesh", shape="plane", size=[r2(v) for v in size], color=color)],
+def floor_mark(name, p, yaw, size, color=LINE, y=0.02, texture="paint"):
+    """A flat mark on the floor: worn paint, or (texture "asphalt") a stretch of tarmac."""
+    return obj(name, [comp("Mesh", shape="plane", size=[r2(v) for v in size], color=color,
+                           texture=texture)],
                position=at(p, y), rotation=facing(yaw))
 
 
@@ -460,7 +462,8 @@ def level_root(index, plan):
         # The lanes' own asphalt over the floor, each leg long enough to fill its corners.
         children.append(obj("Lanes", children=[
             floor_mark(f"Lane{i}", mul(add(a, b), 0.5), yaw_of(sub(b, a)),
-                       (w, 1, length(sub(b, a)) + w), color=plan["lane"], y=0.01)
+                       (w, 1, length(sub(b, a)) + w), color=plan["lane"], y=0.01,
+                       texture="asphalt")
             for i, (a, b, w) in enumerate(zip(line.points, line.points[1:], line.widths))]))
     d = line.direction(len(line.points) - 2)
     row = Centreline([line.points[-1], add(line.points[-1], mul(d, BAY_DEPTH))],
@@ -520,7 +523,7 @@ def level_root(index, plan):
         # The stop line before the barrier: the car waits there while the arm lifts.
         children.append(obj("Aim", [collider([line.widths[0] - 0.3, 1.0, 1.0], trigger=True)],
                             [mesh("StopLine", "plane", (line.widths[0], 1, 0.4), LINE,
-                                  (0, 0.02, 0))],
+                                  (0, 0.02, 0), texture="paint")],
                             tag="Aim", position=at((0.0, GATE_Z - 4.0)), rotation=facing(0)))
     waypoints = route_points(line, blocks, end)
     children.append(obj("Route", children=[obj(f"P{k}", position=at(p))
@@ -593,7 +596,8 @@ def floors():
     out = []
     for k, (name, ground, paint) in enumerate(looks):
         faint = paint[:7] + "40"
-        marks = [floor_mark("Ground", (0, 39.5), 0, (101, 1, 118), color=ground, y=0.0)]
+        marks = [floor_mark("Ground", (0, 39.5), 0, (101, 1, 118), color=ground, y=0.0,
+                            texture="asphalt")]
         marks += [floor_mark(f"Grid{j}", (-45 + 10 * j, 39.5), 0, (0.12, 1, 116), color=faint,
                              y=0.003) for j in range(10)]
         if k % 2 == 1:
@@ -649,7 +653,7 @@ def environment():
                      comp("Clocks"), hud_fade()], position=[0, 7, -0.7]),
     ], position=[-11, 0, 1.5])
     return obj("Env", children=[
-        mesh("Grass", "plane", (240, 1, 240), "#6a994eff", (0, -0.01, 37)),
+        mesh("Grass", "plane", (240, 1, 240), "#6a994eff", (0, -0.01, 37), texture="grass"),
         *perimeter, *lamps, *buildings, gate, clock,
     ], active=False)
 

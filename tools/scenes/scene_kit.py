@@ -184,11 +184,13 @@ def slider(name, position, size=(520, 40), value=0.5):
                       comp("Slider", value=value, min=0.0, max=1.0)])
 
 
-def mesh(name, shape, size, color, position=(0, 0, 0), rotation=None, children=()):
+def mesh(name, shape, size, color, position=(0, 0, 0), rotation=None, children=(), **fields):
+    """An object of one Mesh; `fields` are the Mesh's others (texture, bandColor, shadow)."""
     pose = {"position": list(position)}
     if rotation is not None:
         pose["rotation"] = list(rotation)
-    return obj(name, [comp("Mesh", shape=shape, size=list(size), color=color)], children, **pose)
+    return obj(name, [comp("Mesh", shape=shape, size=list(size), color=color, **fields)],
+               children, **pose)
 
 
 L_RED = "#e63946ff"  # the L of the learner plates

@@ -198,4 +198,30 @@ bool build_stripe_faces(MeshShape shape, const glm::vec3& size, float offset,
   return true;
 }
 
+bool build_ground_tiles(MeshShape shape, const glm::vec3& size, glm::vec2 period, bool u_along_z,
+                        std::vector<MeshTriangle>& out) {
+  if (shape != MeshShape::kPlane && shape != MeshShape::kBox) return false;
+  const glm::vec3 h = size * 0.5f;
+  const float y = shape == MeshShape::kBox ? h.y : 0.0f;
+  // Each side's tile length and count; the last tile is cut short at the edge.
+  auto tiles = [](float length, float step, float& tile) {
+    tile = std::max({step, length / static_cast<float>(kMaxTiles), 1e-6f});
+    return std::clamp(static_cast<int>(std::ceil(length / tile - 1e-4f)), 1, kMaxTiles);
+  };
+  float tx = 0.0f, tz = 0.0f;
+  const int nx = tiles(std::abs(size.x), period.x, tx), nz = tiles(std::abs(size.z), period.y, tz);
+  for (int i = 0; i < nx; ++i) {
+    const float x0 = -h.x + static_cast<float>(i) * tx, x1 = std::min(x0 + tx, h.x);
+    for (int j = 0; j < nz; ++j) {
+      const float z0 = -h.z + static_cast<float>(j) * tz, z1 = std::min(z0 + tz, h.z);
+      const float u1 = (x1 - x0) / tx, v1 = (z1 - z0) / tz;
+      auto uv = [&](float u, float v) { return u_along_z ? glm::vec2(v, u) : glm::vec2(u, v); };
+      const glm::vec3 a(x0, y, z0), b(x0, y, z1), c(x1, y, z1), d(x1, y, z0);
+      out.push_back({{a, b, c}, {uv(0, 0), uv(0, v1), uv(u1, v1)}});
+      out.push_back({{a, c, d}, {uv(0, 0), uv(u1, v1), uv(u1, 0)}});
+    }
+  }
+  return true;
+}
+
 }  // namespace lp

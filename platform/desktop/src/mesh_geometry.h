@@ -55,4 +55,13 @@ int cylinder_sides_for(float pixels);
 bool build_stripe_faces(MeshShape shape, const glm::vec3& size, float offset,
                         std::vector<MeshTriangle>& out);
 
+// The top of a plane or box cut into tiles for a ground texture (ground_art.h):
+// from its -X, -Z corner a tile every `period.x` local units along X and
+// `period.y` along Z (at most kMaxTiles a side: a longer side's tiles grow),
+// (u, v) running 0..1 over each whole tile, u along X and v along Z, or the
+// other way round with `u_along_z`. False, adding nothing, for other shapes.
+inline constexpr int kMaxTiles = 64;
+bool build_ground_tiles(MeshShape shape, const glm::vec3& size, glm::vec2 period, bool u_along_z,
+                        std::vector<MeshTriangle>& out);
+
 }  // namespace lp

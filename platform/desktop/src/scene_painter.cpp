@@ -1,8 +1,10 @@
 #include "platform/desktop/src/scene_painter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 
+#include "platform/desktop/src/ground_art.h"
 #include "platform/desktop/src/texture_offset.h"
 #include "platform/desktop/src/view_projection.h"
 #include "platform/engine/world.h"
@@ -44,7 +46,38 @@ bool in_ground_layer(const glm::vec3 (&p)[3]) {
          std::max({p[0].y, p[1].y, p[2].y}) < kGroundLayerHeight;
 }
 
+// The periods (local units) of the tiles a ground texture `look` is laid on a mesh's top in,
+// and whether its u runs along Z: a surface's repeat is in world metres on both axes; a
+// line repeats along its longer side and spans the shorter one whole.
+glm::vec2 ground_periods(const Mesh& mesh, const GroundLook& look, const glm::vec3& scale,
+                         bool& u_along_z) {
+  auto local = [&](float s) { return look.period / std::max(std::abs(s), 1e-6f); };
+  u_along_z = false;
+  if (look.surface) return {local(scale.x), local(scale.z)};
+  if (std::abs(scale.x * mesh.size.x) >= std::abs(scale.z * mesh.size.z)) {
+    return {local(scale.x), std::abs(mesh.size.z)};
+  }
+  u_along_z = true;
+  return {std::abs(mesh.size.x), local(scale.z)};
+}
+
 }  // namespace
+
+int mip_level(const glm::vec2 (&at)[3], const glm::vec2 (&uv)[3], glm::vec2 texels, int coarsest) {
+  const glm::vec2 e1 = at[1] - at[0], e2 = at[2] - at[0];
+  const glm::vec2 t1 = (uv[1] - uv[0]) * texels, t2 = (uv[2] - uv[0]) * texels;
+  const float det = e1.x * e2.y - e1.y * e2.x;
+  if (!(std::abs(det) > 1e-6f)) return coarsest;  // a sliver seen edge on
+  // Texels a pixel to the right and a pixel down.
+  const glm::vec2 dx = (t1 * e2.y - t2 * e1.y) / det, dy = (t2 * e1.x - t1 * e2.x) / det;
+  // The squeezed direction's texels a pixel, but up to twice as sharp where the other
+  // direction is sharper (a road seen at a low angle): a blur of at most two texels one
+  // way, and grain left in the other, for filtering of one sample a pixel.
+  const float most = std::max(glm::length(dx), glm::length(dy));
+  const float rho = std::max(0.5f * most, std::sqrt(std::abs(dx.x * dy.y - dx.y * dy.x)));
+  if (!(rho > 1.0f)) return 0;
+  return std::min(coarsest, static_cast<int>(std::floor(std::log2(rho) + 0.5f)));
+}
 
 float near_text_height(float natural, float picture_height, float& alpha) {
   const float max = kNearTextMax * picture_height, gone = kNearTextGone * picture_height;
@@ -100,6 +133,36 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
     polygons_.push_back(std::move(pattern));
   };
 
+  // A tile of a ground texture: drawn once, with the texture at the mip level its size on
+  // screen asks for. A ground of 100 m has hundreds: one wholly out of view costs no clipping.
+  auto add_ground_triangle = [&](const glm::vec3(&p)[3], const glm::vec2(&uv)[3], const Mesh& mesh,
+                                 const GroundLook& look) {
+    const glm::vec3 n = glm::cross(p[1] - p[0], p[2] - p[0]);
+    const float len = glm::length(n);
+    if (!(len > 1e-12f)) return;
+    const glm::vec3 unit = n / len;
+    if (!vp.faces_camera(p[0], unit)) return;
+    const glm::vec3 centre = (p[0] + p[1] + p[2]) / 3.0f;
+    const float reach = std::sqrt(
+        std::max({glm::dot(p[0] - centre, p[0] - centre), glm::dot(p[1] - centre, p[1] - centre),
+                  glm::dot(p[2] - centre, p[2] - centre)}));
+    if (!vp.sphere_in_view(centre, reach)) return;
+    PaintedPolygon out;
+    out.color = lit_color(mesh.color, unit);
+    out.height = std::max({p[0].y, p[1].y, p[2].y});
+    out.layer = in_ground_layer(p) ? PaintLayer::kGround : PaintLayer::kScene;
+    out.stripes = mesh.texture;
+    if (!add_polygon(p, uv, nullptr, 3, out)) return;
+    PaintedPolygon& added = polygons_.back();
+    glm::vec2 at[3], tex[3];
+    for (int i = 0; i < 3; ++i) {
+      at[i] = vertices_[added.first + i].position;
+      tex[i] = vertices_[added.first + i].uv;
+    }
+    const int coarsest = static_cast<int>(std::log2(std::max(look.width, look.height)));
+    added.level = mip_level(at, tex, glm::vec2(look.width, look.height), coarsest);
+  };
+
   for (const ObjectRef& root : world.roots()) {
     visit_active(root, [&](const Object& o) {
       for (const auto& c : o.components()) {
@@ -142,12 +205,27 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
             }
           };
           local_.clear();
+          // A surface's texture left out (WorldLook::ground) leaves its face plain; painted
+          // lines keep theirs, which is what makes a dash a dash.
+          const std::optional<GroundLook> ground = ground_look(mesh->texture);
+          bool u_along_z = false;
+          const bool grounded = ground && (look_.ground || !ground->surface) &&
+                                build_ground_tiles(mesh->shape, mesh->size,
+                                                   ground_periods(*mesh, *ground, scale, u_along_z),
+                                                   u_along_z, local_);
+          for (const MeshTriangle& t : local_) {
+            glm::vec3 p[3];
+            glm::vec2 uv[3];
+            to_world(t, p, uv);
+            add_ground_triangle(p, uv, *mesh, *ground);
+          }
+          local_.clear();
           const bool striped =
-              !mesh->texture.empty() &&
+              !ground && !mesh->texture.empty() &&
               build_stripe_faces(mesh->shape, mesh->size, horizontal_texture_offset(o), local_);
           if (striped) emit(local_, mesh->texture);
           ShapeDetail detail;
-          detail.without_stripe_face = striped;
+          detail.without_stripe_face = striped || grounded;
           detail.cylinder_sides = cylinder_sides_for(
               std::max(std::abs(scale.x * mesh->size.x), std::abs(scale.z * mesh->size.z)) *
               pixels_per_unit);

@@ -14,7 +14,10 @@
 // on the ground (blob_shadow.h). The world is flat, so nothing on the ground
 // needs to be covered by it. A face with a stripe pattern (a Mesh's
 // `texture`) is cut where the pattern repeats, and each piece is painted
-// plain and then with the pattern, the two kept together. Every vertex
+// plain and then with the pattern, the two kept together. A ground texture
+// (ground_art.h: asphalt, grass, slabs, worn paint) is laid in tiles of its
+// repeat instead, each painted once with its texture at the mip level its
+// size on screen asks for (mip_level). Every vertex
 // carries its share of haze, which the drawer mixes in. 3D texts are placed
 // by their object's position, sized by distance.
 #pragma once
@@ -56,6 +59,9 @@ struct PaintedPolygon {
   float height = 0.0f;  // its highest world y
   // Haze thins it (its alpha) rather than tinting it: a shadow far off fades away.
   bool fades_in_haze = false;
+  // The mip level of the ground texture `stripes` names (ground_art.h), -1 for anything
+  // else; such a face is drawn once, with its texture, with no plain face under it.
+  int level = -1;
 };
 
 struct PaintedText {
@@ -88,7 +94,14 @@ struct WorldLook {
   bool sky = true;      // the sky dome and its clouds, where the camera has a sky
   bool shadows = true;  // the blob shadows
   bool halos = true;    // the glow round lit lamps
+  bool ground = true;   // the grain of the asphalt, the grass and the pavement's slabs
 };
+
+// The mip level (0 the finest) of a texture `texels` across (u, v) that shows texture
+// point uv[i] at output pixel at[i] (a triangle, drawn with its texture mapped linearly
+// over the picture): the level whose texels are about one a pixel along the direction
+// the picture squeezes most (or half that, where the other is finer), at most `coarsest`.
+int mip_level(const glm::vec2 (&at)[3], const glm::vec2 (&uv)[3], glm::vec2 texels, int coarsest);
 
 class ScenePainter {
  public:

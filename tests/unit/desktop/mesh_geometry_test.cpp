@@ -156,5 +156,40 @@ TEST(MeshGeometry, StripesRepeatOncePerUnitAndShiftWithTheOffset) {
   }
 }
 
+// A ground texture's tiles cover the top once, each repeat a whole tile with (u, v) 0..1
+// from its corner (the last one cut short at the edge), facing up; with u along Z the
+// two swap. A face longer than kMaxTiles repeats gets longer tiles instead of more.
+TEST(MeshGeometry, GroundTilesCoverTheTopARepeatEach) {
+  std::vector<MeshTriangle> none;
+  EXPECT_FALSE(build_ground_tiles(MeshShape::kQuad, {1, 1, 1}, {1, 1}, false, none));
+  EXPECT_TRUE(none.empty());
+  for (bool swap : {false, true}) {
+    SCOPED_TRACE(swap);
+    std::vector<MeshTriangle> tris;
+    ASSERT_TRUE(build_ground_tiles(MeshShape::kBox, {10, 2, 4}, {4, 3}, swap, tris));
+    ASSERT_EQ(tris.size(), 3u * 2u * 2u);  // 4 + 4 + 2 along X, 3 + 1 along Z
+    float area = 0.0f;
+    for (const MeshTriangle& t : tris) {
+      const glm::vec3 n = area_normal(t);
+      area += glm::length(n);
+      EXPECT_GT(n.y, 0.0f);
+      for (int i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(t.p[i].y, 1.0f);
+        // Along X a tile starts every 4 units from -5; along Z every 3 from -2.
+        const float x = t.p[i].x + 5.0f, z = t.p[i].z + 2.0f;
+        const glm::vec2 uv = swap ? glm::vec2(t.uv[i].y, t.uv[i].x) : t.uv[i];
+        const float tile_x = std::floor((t.p[0].x + t.p[1].x + t.p[2].x + 15.0f) / 12.0f);
+        const float tile_z = std::floor((t.p[0].z + t.p[1].z + t.p[2].z + 6.0f) / 9.0f);
+        EXPECT_NEAR(uv.x, x / 4.0f - tile_x, 1e-5f) << x;
+        EXPECT_NEAR(uv.y, z / 3.0f - tile_z, 1e-5f) << z;
+      }
+    }
+    EXPECT_NEAR(area, 40.0f, 1e-3f);
+  }
+  std::vector<MeshTriangle> wide;
+  ASSERT_TRUE(build_ground_tiles(MeshShape::kPlane, {1000, 1, 1}, {1, 1}, false, wide));
+  EXPECT_EQ(wide.size(), static_cast<std::size_t>(kMaxTiles) * 2);
+}
+
 }  // namespace
 }  // namespace lp::test

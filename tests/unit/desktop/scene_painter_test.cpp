@@ -131,6 +131,57 @@ TEST(ScenePainter, StripeFacesArePaintedPlainThenWithTheirPattern) {
   }
 }
 
+// A ground texture is laid in tiles painted once each, with no plain face under them,
+// at the mip level their size on screen asks for: near tiles sharp, far ones coarser.
+TEST(ScenePainter, GroundTexturesAreTiledAndFarTilesTakeCoarserLevels) {
+  DesktopFixture f(scene_with(R"({"name": "Road", "position": [0, 0, 40], "components": [
+      {"type": "Mesh", "shape": "plane", "size": [10, 1, 100], "color": "#404040",
+       "texture": "asphalt"}]})"));
+  const ScenePainter p = paint(f);
+  int nearest = 99, farthest = -1;
+  float near_depth = 1e9f, far_depth = 0;
+  for (const PaintedPolygon& poly : p.polygons()) {
+    ASSERT_EQ(poly.stripes, "asphalt");
+    ASSERT_EQ(poly.layer, PaintLayer::kGround);
+    if (poly.depth < near_depth) near_depth = poly.depth, nearest = poly.level;
+    if (poly.depth > far_depth) far_depth = poly.depth, farthest = poly.level;
+  }
+  EXPECT_GT(p.polygons().size(), 40u);  // 5 m tiles: 2 across, up to 20 along
+  EXPECT_GE(nearest, 0);
+  EXPECT_GT(farthest, nearest + 2);
+  ScenePainter plain;
+  plain.set_look({.ground = false});
+  plain.paint(*f.world, *drawn_camera(*f.world), kPicture);
+  for (const PaintedPolygon& poly : plain.polygons()) {
+    EXPECT_TRUE(poly.stripes.empty());
+    EXPECT_EQ(poly.level, -1);
+  }
+}
+
+// One texel a pixel is level 0; each doubling of the texels a pixel a level more, taken
+// along the direction the picture squeezes most (halved, where the other is finer); a
+// sliver seen edge on takes the coarsest.
+TEST(ScenePainter, MipLevelFollowsTexelsAPixel) {
+  const glm::vec2 uv[3] = {{0, 0}, {1, 0}, {0, 1}};
+  struct Case {
+    glm::vec2 b, c;  // where uv (1, 0) and (0, 1) show, with (0, 0) at the origin
+    int level;
+  } cases[] = {
+      {{256, 0}, {0, 256}, 0},  // 1 texel a pixel
+      {{512, 0}, {0, 512}, 0},  // magnified
+      {{64, 0}, {0, 64}, 2},    // 4 a pixel
+      {{256, 0}, {0, 16}, 3},   // squeezed 16 times one way: half that, 8
+      {{256, 0}, {0, 1}, 7},    // 256 one way, 1 the other: geometric mean 16, half 128
+      {{2, 0}, {0, 2}, 7},      // 128 a pixel
+      {{1, 0}, {0, 1}, 8},      // at most the coarsest
+      {{1, 0}, {2, 0}, 8},      // edge on
+  };
+  for (const Case& c : cases) {
+    const glm::vec2 at[3] = {{0, 0}, c.b, c.c};
+    EXPECT_EQ(mip_level(at, uv, {256, 256}, 8), c.level) << c.b.x << " " << c.c.y;
+  }
+}
+
 TEST(ScenePainter, TextInTheSceneSitsAtItsObjectAndShrinksWithDistance) {
   DesktopFixture f(scene_with(
       R"({"name": "Near", "position": [0, 3, 0], "components": [{"type": "Text3D", "text": "A", "size": 0.3}]},
