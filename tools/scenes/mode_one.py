@@ -262,8 +262,9 @@ def kerb_lines(line, back, front):
 
 
 def kerb_boxes(name, line, back, front, color=KERB, light=KERB_LIGHT):
-    """Solid kerbs along both sides of the lanes, just outside the lane edge, striped
-    `color` and `light` (a single colour when `light` is None)."""
+    """Solid kerbs along both sides of the lanes, just outside the lane edge: bevelled kerb
+    stones of a metre, painted `color` and `light` in turn (a single colour when `light` is
+    None)."""
     out = []
     for side, pts in kerb_lines(line, back, front):
         for j, (a, b) in enumerate(zip(pts, pts[1:])):
@@ -274,9 +275,9 @@ def kerb_boxes(name, line, back, front, color=KERB, light=KERB_LIGHT):
             # Out of the lane by half the kerb's thickness, long enough to close the corners.
             centre = add(mul(add(a, b), 0.5), mul(right_of(d), side * KERB_THICK / 2))
             size = [KERB_THICK, KERB_HEIGHT, r2(length(seg) + KERB_THICK)]
-            stripe = color if j % 2 == 0 or light is None else light
-            out.append(solid(f"{name}{'R' if side > 0 else 'L'}{j}", size, stripe,
-                             centre, yaw_of(d), y=KERB_HEIGHT / 2))
+            paint = dict(bandColor=light) if light else {}
+            out.append(solid(f"{name}{'R' if side > 0 else 'L'}{j}", size, color,
+                             centre, yaw_of(d), y=KERB_HEIGHT / 2, shape="kerb", **paint))
     return out
 
 
@@ -286,11 +287,11 @@ def collider(size, trigger=False):
     return comp("BoxCollider", size=[r2(v) for v in size], isTrigger=trigger)
 
 
-def solid(name, size, color, p, yaw, y=None, tag=None, shape="box", extra=()):
+def solid(name, size, color, p, yaw, y=None, tag=None, shape="box", extra=(), **look):
     """A static box the car bumps into: a kerb, a wall, or (tagged "Hit") an obstacle
-    whose hit volume reaches HIT_MARGIN beyond it."""
+    whose hit volume reaches HIT_MARGIN beyond it; `look` are its Mesh's other fields."""
     height = size[1]
-    components = [comp("Mesh", shape=shape, size=[r2(v) for v in size], color=color),
+    components = [comp("Mesh", shape=shape, size=[r2(v) for v in size], color=color, **look),
                   collider(size)]
     pose = dict(position=at(p, height / 2 if y is None else y), rotation=facing(yaw))
     if tag == "Hit":
@@ -637,10 +638,15 @@ def environment():
         mesh("Booth", "box", (1.6, 2.6, 2.2), "#f1faeeff", (-5.2, 1.3, GATE_Z)),
         mesh("BoothRoof", "box", (2.0, 0.2, 2.6), BARRIER, (-5.2, 2.7, GATE_Z)),
         mesh("Post", "box", (0.4, 1.1, 0.4), "#343a40ff", (-3.8, 0.55, GATE_Z)),
-        # The arm's pivot; "ArmUp" lifts it a quarter turn.
+        mesh("PostCap", "box", (0.5, 0.08, 0.5), BARRIER, (-3.8, 1.14, GATE_Z)),
+        # Bollards either side of the booth, where a car never goes.
+        *[mesh(f"Bollard{k}", "bollard", (0.22, 0.9, 0.22), "#343a40ff",
+               (-4.6, 0.45, GATE_Z + s * 1.7), bandColor=LINE) for k, s in enumerate((-1, 1))],
+        # The arm's pivot; "ArmUp" lifts it a quarter turn; the counterweight behind it.
         obj("ArmLo", [comp("Animator", states=[
             ["ArmUp", 1.0, False, [], ["rotation", [0, 0, 0], [0, 0, 80]]]])],
             [mesh("Arm", "box", (7.0, 0.14, 0.14), BARRIER, (3.5, 0, 0)),
+             mesh("Counterweight", "box", (0.7, 0.34, 0.3), "#343a40ff", (-0.55, 0, 0)),
              *[mesh(f"Band{k}", "box", (0.5, 0.16, 0.16), LINE, (0.9 + 1.4 * k, 0, 0))
                for k in range(5)]],
             position=[-3.8, 1.05, GATE_Z]),

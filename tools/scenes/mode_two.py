@@ -184,11 +184,11 @@ def dashes(name, a, b, color=PAINT):
 
 
 def kerb(name, p, d, along):
-    """A kerb along d, its collider as long; drawn in pieces about 10 m long (a unit box
-    2.5 times stretched: the shell cuts faces every 4 units), so that a car beside it sorts
-    right against the piece it stands by."""
+    """A kerb along d, its collider as long: bevelled kerb stones, drawn in pieces about 10 m
+    long (a unit kerb 2.5 times stretched: the shell cuts faces every 4 units), so that a car
+    beside it sorts right against the piece it stands by."""
     size = (KERB_THICK, KERB_HEIGHT, along)
-    return obj(name, [comp("Mesh", shape="box", size=[KERB_THICK, KERB_HEIGHT, r2(along / 2.5)],
+    return obj(name, [comp("Mesh", shape="kerb", size=[KERB_THICK, KERB_HEIGHT, r2(along / 2.5)],
                            color=KERB),
                       comp("BoxCollider", size=[KERB_THICK, KERB_HEIGHT, r2(along / 2.5)])],
                position=at(p, size[1] / 2), rotation=[0, yaw_of(d), 0], scale=[1, 1, 2.5])
@@ -643,6 +643,10 @@ def zebra_stripes(k, p):
                                            color=PAINT)],
                        [mesh("Globe", "cylinder", (0.45, 0.45, 0.45), "#ffb703ff", (0, 1.3, 0))],
                        position=at(add(p, (s * (ROAD / 2 + 1.0), s * 1.8)), 1.2))
+                   for s in (-1, 1)], *[
+                   mesh(f"Bollard{s + 1}", "bollard", (0.22, 0.9, 0.22), "#2b2d42ff",
+                        at(add(p, (s * (ROAD / 2 + 0.9), -s * 2.2)), Y_WALK + 0.45),
+                        bandColor=PAINT)
                    for s in (-1, 1)]])
 
 

@@ -100,6 +100,71 @@ void arrow(std::vector<MeshTriangle>& out, const glm::vec3& h) {
   }
 }
 
+// Kerb stones along Z: a cross-section with upright sides and a flat top meeting in bevels
+// of a quarter of the smaller of thickness and height, drawn out a stone at a time
+// (`stone` local units; the last cut short), every other one a band stone when `painted`.
+// The ends are closed; stones of one kerb meet without faces between them.
+void kerb(std::vector<MeshTriangle>& out, const glm::vec3& h, bool painted, bool whole) {
+  const float bevel = 0.5f * std::min(h.x, h.y);
+  // Round the section from the bottom of the -X side, as seen from -Z.
+  const glm::vec2 s[6] = {{-h.x, -h.y},       {-h.x, h.y - bevel}, {-h.x + bevel, h.y},
+                          {h.x - bevel, h.y}, {h.x, h.y - bevel},  {h.x, -h.y}};
+  auto at = [&](int i, float z) { return glm::vec3(s[i].x, s[i].y, z); };
+  // Stones of a metre where they are painted; else pieces as long as a face's (see grid).
+  const float length = 2.0f * h.z;
+  const int n = painted ? std::max(1, static_cast<int>(std::ceil(length - 1e-3f)))
+                        : (whole ? 1 : pieces(length));
+  const float step = painted ? 1.0f : length / static_cast<float>(n);
+  for (int k = 0; k < n; ++k) {
+    const float z0 = -h.z + static_cast<float>(k) * step;
+    const float z1 = std::min(h.z, z0 + step);
+    const std::size_t first = out.size();
+    for (int i = 0; i < 5; ++i) quad(out, at(i, z0), at(i, z1), at(i + 1, z1), at(i + 1, z0));
+    if (painted && k % 2 == 1) {
+      for (std::size_t t = first; t < out.size(); ++t) out[t].band = true;
+    }
+  }
+  for (float z : {-h.z, h.z}) {
+    const bool front = z > 0.0f;  // +Z end: its normal points +Z
+    for (int i = 1; i < 5; ++i) {
+      if (front) {
+        out.push_back({{at(0, z), at(i + 1, z), at(i, z)}});
+      } else {
+        out.push_back({{at(0, z), at(i, z), at(i + 1, z)}});
+      }
+    }
+  }
+}
+
+// A bollard: rings of (height share -0.5 .. 0.5, radius share) from the foot up to a domed
+// top, the band between the second and third.
+constexpr glm::vec2 kBollardRings[] = {{-0.5f, 1.0f}, {0.18f, 1.0f}, {0.32f, 1.0f}, {0.38f, 0.96f},
+                                       {0.44f, 0.8f}, {0.48f, 0.5f}, {0.5f, 0.0f}};
+
+void bollard(std::vector<MeshTriangle>& out, const glm::vec3& size, int sides) {
+  auto rim = [&](int i, glm::vec2 ring) {
+    const float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(sides);
+    return glm::vec3(0.5f * size.x * ring.y * std::cos(a), ring.x * size.y,
+                     0.5f * size.z * ring.y * std::sin(a));
+  };
+  constexpr int kRings = sizeof(kBollardRings) / sizeof(kBollardRings[0]);
+  for (int i = 0; i < sides; ++i) {
+    for (int r = 0; r + 1 < kRings; ++r) {
+      const glm::vec3 b0 = rim(i, kBollardRings[r]), b1 = rim(i + 1, kBollardRings[r]);
+      const glm::vec3 t0 = rim(i, kBollardRings[r + 1]), t1 = rim(i + 1, kBollardRings[r + 1]);
+      const std::size_t first = out.size();
+      if (r + 2 == kRings) {
+        out.push_back({{b0, t0, b1}});  // the top ring closes at the tip
+      } else {
+        quad(out, b0, t0, t1, b1);
+      }
+      if (r == 1) {
+        for (std::size_t t = first; t < out.size(); ++t) out[t].band = true;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void build_shape(MeshShape shape, const glm::vec3& size, std::vector<MeshTriangle>& out,
@@ -123,6 +188,12 @@ void build_shape(MeshShape shape, const glm::vec3& size, std::vector<MeshTriangl
       break;
     case MeshShape::kArrow:
       arrow(out, h);
+      break;
+    case MeshShape::kKerb:
+      kerb(out, h, detail.painted_kerb, detail.whole_faces);
+      break;
+    case MeshShape::kBollard:
+      bollard(out, size, std::max(3, detail.cylinder_sides));
       break;
     case MeshShape::kProfile:
       break;  // build_profile: it needs the mesh's stations

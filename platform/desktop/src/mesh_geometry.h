@@ -16,6 +16,7 @@ namespace lp {
 struct MeshTriangle {
   glm::vec3 p[3];
   glm::vec2 uv[3]{};  // only for stripe faces
+  bool band = false;  // shows the Mesh's bandColor (a kerb's painted stones, a bollard's band)
 };
 
 // Cylinders are drawn with this many sides near the camera; 24 reads as round at the
@@ -30,7 +31,10 @@ struct ShapeDetail {
   // height (the ground layer), where the pieces' depths play no part, and for shapes too
   // small on screen for an order among their pieces to show.
   bool whole_faces = false;
-  int cylinder_sides = kCylinderSides;  // at least 3
+  int cylinder_sides = kCylinderSides;  // at least 3 (cylinders, bollards)
+  // A kerb is built in stones of a local unit, every other one a band stone (its Mesh has
+  // a bandColor); else in pieces as a box's faces are.
+  bool painted_kerb = false;
 };
 
 void build_shape(MeshShape shape, const glm::vec3& size, std::vector<MeshTriangle>& out,

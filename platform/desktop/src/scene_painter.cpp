@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <unordered_map>
 
 #include "platform/desktop/src/ground_art.h"
 #include "platform/desktop/src/texture_offset.h"
@@ -44,6 +45,12 @@ bool in_ground_layer(const glm::vec3 (&p)[3]) {
   const float len = glm::length(n);
   return len > 1e-12f && n.y / len > 0.95f &&
          std::max({p[0].y, p[1].y, p[2].y}) < kGroundLayerHeight;
+}
+
+// Whether `b` is the second half of the quad `a` began (mesh_geometry's quad: a, b, c then
+// a, c, d).
+bool is_second_half(const MeshTriangle& a, const MeshTriangle& b) {
+  return b.p[0] == a.p[0] && b.p[1] == a.p[2];
 }
 
 // The periods (local units) of the tiles a ground texture `look` is laid on a mesh's top in,
@@ -114,15 +121,17 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
   // `stripes`, the face is painted plain and then again with the pattern, both
   // on the same corners and at one depth so that the sort keeps them together.
   auto add_triangle = [&](const glm::vec3(&p)[3], const glm::vec2(&uv)[3], const Mesh& mesh,
-                          const std::string& stripes) {
+                          const std::string& stripes, bool band) {
     const glm::vec3 n = glm::cross(p[1] - p[0], p[2] - p[0]);
     const float len = glm::length(n);
     if (!(len > 1e-12f)) return;  // degenerate (or not a number)
     const glm::vec3 unit = n / len;
     if (!vp.faces_camera(p[0], unit)) return;
-    const Color& base =
-        mesh.roofColor.a > 0.0f && unit.y > kRoofFacing ? mesh.roofColor : mesh.color;
+    const Color& base = band && mesh.bandColor.a > 0.0f                   ? mesh.bandColor
+                        : mesh.roofColor.a > 0.0f && unit.y > kRoofFacing ? mesh.roofColor
+                                                                          : mesh.color;
     PaintedPolygon out;
+    out.normal = unit;
     out.color = mesh.glow ? base : lit_color(base, unit);
     out.height = std::max({p[0].y, p[1].y, p[2].y});
     out.layer = in_ground_layer(p) ? PaintLayer::kGround : PaintLayer::kScene;
@@ -163,11 +172,25 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
     added.level = mip_level(at, tex, glm::vec2(look.width, look.height), coarsest);
   };
 
+  // Each mesh's number in this frame, and the first mesh of each object (a parent is
+  // visited before its children).
+  int next_mesh = 0;
+  mesh_of_.clear();
+  auto& mesh_of = mesh_of_;
   for (const ObjectRef& root : world.roots()) {
     visit_active(root, [&](const Object& o) {
       for (const auto& c : o.components()) {
         if (!c->alive() || !c->enabled()) continue;
         if (const auto* mesh = dynamic_cast<const Mesh*>(c.get())) {
+          const int mesh_index = next_mesh++;
+          mesh_of.try_emplace(&o, mesh_index);
+          // A quad on an object whose parent has a shape is a card on that shape's face.
+          int card_on = -1;
+          if (mesh->shape == MeshShape::kQuad) {
+            if (const Object* parent = o.parent().get()) {
+              if (auto it = mesh_of.find(parent); it != mesh_of.end()) card_on = it->second;
+            }
+          }
           const glm::vec3 pos = o.position();
           const glm::quat rot = o.rotation();
           const glm::vec3 scale = o.lossy_scale();
@@ -196,12 +219,27 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
               std::swap(uv[1], uv[2]);
             }
           };
+          // A flat quad's two halves are sorted as one, at their mean depth: halves sorted
+          // apart let a neighbour's face show through one of them as a sliver.
           auto emit = [&](const std::vector<MeshTriangle>& tris, const std::string& stripes) {
-            for (const MeshTriangle& t : tris) {
+            std::size_t half = polygons_.size();  // the first half's polygons start here
+            for (std::size_t i = 0; i < tris.size(); ++i) {
+              const MeshTriangle& t = tris[i];
+              const std::size_t before = polygons_.size();
               glm::vec3 p[3];
               glm::vec2 uv[3];
               to_world(t, p, uv);
-              add_triangle(p, uv, *mesh, stripes);
+              add_triangle(p, uv, *mesh, stripes, t.band);
+              for (std::size_t k = before; k < polygons_.size(); ++k) {
+                polygons_[k].mesh = mesh_index;
+                polygons_[k].card_on = card_on;
+              }
+              const bool second_half = i > 0 && is_second_half(tris[i - 1], t);
+              if (second_half && half < before && before < polygons_.size()) {
+                const float depth = 0.5f * (polygons_[half].depth + polygons_[before].depth);
+                for (std::size_t k = half; k < polygons_.size(); ++k) polygons_[k].depth = depth;
+              }
+              half = before;
             }
           };
           local_.clear();
@@ -231,6 +269,7 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
               pixels_per_unit);
           // A shape this small on screen cannot show its faces' order going wrong.
           detail.whole_faces = pixels < kWholeFacesBelow;
+          detail.painted_kerb = mesh->bandColor.a > 0.0f;
           local_.clear();
           if (mesh->shape == MeshShape::kProfile) {
             build_profile(mesh->profile, mesh->widths, mesh->taper, mesh->size, local_);
@@ -292,6 +331,7 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
                      }
                      return a.depth > b.depth;
                    });
+  order_cards();
   std::stable_sort(texts_.begin(), texts_.end(),
                    [](const PaintedText& a, const PaintedText& b) { return a.depth > b.depth; });
 }
@@ -362,6 +402,47 @@ void ScenePainter::add_shadow(const BlobShadow& shadow) {
   out.fades_in_haze = true;
   out.height = kShadowY;
   add_polygon(shadow.corners, kCorners, nullptr, 4, std::move(out));
+}
+
+void ScenePainter::order_cards() {
+  // The last-drawn face of each mesh that carries cards, by which way it faces.
+  struct Face {
+    std::size_t at;
+    glm::vec3 normal;
+  };
+  std::unordered_map<int, std::vector<Face>> faces;
+  for (const PaintedPolygon& p : polygons_) {
+    if (p.card_on >= 0) faces.try_emplace(p.card_on);
+  }
+  if (faces.empty()) return;
+  for (std::size_t i = 0; i < polygons_.size(); ++i) {
+    const PaintedPolygon& p = polygons_[i];
+    if (auto it = faces.find(p.mesh); it != faces.end() && p.layer == PaintLayer::kScene) {
+      it->second.push_back({i, p.normal});
+    }
+  }
+  // Each polygon's place: its own, or for a card the last of its face's polygons.
+  std::vector<std::pair<std::size_t, std::size_t>> order;  // (place, index)
+  order.reserve(polygons_.size());
+  bool moved = false;
+  for (std::size_t i = 0; i < polygons_.size(); ++i) {
+    std::size_t place = i;
+    const PaintedPolygon& p = polygons_[i];
+    if (p.card_on >= 0) {
+      for (const Face& f : faces[p.card_on]) {
+        if (f.at > place && glm::dot(f.normal, p.normal) > kSameFacing) place = f.at;
+      }
+    }
+    moved = moved || place != i;
+    order.emplace_back(place, i);
+  }
+  if (!moved) return;
+  // Stable: cards moved behind one face keep their order (a pattern stays on its plain face).
+  std::stable_sort(order.begin(), order.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  sorted_.clear();
+  for (const auto& [place, i] : order) sorted_.push_back(std::move(polygons_[i]));
+  polygons_.swap(sorted_);
 }
 
 std::optional<glm::vec2> ScenePainter::to_screen(const glm::vec3& world) const {

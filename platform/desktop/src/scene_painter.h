@@ -23,8 +23,10 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/desktop/src/blob_shadow.h"
@@ -39,6 +41,7 @@
 namespace lp {
 
 class Camera;
+class Object;
 class World;
 
 struct PaintedVertex {
@@ -62,6 +65,11 @@ struct PaintedPolygon {
   // The mip level of the ground texture `stripes` names (ground_art.h), -1 for anything
   // else; such a face is drawn once, with its texture, with no plain face under it.
   int level = -1;
+  // For the painter's order: which mesh of the frame it is of, the mesh whose face it
+  // lies on as a card (a window on its wall: -1 for anything else), and which way it faces.
+  int mesh = -1;
+  int card_on = -1;
+  glm::vec3 normal{0.0f};
 };
 
 struct PaintedText {
@@ -128,6 +136,9 @@ class ScenePainter {
   bool add_polygon(const glm::vec3* p, const glm::vec2* uv, const float* haze, int n,
                    PaintedPolygon out);
   void paint_sky(const SkyColors& sky);
+  // Moves each card (PaintedPolygon::card_on) to just after the last-drawn face of its
+  // mesh that faces its way, where the far-to-near sort put it before that face.
+  void order_cards();
   void add_shadow(const BlobShadow& shadow);
   // The soft light round a glowing mesh whose half-size is `reach`: a card facing the
   // camera, kHaloSize times that and kHaloLeast units more, drawn over the lamp.
@@ -147,6 +158,10 @@ class ScenePainter {
   std::vector<PaintedVertex> vertices_;
   std::vector<PaintedPolygon> polygons_;
   std::vector<PaintedText> texts_;
+  std::vector<PaintedPolygon> sorted_;
+  std::unordered_map<const Object*, int> mesh_of_;
+  // A card and a face of its mesh face the same way when their normals' dot is above this.
+  static constexpr float kSameFacing = 0.98f;
 };
 
 }  // namespace lp
