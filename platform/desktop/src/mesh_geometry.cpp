@@ -102,8 +102,8 @@ void arrow(std::vector<MeshTriangle>& out, const glm::vec3& h) {
 
 // Kerb stones along Z: a cross-section with upright sides and a flat top meeting in bevels
 // of a quarter of the smaller of thickness and height, drawn out a stone at a time
-// (`stone` local units; the last cut short), every other one a band stone when `painted`.
-// The ends are closed; stones of one kerb meet without faces between them.
+// (a local unit; the last cut short), every other one a band stone when `painted`. The
+// ends and the underside are closed; stones of one kerb meet without faces between them.
 void kerb(std::vector<MeshTriangle>& out, const glm::vec3& h, bool painted, bool whole) {
   const float bevel = 0.5f * std::min(h.x, h.y);
   // Round the section from the bottom of the -X side, as seen from -Z.
@@ -124,6 +124,7 @@ void kerb(std::vector<MeshTriangle>& out, const glm::vec3& h, bool painted, bool
       for (std::size_t t = first; t < out.size(); ++t) out[t].band = true;
     }
   }
+  quad(out, at(5, -h.z), at(5, h.z), at(0, h.z), at(0, -h.z));  // the underside
   for (float z : {-h.z, h.z}) {
     const bool front = z > 0.0f;  // +Z end: its normal points +Z
     for (int i = 1; i < 5; ++i) {
@@ -148,7 +149,9 @@ void bollard(std::vector<MeshTriangle>& out, const glm::vec3& size, int sides) {
                      0.5f * size.z * ring.y * std::sin(a));
   };
   constexpr int kRings = sizeof(kBollardRings) / sizeof(kBollardRings[0]);
+  const glm::vec3 foot(0.0f, -0.5f * size.y, 0.0f);
   for (int i = 0; i < sides; ++i) {
+    out.push_back({{foot, rim(i, kBollardRings[0]), rim(i + 1, kBollardRings[0])}});
     for (int r = 0; r + 1 < kRings; ++r) {
       const glm::vec3 b0 = rim(i, kBollardRings[r]), b1 = rim(i + 1, kBollardRings[r]);
       const glm::vec3 t0 = rim(i, kBollardRings[r + 1]), t1 = rim(i + 1, kBollardRings[r + 1]);

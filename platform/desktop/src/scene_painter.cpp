@@ -421,19 +421,22 @@ void ScenePainter::order_cards() {
       it->second.push_back({i, p.normal});
     }
   }
-  // Each polygon's place: its own, or for a card the last of its face's polygons.
+  // Each polygon's place: its own, or for a card just after the last of its face's polygons
+  // (twice the index, and one more for a card, so that it comes after that face).
   std::vector<std::pair<std::size_t, std::size_t>> order;  // (place, index)
   order.reserve(polygons_.size());
   bool moved = false;
   for (std::size_t i = 0; i < polygons_.size(); ++i) {
-    std::size_t place = i;
+    std::size_t place = 2 * i;
     const PaintedPolygon& p = polygons_[i];
     if (p.card_on >= 0) {
       for (const Face& f : faces[p.card_on]) {
-        if (f.at > place && glm::dot(f.normal, p.normal) > kSameFacing) place = f.at;
+        if (2 * f.at + 1 > place && glm::dot(f.normal, p.normal) > kSameFacing) {
+          place = 2 * f.at + 1;
+          moved = true;
+        }
       }
     }
-    moved = moved || place != i;
     order.emplace_back(place, i);
   }
   if (!moved) return;

@@ -131,6 +131,54 @@ TEST(ScenePainter, StripeFacesArePaintedPlainThenWithTheirPattern) {
   }
 }
 
+// The two halves of a flat quad are sorted as one: sorted apart (each at its own mean
+// depth), a neighbour's face would show through one half as a triangular sliver.
+TEST(ScenePainter, AQuadsHalvesShareOneDepth) {
+  DesktopFixture f(scene_with(box("A", "[2, 0, 0]", "#ff0000")));
+  const ScenePainter p = paint(f);
+  std::vector<float> depths;
+  for (const PaintedPolygon& poly : p.polygons()) {
+    if (poly.layer == PaintLayer::kScene) depths.push_back(poly.depth);
+  }
+  std::stable_sort(depths.begin(), depths.end(), std::greater<>());
+  ASSERT_EQ(depths.size(), 6u);  // the front, the top and the -X side, seen from the left
+  // Each face's halves come one after the other, in the order the box built them.
+  for (std::size_t i = 0; i < depths.size(); i += 2) EXPECT_FLOAT_EQ(depths[i], depths[i + 1]);
+}
+
+// A card on a shape's face (a quad on a child of the object with the shape: a wall's
+// windows) is drawn after that face, even seen from above, where it lies low on the wall
+// and so farther than the wall's middle; a quad of its own is left where the sort put it.
+TEST(ScenePainter, ACardIsDrawnAfterTheFaceItLiesOn) {
+  for (bool child : {true, false}) {
+    SCOPED_TRACE(child);
+    const std::string card = R"({"name": "Card", "position": [0, -1.5, -0.16],
+        "components": [{"type": "Mesh", "shape": "quad", "size": [3, 0.8, 1],
+                        "color": "#00ff00"}]})";
+    const std::string wall = std::string(R"({"name": "Wall", "position": [0, 0, 0],
+        "components": [{"type": "Mesh", "shape": "box", "size": [4, 4, 0.2],
+                        "color": "#ff0000"}])") +
+                             (child ? ", \"children\": [" + card + "]}" : "}, " + card);
+    DesktopFixture f(R"([{"name": "Cam", "position": [0, 10, -3], "rotation": [60, 0, 0],
+        "components": [{"type": "Camera"}]}, )" +
+                     wall + "]");
+    const ScenePainter p = paint(f);
+    std::size_t last_front = 0, first_card = p.polygons().size();
+    for (std::size_t i = 0; i < p.polygons().size(); ++i) {
+      const PaintedPolygon& poly = p.polygons()[i];
+      if (poly.color.g > 0.3f) first_card = std::min(first_card, i);
+      if (poly.color.r > 0.3f && poly.normal.z < -0.9f) last_front = i;
+    }
+    ASSERT_LT(first_card, p.polygons().size());
+    ASSERT_GT(last_front, 0u);
+    if (child) {
+      EXPECT_GT(first_card, last_front);
+    } else {
+      EXPECT_LT(first_card, last_front);  // the far-to-near sort alone: hidden
+    }
+  }
+}
+
 // A ground texture is laid in tiles painted once each, with no plain face under them,
 // at the mip level their size on screen asks for: near tiles sharp, far ones coarser.
 TEST(ScenePainter, GroundTexturesAreTiledAndFarTilesTakeCoarserLevels) {
