@@ -132,18 +132,16 @@ TEST(ScenePainter, StripeFacesArePaintedPlainThenWithTheirPattern) {
 }
 
 // The two halves of a flat quad are sorted as one: sorted apart (each at its own mean
-// depth), a neighbour's face would show through one half as a triangular sliver.
+// depth: here the near half's is about a metre nearer), a neighbour's face would show
+// through one half as a triangular sliver.
 TEST(ScenePainter, AQuadsHalvesShareOneDepth) {
-  DesktopFixture f(scene_with(box("A", "[2, 0, 0]", "#ff0000")));
+  DesktopFixture f(scene_with(R"({"name": "Shelf", "position": [0, 2, 0], "components": [
+      {"type": "Mesh", "shape": "plane", "size": [4, 1, 4], "color": "#ff0000"}]})"));
   const ScenePainter p = paint(f);
-  std::vector<float> depths;
-  for (const PaintedPolygon& poly : p.polygons()) {
-    if (poly.layer == PaintLayer::kScene) depths.push_back(poly.depth);
-  }
-  std::stable_sort(depths.begin(), depths.end(), std::greater<>());
-  ASSERT_EQ(depths.size(), 6u);  // the front, the top and the -X side, seen from the left
-  // Each face's halves come one after the other, in the order the box built them.
-  for (std::size_t i = 0; i < depths.size(); i += 2) EXPECT_FLOAT_EQ(depths[i], depths[i + 1]);
+  ASSERT_EQ(p.polygons().size(), 2u);
+  EXPECT_FLOAT_EQ(p.polygons()[0].depth, p.polygons()[1].depth);
+  EXPECT_GT(p.polygons()[0].depth, 9.0f);
+  EXPECT_LT(p.polygons()[0].depth, 11.0f);
 }
 
 // A card on a shape's face (a quad on a child of the object with the shape: a wall's
