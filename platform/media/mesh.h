@@ -32,6 +32,9 @@
 // ("arrows": chevrons pointing +X, for the arrow strips; "windows": two
 // floors of a wall's windows, for a building's fronts); the horizontal
 // texture offset of the object's material, where it has one, scrolls it.
+// The ground's textures ("asphalt", "grass", "slabs" on a plane's or box's
+// top; "paint", "dashes", "zebra" for painted lines) are the shell's own and
+// repeat in world metres instead (platform/desktop/src/ground_art.h).
 // Empty: plain colour.
 //
 // A `glow` mesh gives light of its own (a lit lamp): it shows its colour
