@@ -202,11 +202,12 @@ def road(k, a, b):
     ends = [MOUTH if p in NODES else 0.0 for p in (a, b)]
     k0, k1 = add(a, mul(d, ends[0])), sub(b, mul(d, ends[1]))
     kmid, klen = mul(add(k0, k1), 0.5), length(sub(k1, k0))
-    parts = [
-        flat("Pavement", mid, d, n + ROAD + 2 * WALK, ROAD + 2 * WALK, PAVEMENT, Y_WALK,
-             texture="slabs"),
-        flat("Asphalt", mid, d, n, ROAD, ASPHALT, Y_ROAD, texture="asphalt"),
-    ]
+    # The pavements either side (not one under the road too: slabs hidden under the asphalt
+    # would cost drawing all the same).
+    parts = [flat(f"Pavement{'R' if side > 0 else 'L'}",
+                  add(mid, mul(right_of(d), side * (ROAD + WALK) / 2)), d, n + ROAD + 2 * WALK,
+                  WALK, PAVEMENT, Y_WALK, texture="slabs") for side in (1, -1)]
+    parts.append(flat("Asphalt", mid, d, n, ROAD, ASPHALT, Y_ROAD, texture="asphalt"))
     for side in (1, -1):
         edge = add(kmid, mul(right_of(d), side * (ROAD / 2 - 0.35)))
         parts.append(flat(f"Edge{'R' if side > 0 else 'L'}", edge, d, klen, 0.12, PAINT, Y_PAINT,

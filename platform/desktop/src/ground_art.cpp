@@ -59,7 +59,10 @@ SpriteArt draw(const char* look, int w, int h,
   return art;
 }
 
-constexpr int kSurfaceTexels = 256;  // a surface's side; at 5 m a repeat, 2 cm a texel
+// A surface's side: at 8 m a repeat (the asphalt), 3 cm a texel. Repeats are long because
+// each is a tile the painter draws: the town's grass, roads and pavements are a few
+// thousand square metres in view.
+constexpr int kSurfaceTexels = 256;
 
 // A texel's own grain: the noise's lattice values themselves, one a texel (white noise
 // that tiles with the picture).
@@ -96,12 +99,12 @@ SpriteArt grass() {
       });
 }
 
-// Four rows of four slabs a repeat, every other row shifted by half a slab; each slab a
+// Eight rows of eight slabs a repeat, every other row shifted by half a slab; each slab a
 // shade of its own, dark joints, a slightly worn rim and fine grain.
 SpriteArt slabs() {
   return draw("ground:slabs", kSurfaceTexels, kSurfaceTexels,
               [](float u, float v, glm::vec3& rgb, float&) {
-                constexpr float kSlabs = 4.0f;
+                constexpr float kSlabs = 8.0f;
                 const float row = std::floor(v * kSlabs);
                 const float along = u * kSlabs + (static_cast<int>(row) % 2 ? 0.5f : 0.0f);
                 const float column = std::fmod(std::floor(along), kSlabs);
@@ -109,11 +112,11 @@ SpriteArt slabs() {
                 const float fx = along - std::floor(along), fy = v * kSlabs - row;
                 const float texels = kSurfaceTexels / kSlabs;
                 const float edge = std::min({fx, 1.0f - fx, fy, 1.0f - fy}) * texels;
-                const float shade = tiling_noise(column + 0.5f, row + 0.5f, 4);
+                const float shade = tiling_noise(column + 0.5f, row + 0.5f, 8);
                 const float grain = texel_grain(u, v, kSurfaceTexels);
                 float g = 0.86f + 0.1f * (shade - 0.5f) + 0.08f * (grain - 0.5f);
-                g -= 0.06f * (1.0f - smoothstep(1.5f, 4.0f, edge));
-                if (edge < 1.2f) g = 0.6f;
+                g -= 0.06f * (1.0f - smoothstep(1.0f, 3.0f, edge));
+                if (edge < 0.8f) g = 0.6f;
                 rgb = glm::vec3(g);
               });
 }
@@ -144,9 +147,9 @@ SpriteArt line(const char* look, int w, int h, float duty, float ragged) {
 // A line's texels are about 1 to 2 cm along; a fine line (0.12 to 0.15 m) gets 16 across,
 // a zebra's bars (3 m) 64.
 std::optional<GroundLook> ground_look(std::string_view texture) {
-  if (texture == "asphalt") return GroundLook{5.0f, true, kSurfaceTexels, kSurfaceTexels};
-  if (texture == "grass") return GroundLook{8.0f, true, kSurfaceTexels, kSurfaceTexels};
-  if (texture == "slabs") return GroundLook{2.4f, true, kSurfaceTexels, kSurfaceTexels};
+  if (texture == "asphalt") return GroundLook{8.0f, true, kSurfaceTexels, kSurfaceTexels};
+  if (texture == "grass") return GroundLook{16.0f, true, kSurfaceTexels, kSurfaceTexels};
+  if (texture == "slabs") return GroundLook{4.8f, true, kSurfaceTexels, kSurfaceTexels};
   if (texture == "paint") return GroundLook{1.5f, false, 128, 16};
   if (texture == "dashes") return GroundLook{6.0f, false, 256, 16};
   if (texture == "zebra") return GroundLook{1.0f, false, 64, 64};

@@ -192,7 +192,7 @@ TEST(ScenePainter, GroundTexturesAreTiledAndFarTilesTakeCoarserLevels) {
     if (poly.depth < near_depth) near_depth = poly.depth, nearest = poly.level;
     if (poly.depth > far_depth) far_depth = poly.depth, farthest = poly.level;
   }
-  EXPECT_GT(p.polygons().size(), 40u);  // 5 m tiles: 2 across, up to 20 along
+  EXPECT_GT(p.polygons().size(), 24u);  // 8 m tiles: 2 across, 13 along
   EXPECT_GE(nearest, 0);
   EXPECT_GT(farthest, nearest + 2);
   ScenePainter plain;
