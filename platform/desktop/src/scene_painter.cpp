@@ -143,7 +143,16 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
   };
 
   // A tile of a ground texture: drawn once, with the texture at the mip level its size on
-  // screen asks for. A ground of 100 m has hundreds: one wholly out of view costs no clipping.
+  // screen asks for. A ground of 100 m has hundreds: one wholly out of view costs no
+  // clipping. SDL lays a texture linearly over the picture, which bends it across a tile
+  // near the eye (the grain smears along the tile's diagonal), so a tile is cut in four,
+  // and so on, while it is longer than kNearSplit times its distance from the eye.
+  struct GroundPiece {
+    glm::vec3 p[3];
+    glm::vec2 uv[3];
+    int splits;
+  };
+  std::vector<GroundPiece> pieces;
   auto add_ground_triangle = [&](const glm::vec3(&p)[3], const glm::vec2(&uv)[3], const Mesh& mesh,
                                  const GroundLook& look) {
     const glm::vec3 n = glm::cross(p[1] - p[0], p[2] - p[0]);
@@ -151,25 +160,51 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
     if (!(len > 1e-12f)) return;
     const glm::vec3 unit = n / len;
     if (!vp.faces_camera(p[0], unit)) return;
-    const glm::vec3 centre = (p[0] + p[1] + p[2]) / 3.0f;
-    const float reach = std::sqrt(
-        std::max({glm::dot(p[0] - centre, p[0] - centre), glm::dot(p[1] - centre, p[1] - centre),
-                  glm::dot(p[2] - centre, p[2] - centre)}));
-    if (!vp.sphere_in_view(centre, reach)) return;
     PaintedPolygon out;
     out.color = lit_color(mesh.color, unit);
-    out.height = std::max({p[0].y, p[1].y, p[2].y});
     out.layer = in_ground_layer(p) ? PaintLayer::kGround : PaintLayer::kScene;
     out.stripes = mesh.texture;
-    if (!add_polygon(p, uv, nullptr, 3, out)) return;
-    PaintedPolygon& added = polygons_.back();
-    glm::vec2 at[3], tex[3];
-    for (int i = 0; i < 3; ++i) {
-      at[i] = vertices_[added.first + i].position;
-      tex[i] = vertices_[added.first + i].uv;
-    }
+    out.normal = unit;
     const int coarsest = static_cast<int>(std::log2(std::max(look.width, look.height)));
-    added.level = mip_level(at, tex, glm::vec2(look.width, look.height), coarsest);
+    const glm::vec3& from = vp.position();
+    pieces.clear();
+    pieces.push_back({{p[0], p[1], p[2]}, {uv[0], uv[1], uv[2]}, 0});
+    while (!pieces.empty()) {
+      const GroundPiece t = pieces.back();
+      pieces.pop_back();
+      const glm::vec3 centre = (t.p[0] + t.p[1] + t.p[2]) / 3.0f;
+      float reach = 0.0f, nearest = 1e30f, longest = 0.0f;
+      for (int i = 0; i < 3; ++i) {
+        reach = std::max(reach, glm::length(t.p[i] - centre));
+        nearest = std::min(nearest, glm::length(t.p[i] - from));
+        longest = std::max(longest, glm::length(t.p[(i + 1) % 3] - t.p[i]));
+      }
+      if (!vp.sphere_in_view(centre, reach)) continue;
+      if (t.splits < kMostSplits && longest > kNearSplit * nearest) {
+        glm::vec3 mp[3];
+        glm::vec2 muv[3];
+        for (int i = 0; i < 3; ++i) {
+          mp[i] = 0.5f * (t.p[i] + t.p[(i + 1) % 3]);
+          muv[i] = 0.5f * (t.uv[i] + t.uv[(i + 1) % 3]);
+        }
+        // The corners' three and the middle one, each wound as the tile.
+        const int s = t.splits + 1;
+        pieces.push_back({{t.p[0], mp[0], mp[2]}, {t.uv[0], muv[0], muv[2]}, s});
+        pieces.push_back({{mp[0], t.p[1], mp[1]}, {muv[0], t.uv[1], muv[1]}, s});
+        pieces.push_back({{mp[2], mp[1], t.p[2]}, {muv[2], muv[1], t.uv[2]}, s});
+        pieces.push_back({{mp[0], mp[1], mp[2]}, {muv[0], muv[1], muv[2]}, s});
+        continue;
+      }
+      out.height = std::max({t.p[0].y, t.p[1].y, t.p[2].y});
+      if (!add_polygon(t.p, t.uv, nullptr, 3, out)) continue;
+      PaintedPolygon& added = polygons_.back();
+      glm::vec2 at[3], tex[3];
+      for (int i = 0; i < 3; ++i) {
+        at[i] = vertices_[added.first + i].position;
+        tex[i] = vertices_[added.first + i].uv;
+      }
+      added.level = mip_level(at, tex, glm::vec2(look.width, look.height), coarsest);
+    }
   };
 
   // Each mesh's number in this frame, and the first mesh of each object (a parent is

@@ -162,6 +162,10 @@ class ScenePainter {
   std::unordered_map<const Object*, int> mesh_of_;
   // A card and a face of its mesh face the same way when their normals' dot is above this.
   static constexpr float kSameFacing = 0.98f;
+  // A ground tile longer than this share of its distance from the eye is cut in four, at
+  // most kMostSplits times over (an 8 m tile at the chase camera's feet: into 0.5 m ones).
+  static constexpr float kNearSplit = 0.6f;
+  static constexpr int kMostSplits = 4;
 };
 
 }  // namespace lp

@@ -204,6 +204,19 @@ TEST(ScenePainter, GroundTexturesAreTiledAndFarTilesTakeCoarserLevels) {
   }
 }
 
+// A tile near the eye is cut into smaller ones (SDL lays a texture linearly over the
+// picture, which bends it across a big near tile); the same ground far off is not.
+TEST(ScenePainter, GroundTilesNearTheEyeAreCutSmaller) {
+  auto tiles = [](const char* z) {
+    DesktopFixture f(scene_with(std::string(R"({"name": "Yard", "position": [0, 0, )") + z +
+                                R"(], "components": [{"type": "Mesh", "shape": "plane",
+        "size": [16, 1, 16], "color": "#404040", "texture": "asphalt"}]})"));
+    return paint(f).polygons().size();
+  };
+  EXPECT_EQ(tiles("80"), 8u);  // 2 x 2 tiles of 8 m, whole
+  EXPECT_GT(tiles("0"), 40u);
+}
+
 // One texel a pixel is level 0; each doubling of the texels a pixel a level more, taken
 // along the direction the picture squeezes most (halved, where the other is finer); a
 // sliver seen edge on takes the coarsest.
