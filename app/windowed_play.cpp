@@ -11,6 +11,7 @@ namespace lplate {
 lp::WindowOptions window_options(const CommandLine& cl) {
   lp::WindowOptions window;
   window.fullscreen = cl.fullscreen;
+  window.ground_grain = cl.ground_grain;
   if (cl.frame_times) {
     window.vsync = false;  // measure the work, not the display
     window.frame_stats = std::make_shared<lp::FrameStats>();

@@ -41,6 +41,9 @@ struct WindowOptions {
   bool vsync = true;
   // When set, every frame's times are added here (by scene).
   std::shared_ptr<FrameStats> frame_stats;
+  // Draw the grain of the asphalt, the grass and the pavement's slabs (ground textures:
+  // about 1 to 2 ms more a frame of the 3D view's building, and more fill time).
+  bool ground_grain = false;
 };
 
 // Whether a window can open here where a player sees it: SDL's video starts

@@ -44,8 +44,12 @@ std::unique_ptr<WindowedSession> open_windowed(const SessionFactory& inner,
     if (bare) *bare = std::move(m.game);
     return nullptr;
   }
-  return std::make_unique<WindowedSession>(std::move(m.game), std::move(window), log,
-                                           std::move(m.font), options.frame_stats);
+  auto session = std::make_unique<WindowedSession>(std::move(m.game), std::move(window), log,
+                                                   std::move(m.font), options.frame_stats);
+  WorldLook look;
+  look.ground = options.ground_grain;
+  session->set_look(look);
+  return session;
 }
 
 double ms_between(Uint64 a, Uint64 b) {

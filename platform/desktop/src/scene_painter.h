@@ -97,12 +97,15 @@ float near_text_height(float natural, float picture_height, float& alpha);
 // What of the look the painter adds beyond the lit shapes: each is drawn
 // blended over what lies below it, which costs the software rasteriser fill
 // time, so a slow machine may go without (the shapes, their light and the haze
-// stay). All on by default.
+// stay). All but the ground's grain on by default.
 struct WorldLook {
   bool sky = true;      // the sky dome and its clouds, where the camera has a sky
   bool shadows = true;  // the blob shadows
   bool halos = true;    // the glow round lit lamps
-  bool ground = true;   // the grain of the asphalt, the grass and the pavement's slabs
+  // The grain of the asphalt, the grass and the pavement's slabs: off by default, as a
+  // textured fill over most of the picture takes a software renderer on two cores past
+  // one 60 Hz frame in the town (painted lines keep their worn texture either way).
+  bool ground = false;
 };
 
 // The mip level (0 the finest) of a texture `texels` across (u, v) that shows texture

@@ -183,7 +183,9 @@ TEST(ScenePainter, GroundTexturesAreTiledAndFarTilesTakeCoarserLevels) {
   DesktopFixture f(scene_with(R"({"name": "Road", "position": [0, 0, 40], "components": [
       {"type": "Mesh", "shape": "plane", "size": [10, 1, 100], "color": "#404040",
        "texture": "asphalt"}]})"));
-  const ScenePainter p = paint(f);
+  ScenePainter p;
+  p.set_look({.ground = true});
+  p.paint(*f.world, *drawn_camera(*f.world), kPicture);
   int nearest = 99, farthest = -1;
   float near_depth = 1e9f, far_depth = 0;
   for (const PaintedPolygon& poly : p.polygons()) {
@@ -195,8 +197,7 @@ TEST(ScenePainter, GroundTexturesAreTiledAndFarTilesTakeCoarserLevels) {
   EXPECT_GT(p.polygons().size(), 24u);  // 8 m tiles: 2 across, 13 along
   EXPECT_GE(nearest, 0);
   EXPECT_GT(farthest, nearest + 2);
-  ScenePainter plain;
-  plain.set_look({.ground = false});
+  ScenePainter plain;  // by default, without the ground's grain
   plain.paint(*f.world, *drawn_camera(*f.world), kPicture);
   for (const PaintedPolygon& poly : plain.polygons()) {
     EXPECT_TRUE(poly.stripes.empty());
@@ -211,7 +212,10 @@ TEST(ScenePainter, GroundTilesNearTheEyeAreCutSmaller) {
     DesktopFixture f(scene_with(std::string(R"({"name": "Yard", "position": [0, 0, )") + z +
                                 R"(], "components": [{"type": "Mesh", "shape": "plane",
         "size": [16, 1, 16], "color": "#404040", "texture": "asphalt"}]})"));
-    return paint(f).polygons().size();
+    ScenePainter p;
+    p.set_look({.ground = true});
+    p.paint(*f.world, *drawn_camera(*f.world), kPicture);
+    return p.polygons().size();
   };
   EXPECT_EQ(tiles("80"), 8u);  // 2 x 2 tiles of 8 m, whole
   EXPECT_GT(tiles("0"), 40u);
