@@ -144,13 +144,13 @@ SpriteArt line(const char* look, int w, int h, float duty, float ragged) {
 
 }  // namespace
 
-// A line's texels are about 1 to 2 cm along; a fine line (0.12 to 0.15 m) gets 16 across,
+// A line's texels are about 2 cm along; a fine line (0.12 to 0.15 m) gets 16 across,
 // a zebra's bars (3 m) 64.
 std::optional<GroundLook> ground_look(std::string_view texture) {
   if (texture == "asphalt") return GroundLook{8.0f, true, kSurfaceTexels, kSurfaceTexels};
   if (texture == "grass") return GroundLook{16.0f, true, kSurfaceTexels, kSurfaceTexels};
   if (texture == "slabs") return GroundLook{4.8f, true, kSurfaceTexels, kSurfaceTexels};
-  if (texture == "paint") return GroundLook{1.5f, false, 128, 16};
+  if (texture == "paint") return GroundLook{6.0f, false, 256, 16};
   if (texture == "dashes") return GroundLook{6.0f, false, 256, 16};
   if (texture == "zebra") return GroundLook{1.0f, false, 64, 64};
   return std::nullopt;

@@ -2,7 +2,7 @@
 //   "asphalt"  grainy tarmac with lighter stones and darker patches, 8 m a repeat
 //   "grass"    short blades, clumps and patches, 16 m a repeat
 //   "slabs"    pavement slabs of 0.6 m in staggered rows with joints, 4.8 m a repeat
-//   "paint"    a painted line, worn at its edges and here and there, 1.5 m a repeat
+//   "paint"    a painted line, worn at its edges and here and there, 6 m a repeat
 //   "dashes"   a dashed line: 3 m of worn paint, 3 m of gap
 //   "zebra"    a crossing's bars: 0.5 m of worn paint a metre
 // A surface (the first three) is grey-ish and opaque and repeats on both axes,
