@@ -49,6 +49,10 @@ std::optional<CommandLine> parse_command_line(int argc, char** argv, int& exit_c
   app.add_option("--bench-frames", cl.bench_frames,
                  "Draw this many frames in a window as fast as possible and print frame times")
       ->check(CLI::Range(1, std::numeric_limits<int>::max()));
+  app.add_flag(
+      "--ground-grain", cl.ground_grain,
+      "Draw the grain of the asphalt, grass and pavement slabs (more frame time), whatever "
+      "the LookGrain setting says");
   app.add_flag("--frame-times", cl.frame_times,
                "In a window, draw without waiting for the display and print frame times by scene "
                "when the game or the script ends");

@@ -19,6 +19,7 @@ lp::WorldLook world_look(const lp::Store& store, lp::Log& log) {
   look.sky = switch_on(store, kLookSky);
   look.shadows = switch_on(store, kLookShadows);
   look.halos = switch_on(store, kLookHalos);
+  look.ground = switch_on(store, kLookGrain);
   if (store.has_key(kAntiAliasing.key)) {
     const int smoothing = store.get_int(kAntiAliasing.key);
     if (smoothing >= 0 && smoothing < lp::kSmoothingCount) {
@@ -38,6 +39,7 @@ lp::WindowOptions window_options(const CommandLine& cl, const lp::Store* store, 
   window.fullscreen = cl.fullscreen;
   if (store != nullptr && log != nullptr) window.look = world_look(*store, *log);
   if (cl.antialias >= 0) window.look.smoothing = static_cast<lp::Smoothing>(cl.antialias);
+  if (cl.ground_grain) window.look.ground = true;
   if (cl.frame_times) {
     window.vsync = false;  // measure the work, not the display
     window.frame_stats = std::make_shared<lp::FrameStats>();

@@ -10,7 +10,7 @@ std::span<const PlayerSetting> player_settings() {
   static constexpr std::array kAll{kMusicVolume,   kSfxVolume,    kHoldFree,    kCaptions,
                                    kReducedMotion, kColourVision, kTextSize,    kAssistClock,
                                    kAssistHits,    kHintsOff,     kReplayGhost, kAntiAliasing,
-                                   kLookSky,       kLookShadows,  kLookHalos};
+                                   kLookSky,       kLookShadows,  kLookHalos,   kLookGrain};
   return kAll;
 }
 

@@ -68,6 +68,10 @@ inline constexpr PlayerSetting kLookSky{"LookSky", "switch", "on", "on, off",
 inline constexpr PlayerSetting kLookShadows{
     "LookShadows", "switch", "on", "on, off",
     "the soft shadows under cars, people and things (read at start)"};
+inline constexpr PlayerSetting kLookGrain{
+    "LookGrain", "switch", "off", "on, off",
+    "the grain of the asphalt, grass and pavement slabs; costs frame time where GL draws in "
+    "software (read at start; --ground-grain for one run)"};
 inline constexpr PlayerSetting kLookHalos{"LookHalos", "switch", "on", "on, off",
                                           "the glow round lit lamps (read at start)"};
 

@@ -19,6 +19,10 @@ struct WorldLook {
   bool sky = true;      // the sky dome and its clouds, where the camera has a sky
   bool shadows = true;  // the blob shadows
   bool halos = true;    // the glow round lit lamps
+  // The grain of the asphalt, the grass and the pavement's slabs: off by default, as a
+  // textured fill over most of the picture takes a software renderer on two cores past
+  // one 60 Hz frame in the town (painted lines keep their worn texture either way).
+  bool ground = false;
   Smoothing smoothing = Smoothing::kShowcase;
 };
 

@@ -18,6 +18,13 @@
 //             Its faces that look straight up (within about 14 degrees) show
 //             `roofColor` where that is not transparent: a car's glasshouse
 //             is glass with a painted roof.
+//   kerb      kerb stones along Z, size.x thick, size.y high: upright sides and
+//             a flat top meeting in bevels; where `bandColor` is not
+//             transparent every other stone (a metre, one local unit, each)
+//             is painted in it
+//   bollard   a rounded post (Y axis), size.y high, size.x by size.z across:
+//             a domed top, and a reflective band high on it in `bandColor`
+//             (its colour where that is transparent)
 // Planes and quads have one side, as game engines draw them.
 //
 // `texture` names a stripe pattern the shell draws over the top of a plane
@@ -25,6 +32,9 @@
 // ("arrows": chevrons pointing +X, for the arrow strips; "windows": two
 // floors of a wall's windows, for a building's fronts); the horizontal
 // texture offset of the object's material, where it has one, scrolls it.
+// The ground's textures ("asphalt", "grass", "slabs" on a plane's or box's
+// top; "paint", "dashes", "zebra" for painted lines) are the shell's own and
+// repeat in world metres instead (platform/desktop/src/ground_art.h).
 // Empty: plain colour.
 //
 // A `glow` mesh gives light of its own (a lit lamp): it shows its colour
@@ -41,7 +51,7 @@
 
 namespace lp {
 
-enum class MeshShape { kBox, kPlane, kQuad, kCylinder, kArrow, kProfile };
+enum class MeshShape { kBox, kPlane, kQuad, kCylinder, kArrow, kProfile, kKerb, kBollard };
 
 // The shape's name in scene files ("box", ...), and back; false for a name
 // that is not a shape.
@@ -68,6 +78,7 @@ class Mesh : public Component {
   std::vector<float> widths;                // profile: each station's share of size.x
   float taper = 0.0f;                       // profile: share of the width lost at the top
   Color roofColor{0.0f, 0.0f, 0.0f, 0.0f};  // profile: its flat tops' colour
+  Color bandColor{0.0f, 0.0f, 0.0f, 0.0f};  // kerb, bollard: the painted stones, the band
   bool glow = false;
   bool shadow = true;
 };

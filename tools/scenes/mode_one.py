@@ -263,8 +263,9 @@ def kerb_lines(line, back, front):
 
 
 def kerb_boxes(name, line, back, front, color=KERB, light=KERB_LIGHT):
-    """Solid kerbs along both sides of the lanes, just outside the lane edge, striped
-    `color` and `light` (a single colour when `light` is None)."""
+    """Solid kerbs along both sides of the lanes, just outside the lane edge: bevelled kerb
+    stones of a metre, painted `color` and `light` in turn (a single colour when `light` is
+    None)."""
     out = []
     for side, pts in kerb_lines(line, back, front):
         for j, (a, b) in enumerate(zip(pts, pts[1:])):
@@ -275,9 +276,9 @@ def kerb_boxes(name, line, back, front, color=KERB, light=KERB_LIGHT):
             # Out of the lane by half the kerb's thickness, long enough to close the corners.
             centre = add(mul(add(a, b), 0.5), mul(right_of(d), side * KERB_THICK / 2))
             size = [KERB_THICK, KERB_HEIGHT, r2(length(seg) + KERB_THICK)]
-            stripe = color if j % 2 == 0 or light is None else light
-            out.append(solid(f"{name}{'R' if side > 0 else 'L'}{j}", size, stripe,
-                             centre, yaw_of(d), y=KERB_HEIGHT / 2))
+            paint = dict(bandColor=light) if light else {}
+            out.append(solid(f"{name}{'R' if side > 0 else 'L'}{j}", size, color,
+                             centre, yaw_of(d), y=KERB_HEIGHT / 2, shape="kerb", **paint))
     return out
 
 
@@ -287,11 +288,11 @@ def collider(size, trigger=False):
     return comp("BoxCollider", size=[r2(v) for v in size], isTrigger=trigger)
 
 
-def solid(name, size, color, p, yaw, y=None, tag=None, shape="box", extra=()):
+def solid(name, size, color, p, yaw, y=None, tag=None, shape="box", extra=(), **look):
     """A static box the car bumps into: a kerb, a wall, or (tagged "Hit") an obstacle
-    whose hit volume reaches HIT_MARGIN beyond it."""
+    whose hit volume reaches HIT_MARGIN beyond it; `look` are its Mesh's other fields."""
     height = size[1]
-    components = [comp("Mesh", shape=shape, size=[r2(v) for v in size], color=color),
+    components = [comp("Mesh", shape=shape, size=[r2(v) for v in size], color=color, **look),
                   collider(size)]
     pose = dict(position=at(p, height / 2 if y is None else y), rotation=facing(yaw))
     if tag == "Hit":
@@ -332,8 +333,10 @@ def parked_car(name, p, yaw, color):
     return car
 
 
-def floor_mark(name, p, yaw, size, color=LINE, y=0.02):
-    return obj(name, [comp("Mesh", shape="plane", size=[r2(v) for v in size], color=color)],
+def floor_mark(name, p, yaw, size, color=LINE, y=0.02, texture="paint"):
+    """A flat mark on the floor: worn paint, or (texture "asphalt") a stretch of tarmac."""
+    return obj(name, [comp("Mesh", shape="plane", size=[r2(v) for v in size], color=color,
+                           texture=texture)],
                position=at(p, y), rotation=facing(yaw))
 
 
@@ -461,7 +464,8 @@ def level_root(index, plan):
         # The lanes' own asphalt over the floor, each leg long enough to fill its corners.
         children.append(obj("Lanes", children=[
             floor_mark(f"Lane{i}", mul(add(a, b), 0.5), yaw_of(sub(b, a)),
-                       (w, 1, length(sub(b, a)) + w), color=plan["lane"], y=0.01)
+                       (w, 1, length(sub(b, a)) + w), color=plan["lane"], y=0.01,
+                       texture="asphalt")
             for i, (a, b, w) in enumerate(zip(line.points, line.points[1:], line.widths))]))
     d = line.direction(len(line.points) - 2)
     row = Centreline([line.points[-1], add(line.points[-1], mul(d, BAY_DEPTH))],
@@ -521,7 +525,7 @@ def level_root(index, plan):
         # The stop line before the barrier: the car waits there while the arm lifts.
         children.append(obj("Aim", [collider([line.widths[0] - 0.3, 1.0, 1.0], trigger=True)],
                             [mesh("StopLine", "plane", (line.widths[0], 1, 0.4), LINE,
-                                  (0, 0.02, 0))],
+                                  (0, 0.02, 0), texture="paint")],
                             tag="Aim", position=at((0.0, GATE_Z - 4.0)), rotation=facing(0)))
     waypoints = route_points(line, blocks, end)
     children.append(obj("Route", children=[obj(f"P{k}", position=at(p))
@@ -594,7 +598,8 @@ def floors():
     out = []
     for k, (name, ground, paint) in enumerate(looks):
         faint = paint[:7] + "40"
-        marks = [floor_mark("Ground", (0, 39.5), 0, (101, 1, 118), color=ground, y=0.0)]
+        marks = [floor_mark("Ground", (0, 39.5), 0, (101, 1, 118), color=ground, y=0.0,
+                            texture="asphalt")]
         marks += [floor_mark(f"Grid{j}", (-45 + 10 * j, 39.5), 0, (0.12, 1, 116), color=faint,
                              y=0.003) for j in range(10)]
         if k % 2 == 1:
@@ -634,10 +639,15 @@ def environment():
         mesh("Booth", "box", (1.6, 2.6, 2.2), "#f1faeeff", (-5.2, 1.3, GATE_Z)),
         mesh("BoothRoof", "box", (2.0, 0.2, 2.6), BARRIER, (-5.2, 2.7, GATE_Z)),
         mesh("Post", "box", (0.4, 1.1, 0.4), "#343a40ff", (-3.8, 0.55, GATE_Z)),
-        # The arm's pivot; "ArmUp" lifts it a quarter turn.
+        mesh("PostCap", "box", (0.5, 0.08, 0.5), BARRIER, (-3.8, 1.14, GATE_Z)),
+        # Bollards either side of the booth, where a car never goes.
+        *[mesh(f"Bollard{k}", "bollard", (0.22, 0.9, 0.22), "#343a40ff",
+               (-4.6, 0.45, GATE_Z + s * 1.7), bandColor=LINE) for k, s in enumerate((-1, 1))],
+        # The arm's pivot; "ArmUp" lifts it a quarter turn; the counterweight behind it.
         obj("ArmLo", [comp("Animator", states=[
             ["ArmUp", 1.0, False, [], ["rotation", [0, 0, 0], [0, 0, 80]]]])],
             [mesh("Arm", "box", (7.0, 0.14, 0.14), BARRIER, (3.5, 0, 0)),
+             mesh("Counterweight", "box", (0.7, 0.34, 0.3), "#343a40ff", (-0.55, 0, 0)),
              *[mesh(f"Band{k}", "box", (0.5, 0.16, 0.16), LINE, (0.9 + 1.4 * k, 0, 0))
                for k in range(5)]],
             position=[-3.8, 1.05, GATE_Z]),
@@ -650,7 +660,7 @@ def environment():
                      comp("Clocks"), hud_fade()], position=[0, 7, -0.7]),
     ], position=[-11, 0, 1.5])
     return obj("Env", children=[
-        mesh("Grass", "plane", (240, 1, 240), "#6a994eff", (0, -0.01, 37)),
+        mesh("Grass", "plane", (240, 1, 240), "#6a994eff", (0, -0.01, 37), texture="grass"),
         *perimeter, *lamps, *buildings, gate, clock,
     ], active=False)
 

@@ -175,21 +175,21 @@ def flat(name, p, d, along, across, color, y, texture=None, scale=None):
     return plane(name, (across, along), color, p, yaw_of(d), y=y, texture=texture, scale=scale)
 
 
-def dashes(name, a, b, color=ASPHALT):
-    """A dashed line from a to b: 3 m of paint, 3 m of gap (a stripe pattern on a strip
-    whose X runs along the line, scaled so that a repeat is 6 m)."""
+def dashes(name, a, b, color=PAINT):
+    """A dashed line from a to b: 3 m of worn paint, 3 m of gap (the "dashes" texture on a
+    strip whose X runs along the line)."""
     d = unit(sub(b, a))
     n = length(sub(b, a))
     return plane(name, (n / 6, 0.025), color, mul(add(a, b), 0.5), yaw_of(d) - 90, y=Y_PAINT,
-                 texture="bars", scale=[6, 1, 6])
+                 texture="dashes", scale=[6, 1, 6])
 
 
 def kerb(name, p, d, along):
-    """A kerb along d, its collider as long; drawn in pieces about 10 m long (a unit box
-    2.5 times stretched: the shell cuts faces every 4 units), so that a car beside it sorts
-    right against the piece it stands by."""
+    """A kerb along d, its collider as long: bevelled kerb stones, drawn in pieces about 10 m
+    long (a unit kerb 2.5 times stretched: the shell cuts faces every 4 units), so that a car
+    beside it sorts right against the piece it stands by."""
     size = (KERB_THICK, KERB_HEIGHT, along)
-    return obj(name, [comp("Mesh", shape="box", size=[KERB_THICK, KERB_HEIGHT, r2(along / 2.5)],
+    return obj(name, [comp("Mesh", shape="kerb", size=[KERB_THICK, KERB_HEIGHT, r2(along / 2.5)],
                            color=KERB),
                       comp("BoxCollider", size=[KERB_THICK, KERB_HEIGHT, r2(along / 2.5)])],
                position=at(p, size[1] / 2), rotation=[0, yaw_of(d), 0], scale=[1, 1, 2.5])
@@ -203,20 +203,23 @@ def road(k, a, b):
     ends = [MOUTH if p in NODES else 0.0 for p in (a, b)]
     k0, k1 = add(a, mul(d, ends[0])), sub(b, mul(d, ends[1]))
     kmid, klen = mul(add(k0, k1), 0.5), length(sub(k1, k0))
-    parts = [
-        flat("Pavement", mid, d, n + ROAD + 2 * WALK, ROAD + 2 * WALK, PAVEMENT, Y_WALK),
-        flat("Asphalt", mid, d, n, ROAD, ASPHALT, Y_ROAD),
-    ]
+    # The pavements either side (not one under the road too: slabs hidden under the asphalt
+    # would cost drawing all the same).
+    parts = [flat(f"Pavement{'R' if side > 0 else 'L'}",
+                  add(mid, mul(right_of(d), side * (ROAD + WALK) / 2)), d, n + ROAD + 2 * WALK,
+                  WALK, PAVEMENT, Y_WALK, texture="slabs") for side in (1, -1)]
+    parts.append(flat("Asphalt", mid, d, n, ROAD, ASPHALT, Y_ROAD, texture="asphalt"))
     for side in (1, -1):
         edge = add(kmid, mul(right_of(d), side * (ROAD / 2 - 0.35)))
-        parts.append(flat(f"Edge{'R' if side > 0 else 'L'}", edge, d, klen, 0.12, PAINT, Y_PAINT))
+        parts.append(flat(f"Edge{'R' if side > 0 else 'L'}", edge, d, klen, 0.12, PAINT, Y_PAINT,
+                          texture="paint"))
         spot = add(kmid, mul(right_of(d), side * (ROAD / 2 + KERB_THICK / 2)))
         parts.append(kerb(f"Kerb{'R' if side > 0 else 'L'}", spot, d, klen))
     # The centre line: dashed, and double where the double line stands.
     lo, hi = DOUBLE_LINE
     if a[0] == b[0] == lo[0] and min(a[1], b[1]) <= lo[1] and hi[1] <= max(a[1], b[1]):
         parts += [flat(f"Double{s}", (lo[0] + 0.16 * s, (lo[1] + hi[1]) / 2), N, hi[1] - lo[1],
-                       0.12, YELLOW, Y_PAINT) for s in (-1, 1)]
+                       0.12, YELLOW, Y_PAINT, texture="paint") for s in (-1, 1)]
         spans = [(k0, (lo[0], lo[1])), ((hi[0], hi[1]), k1)]
     else:
         spans = [(k0, k1)]
@@ -252,8 +255,9 @@ def junction(node):
     """The junction's asphalt, its cut corners and the kerbs closing missing arms."""
     x, z = node
     have = arms(node)
-    parts = [flat("Asphalt", node, N, ROAD, ROAD, ASPHALT, Y_ROAD),
-             flat("Pavement", node, N, ROAD + 2 * WALK, ROAD + 2 * WALK, PAVEMENT, Y_WALK)]
+    parts = [flat("Asphalt", node, N, ROAD, ROAD, ASPHALT, Y_ROAD, texture="asphalt"),
+             flat("Pavement", node, N, ROAD + 2 * WALK, ROAD + 2 * WALK, PAVEMENT, Y_WALK,
+                  texture="slabs")]
     h = ROAD / 2
     for k, d in enumerate((N, E, S, W)):
         if d in have:
@@ -267,7 +271,7 @@ def junction(node):
         corner = add(node, add(mul(d1, h), mul(d2, h)))
         diag = unit(sub(mul(d1, 1), mul(d2, 1)))
         parts.append(plane(f"Fill{k}", (CHAMFER * 1.414, CHAMFER * 1.414), ASPHALT, corner, 45,
-                           y=Y_ROAD))
+                           y=Y_ROAD, texture="asphalt"))
         edge = add(corner, mul(unit(add(d1, d2)), CHAMFER / 1.414 + KERB_THICK / 2))
         parts.append(kerb(f"Corner{k}", edge, diag, CHAMFER * 1.414 + 0.6))
     return obj(f"Junction{x}_{z}".replace("-", "m"), children=parts)
@@ -441,7 +445,7 @@ def level(i, plan):
         content.append(volume(f"StopLine{k}", "Break", sub(node, mul(d_in, MOUTH + 4.0)),
                               d_in, 7))
         marks += [flat(f"StopMark{k}", lane(line_at, d_in), d_in, 0.5, ROAD / 2, PAINT,
-                       Y_PAINT + 0.004),
+                       Y_PAINT + 0.004, texture="paint"),
                   sign(f"StopSign{k}", line_at, d_in, "cylinder", "#d62828ff", "STOP")]
     for k, node in enumerate(plan.get("signal", [])):
         d_in, _ = route.heading_at(node)
@@ -621,7 +625,7 @@ def traffic_lights():
                              [signal_head("Head", 1.2, 1.0)], position=at(spot, 0.8),
                              rotation=face))
         marks.append(flat(f"StopLine{tag}", lane(add(near, mul(d, 0.1)), d), d, 0.45, ROAD / 2,
-                          PAINT, Y_PAINT + 0.004))
+                          PAINT, Y_PAINT + 0.004, texture="paint"))
     cycles = []
     for cycle, offset in LIGHT_OFFSETS.items():
         mine = [tag for tag, _, c in approaches() if c == cycle]
@@ -634,13 +638,17 @@ def traffic_lights():
 
 
 def zebra_stripes(k, p):
-    """Stripes across a north-south road (a stripe pattern along X, one per metre)."""
-    stripes = plane("Stripes", (ROAD, 3.0), ASPHALT, p, y=Y_PAINT, texture="bars")
+    """Stripes across a north-south road (worn bars along X, one a metre)."""
+    stripes = plane("Stripes", (ROAD, 3.0), PAINT, p, y=Y_PAINT, texture="zebra")
     return obj(f"Zebra{k}", children=[stripes, *[
                    obj(f"Beacon{s}", [comp("Mesh", shape="cylinder", size=[0.12, 2.4, 0.12],
                                            color=PAINT)],
                        [mesh("Globe", "cylinder", (0.45, 0.45, 0.45), "#ffb703ff", (0, 1.3, 0))],
                        position=at(add(p, (s * (ROAD / 2 + 1.0), s * 1.8)), 1.2))
+                   for s in (-1, 1)], *[
+                   mesh(f"Bollard{s + 1}", "bollard", (0.22, 0.9, 0.22), "#2b2d42ff",
+                        at(add(p, (s * (ROAD / 2 + 0.9), -s * 2.2)), Y_WALK + 0.45),
+                        bandColor=PAINT)
                    for s in (-1, 1)]])
 
 
@@ -699,7 +707,7 @@ def town():
     clock = obj("TownClock", [comp("Text3D", text="00:00:00", size=1.2, color="#1d3557ff"),
                               comp("Clocks")], position=[0, 6.4, GATE_Z - 6.8])
     return obj("ENV", children=[
-        plane("Grass", (260, 320), GRASS, (0, 95)),
+        plane("Grass", (260, 320), GRASS, (0, 95), texture="grass"),
         *roads, *junctions, *[zebra_stripes(k, z) for k, z in enumerate(ZEBRAS)],
         lights, traffic, obj("Houses", children=houses()), school(), clock,
     ], active=False)

@@ -214,11 +214,13 @@ def slider(name, position, size=(520, 40), value=0.5):
                       comp("Slider", value=value, min=0.0, max=1.0)])
 
 
-def mesh(name, shape, size, color, position=(0, 0, 0), rotation=None, children=()):
+def mesh(name, shape, size, color, position=(0, 0, 0), rotation=None, children=(), **fields):
+    """An object of one Mesh; `fields` are the Mesh's others (texture, bandColor, shadow)."""
     pose = {"position": list(position)}
     if rotation is not None:
         pose["rotation"] = list(rotation)
-    return obj(name, [comp("Mesh", shape=shape, size=list(size), color=color)], children, **pose)
+    return obj(name, [comp("Mesh", shape=shape, size=list(size), color=color, **fields)],
+               children, **pose)
 
 
 L_RED = "#e63946ff"  # the L of the learner plates
@@ -302,7 +304,13 @@ def plain_car(name, look, w, color, position, yaw=0.0, floor=0.0):
     yr = math.radians(yaw)
     at = [position[0] + mid[0] * math.sin(yr), position[1] + mid[1] - floor,
           position[2] + mid[0] * math.cos(yr)]
-    return obj(name, meshes, position=[round(v, 3) for v in at], rotation=[0, yaw, 0])
+    # The wheels: a tyre across the car at each axle, its ends the wheels (the body hides
+    # the rest), half the objects four wheels would take.
+    tyre = comp("Mesh", shape="cylinder", size=[2 * r, round(w - 0.2, 3), 2 * r], color=TYRE,
+                shadow=False)
+    axles = [obj(f"Axle{k}", [tyre], position=[0, round(r - mid[1], 3), round(sz * base - mid[0], 3)],
+                 rotation=[0, 0, 90]) for k, sz in enumerate((1, -1))]
+    return obj(name, meshes, axles, position=[round(v, 3) for v in at], rotation=[0, yaw, 0])
 
 
 GLASS = "#26384aff"       # tinted glass: dark, a little blue

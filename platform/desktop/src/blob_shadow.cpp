@@ -19,7 +19,7 @@ constexpr float kShadowLean = 0.5f;
 std::optional<BlobShadow> blob_shadow(MeshShape shape, const glm::vec3& size,
                                       const glm::vec3& position, const glm::quat& rotation,
                                       const glm::vec3& scale, float ground_layer_height) {
-  if (shape != MeshShape::kBox && shape != MeshShape::kCylinder && shape != MeshShape::kProfile) {
+  if (shape == MeshShape::kPlane || shape == MeshShape::kQuad || shape == MeshShape::kArrow) {
     return std::nullopt;
   }
   // The footprint's axes: the shape's own X laid flat, or its Y for a shape on its

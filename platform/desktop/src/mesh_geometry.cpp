@@ -100,6 +100,74 @@ void arrow(std::vector<MeshTriangle>& out, const glm::vec3& h) {
   }
 }
 
+// Kerb stones along Z: a cross-section with upright sides and a flat top meeting in bevels
+// of a quarter of the smaller of thickness and height, drawn out a stone at a time
+// (a local unit; the last cut short), every other one a band stone when `painted`. The
+// ends and the underside are closed; stones of one kerb meet without faces between them.
+void kerb(std::vector<MeshTriangle>& out, const glm::vec3& h, bool painted, bool whole) {
+  const float bevel = 0.5f * std::min(h.x, h.y);
+  // Round the section from the bottom of the -X side, as seen from -Z.
+  const glm::vec2 s[6] = {{-h.x, -h.y},       {-h.x, h.y - bevel}, {-h.x + bevel, h.y},
+                          {h.x - bevel, h.y}, {h.x, h.y - bevel},  {h.x, -h.y}};
+  auto at = [&](int i, float z) { return glm::vec3(s[i].x, s[i].y, z); };
+  // Stones of a metre where they are painted; else pieces as long as a face's (see grid).
+  const float length = 2.0f * h.z;
+  const int n = painted ? std::max(1, static_cast<int>(std::ceil(length - 1e-3f)))
+                        : (whole ? 1 : pieces(length));
+  const float step = painted ? 1.0f : length / static_cast<float>(n);
+  for (int k = 0; k < n; ++k) {
+    const float z0 = -h.z + static_cast<float>(k) * step;
+    const float z1 = std::min(h.z, z0 + step);
+    const std::size_t first = out.size();
+    for (int i = 0; i < 5; ++i) quad(out, at(i, z0), at(i, z1), at(i + 1, z1), at(i + 1, z0));
+    if (painted && k % 2 == 1) {
+      for (std::size_t t = first; t < out.size(); ++t) out[t].band = true;
+    }
+  }
+  quad(out, at(5, -h.z), at(5, h.z), at(0, h.z), at(0, -h.z));  // the underside
+  for (float z : {-h.z, h.z}) {
+    const bool front = z > 0.0f;  // +Z end: its normal points +Z
+    for (int i = 1; i < 5; ++i) {
+      if (front) {
+        out.push_back({{at(0, z), at(i + 1, z), at(i, z)}});
+      } else {
+        out.push_back({{at(0, z), at(i, z), at(i + 1, z)}});
+      }
+    }
+  }
+}
+
+// A bollard: rings of (height share -0.5 .. 0.5, radius share) from the foot up to a domed
+// top, the band between the second and third.
+constexpr glm::vec2 kBollardRings[] = {{-0.5f, 1.0f}, {0.18f, 1.0f}, {0.32f, 1.0f}, {0.38f, 0.96f},
+                                       {0.44f, 0.8f}, {0.48f, 0.5f}, {0.5f, 0.0f}};
+
+void bollard(std::vector<MeshTriangle>& out, const glm::vec3& size, int sides) {
+  auto rim = [&](int i, glm::vec2 ring) {
+    const float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(sides);
+    return glm::vec3(0.5f * size.x * ring.y * std::cos(a), ring.x * size.y,
+                     0.5f * size.z * ring.y * std::sin(a));
+  };
+  constexpr int kRings = sizeof(kBollardRings) / sizeof(kBollardRings[0]);
+  const glm::vec3 foot(0.0f, -0.5f * size.y, 0.0f);
+  for (int i = 0; i < sides; ++i) {
+    out.push_back({{foot, rim(i, kBollardRings[0]), rim(i + 1, kBollardRings[0])}});
+    for (int r = 0; r + 1 < kRings; ++r) {
+      const glm::vec3 b0 = rim(i, kBollardRings[r]), b1 = rim(i + 1, kBollardRings[r]);
+      const glm::vec3 t0 = rim(i, kBollardRings[r + 1]), t1 = rim(i + 1, kBollardRings[r + 1]);
+      const std::size_t first = out.size();
+      if (r + 2 == kRings) {
+        out.push_back({{b0, t0, b1}});  // the top ring closes at the tip
+      } else {
+        quad(out, b0, t0, t1, b1);
+      }
+      if (r == 1) {
+        for (std::size_t t = first; t < out.size(); ++t) out[t].band = true;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void build_shape(MeshShape shape, const glm::vec3& size, std::vector<MeshTriangle>& out,
@@ -123,6 +191,12 @@ void build_shape(MeshShape shape, const glm::vec3& size, std::vector<MeshTriangl
       break;
     case MeshShape::kArrow:
       arrow(out, h);
+      break;
+    case MeshShape::kKerb:
+      kerb(out, h, detail.painted_kerb, detail.whole_faces);
+      break;
+    case MeshShape::kBollard:
+      bollard(out, size, std::max(3, detail.cylinder_sides));
       break;
     case MeshShape::kProfile:
       break;  // build_profile: it needs the mesh's stations
@@ -194,6 +268,32 @@ bool build_stripe_faces(MeshShape shape, const glm::vec3& size, float offset,
     out.push_back({{a, b, c}, {{s0, 0}, {s0, 1}, {s1, 1}}});
     out.push_back({{a, c, d}, {{s0, 0}, {s1, 1}, {s1, 0}}});
     u = next;
+  }
+  return true;
+}
+
+bool build_ground_tiles(MeshShape shape, const glm::vec3& size, glm::vec2 period, bool u_along_z,
+                        std::vector<MeshTriangle>& out) {
+  if (shape != MeshShape::kPlane && shape != MeshShape::kBox) return false;
+  const glm::vec3 h = size * 0.5f;
+  const float y = shape == MeshShape::kBox ? h.y : 0.0f;
+  // Each side's tile length and count; the last tile is cut short at the edge.
+  auto tiles = [](float length, float step, float& tile) {
+    tile = std::max({step, length / static_cast<float>(kMaxTiles), 1e-6f});
+    return std::clamp(static_cast<int>(std::ceil(length / tile - 1e-4f)), 1, kMaxTiles);
+  };
+  float tx = 0.0f, tz = 0.0f;
+  const int nx = tiles(std::abs(size.x), period.x, tx), nz = tiles(std::abs(size.z), period.y, tz);
+  for (int i = 0; i < nx; ++i) {
+    const float x0 = -h.x + static_cast<float>(i) * tx, x1 = std::min(x0 + tx, h.x);
+    for (int j = 0; j < nz; ++j) {
+      const float z0 = -h.z + static_cast<float>(j) * tz, z1 = std::min(z0 + tz, h.z);
+      const float u1 = (x1 - x0) / tx, v1 = (z1 - z0) / tz;
+      auto uv = [&](float u, float v) { return u_along_z ? glm::vec2(v, u) : glm::vec2(u, v); };
+      const glm::vec3 a(x0, y, z0), b(x0, y, z1), c(x1, y, z1), d(x1, y, z0);
+      out.push_back({{a, b, c}, {uv(0, 0), uv(0, v1), uv(u1, v1)}});
+      out.push_back({{a, c, d}, {uv(0, 0), uv(u1, v1), uv(u1, 0)}});
+    }
   }
   return true;
 }

@@ -16,6 +16,7 @@ namespace lp {
 struct MeshTriangle {
   glm::vec3 p[3];
   glm::vec2 uv[3]{};  // only for stripe faces
+  bool band = false;  // shows the Mesh's bandColor (a kerb's painted stones, a bollard's band)
 };
 
 // Cylinders are drawn with this many sides near the camera; 24 reads as round at the
@@ -30,7 +31,10 @@ struct ShapeDetail {
   // height (the ground layer), where the pieces' depths play no part, and for shapes too
   // small on screen for an order among their pieces to show.
   bool whole_faces = false;
-  int cylinder_sides = kCylinderSides;  // at least 3
+  int cylinder_sides = kCylinderSides;  // at least 3 (cylinders, bollards)
+  // A kerb is built in stones of a local unit, every other one a band stone (its Mesh has
+  // a bandColor); else in pieces as a box's faces are.
+  bool painted_kerb = false;
 };
 
 void build_shape(MeshShape shape, const glm::vec3& size, std::vector<MeshTriangle>& out,
@@ -53,6 +57,15 @@ int cylinder_sides_for(float pixels);
 // from the face's -Z (or -Y) edge to the other. False, adding nothing, for
 // shapes without such a face (cylinder, arrow).
 bool build_stripe_faces(MeshShape shape, const glm::vec3& size, float offset,
+                        std::vector<MeshTriangle>& out);
+
+// The top of a plane or box cut into tiles for a ground texture (ground_art.h):
+// from its -X, -Z corner a tile every `period.x` local units along X and
+// `period.y` along Z (at most kMaxTiles a side: a longer side's tiles grow),
+// (u, v) running 0..1 over each whole tile, u along X and v along Z, or the
+// other way round with `u_along_z`. False, adding nothing, for other shapes.
+inline constexpr int kMaxTiles = 64;
+bool build_ground_tiles(MeshShape shape, const glm::vec3& size, glm::vec2 period, bool u_along_z,
                         std::vector<MeshTriangle>& out);
 
 }  // namespace lp

@@ -1,8 +1,11 @@
 #include "platform/desktop/src/scene_painter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
+#include <unordered_map>
 
+#include "platform/desktop/src/ground_art.h"
 #include "platform/desktop/src/texture_offset.h"
 #include "platform/desktop/src/view_projection.h"
 #include "platform/engine/world.h"
@@ -44,7 +47,44 @@ bool in_ground_layer(const glm::vec3 (&p)[3]) {
          std::max({p[0].y, p[1].y, p[2].y}) < kGroundLayerHeight;
 }
 
+// Whether `b` is the second half of the quad `a` began (mesh_geometry's quad: a, b, c then
+// a, c, d).
+bool is_second_half(const MeshTriangle& a, const MeshTriangle& b) {
+  return b.p[0] == a.p[0] && b.p[1] == a.p[2];
+}
+
+// The periods (local units) of the tiles a ground texture `look` is laid on a mesh's top in,
+// and whether its u runs along Z: a surface's repeat is in world metres on both axes; a
+// line repeats along its longer side and spans the shorter one whole.
+glm::vec2 ground_periods(const Mesh& mesh, const GroundLook& look, const glm::vec3& scale,
+                         bool& u_along_z) {
+  auto local = [&](float s) { return look.period / std::max(std::abs(s), 1e-6f); };
+  u_along_z = false;
+  if (look.surface) return {local(scale.x), local(scale.z)};
+  if (std::abs(scale.x * mesh.size.x) >= std::abs(scale.z * mesh.size.z)) {
+    return {local(scale.x), std::abs(mesh.size.z)};
+  }
+  u_along_z = true;
+  return {std::abs(mesh.size.x), local(scale.z)};
+}
+
 }  // namespace
+
+int mip_level(const glm::vec2 (&at)[3], const glm::vec2 (&uv)[3], glm::vec2 texels, int coarsest) {
+  const glm::vec2 e1 = at[1] - at[0], e2 = at[2] - at[0];
+  const glm::vec2 t1 = (uv[1] - uv[0]) * texels, t2 = (uv[2] - uv[0]) * texels;
+  const float det = e1.x * e2.y - e1.y * e2.x;
+  if (!(std::abs(det) > 1e-6f)) return coarsest;  // a sliver seen edge on
+  // Texels a pixel to the right and a pixel down.
+  const glm::vec2 dx = (t1 * e2.y - t2 * e1.y) / det, dy = (t2 * e1.x - t1 * e2.x) / det;
+  // The squeezed direction's texels a pixel, but up to twice as sharp where the other
+  // direction is sharper (a road seen at a low angle): a blur of at most two texels one
+  // way, and grain left in the other, for filtering of one sample a pixel.
+  const float most = std::max(glm::length(dx), glm::length(dy));
+  const float rho = std::max(0.5f * most, std::sqrt(std::abs(dx.x * dy.y - dx.y * dy.x)));
+  if (!(rho > 1.0f)) return 0;
+  return std::min(coarsest, static_cast<int>(std::floor(std::log2(rho) + 0.5f)));
+}
 
 float near_text_height(float natural, float picture_height, float& alpha) {
   const float max = kNearTextMax * picture_height, gone = kNearTextGone * picture_height;
@@ -81,15 +121,17 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
   // `stripes`, the face is painted plain and then again with the pattern, both
   // on the same corners and at one depth so that the sort keeps them together.
   auto add_triangle = [&](const glm::vec3(&p)[3], const glm::vec2(&uv)[3], const Mesh& mesh,
-                          const std::string& stripes) {
+                          const std::string& stripes, bool band) {
     const glm::vec3 n = glm::cross(p[1] - p[0], p[2] - p[0]);
     const float len = glm::length(n);
     if (!(len > 1e-12f)) return;  // degenerate (or not a number)
     const glm::vec3 unit = n / len;
     if (!vp.faces_camera(p[0], unit)) return;
-    const Color& base =
-        mesh.roofColor.a > 0.0f && unit.y > kRoofFacing ? mesh.roofColor : mesh.color;
+    const Color& base = band && mesh.bandColor.a > 0.0f                   ? mesh.bandColor
+                        : mesh.roofColor.a > 0.0f && unit.y > kRoofFacing ? mesh.roofColor
+                                                                          : mesh.color;
     PaintedPolygon out;
+    out.normal = unit;
     out.color = mesh.glow ? base : lit_color(base, unit);
     out.height = std::max({p[0].y, p[1].y, p[2].y});
     out.layer = in_ground_layer(p) ? PaintLayer::kGround : PaintLayer::kScene;
@@ -100,11 +142,90 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
     polygons_.push_back(std::move(pattern));
   };
 
+  // A tile of a ground texture: drawn once, with the texture at the mip level its size on
+  // screen asks for. A ground of 100 m has hundreds: one wholly out of view costs no
+  // clipping. SDL lays a texture linearly over the picture, which bends it across a tile
+  // near the eye (the grain smears along the tile's diagonal), so a tile is cut in four,
+  // and so on, while it is longer than kNearSplit times its distance from the eye.
+  struct GroundPiece {
+    glm::vec3 p[3];
+    glm::vec2 uv[3];
+    int splits;
+  };
+  std::vector<GroundPiece> pieces;
+  auto add_ground_triangle = [&](const glm::vec3(&p)[3], const glm::vec2(&uv)[3], const Mesh& mesh,
+                                 const GroundLook& look) {
+    const glm::vec3 n = glm::cross(p[1] - p[0], p[2] - p[0]);
+    const float len = glm::length(n);
+    if (!(len > 1e-12f)) return;
+    const glm::vec3 unit = n / len;
+    if (!vp.faces_camera(p[0], unit)) return;
+    PaintedPolygon out;
+    out.color = lit_color(mesh.color, unit);
+    out.layer = in_ground_layer(p) ? PaintLayer::kGround : PaintLayer::kScene;
+    out.stripes = mesh.texture;
+    out.normal = unit;
+    const int coarsest = static_cast<int>(std::log2(std::max(look.width, look.height)));
+    const glm::vec3& from = vp.position();
+    pieces.clear();
+    pieces.push_back({{p[0], p[1], p[2]}, {uv[0], uv[1], uv[2]}, 0});
+    while (!pieces.empty()) {
+      const GroundPiece t = pieces.back();
+      pieces.pop_back();
+      const glm::vec3 centre = (t.p[0] + t.p[1] + t.p[2]) / 3.0f;
+      float reach = 0.0f, nearest = 1e30f, longest = 0.0f;
+      for (int i = 0; i < 3; ++i) {
+        reach = std::max(reach, glm::length(t.p[i] - centre));
+        nearest = std::min(nearest, glm::length(t.p[i] - from));
+        longest = std::max(longest, glm::length(t.p[(i + 1) % 3] - t.p[i]));
+      }
+      if (!vp.sphere_in_view(centre, reach)) continue;
+      if (t.splits < kMostSplits && longest > kNearSplit * nearest) {
+        glm::vec3 mp[3];
+        glm::vec2 muv[3];
+        for (int i = 0; i < 3; ++i) {
+          mp[i] = 0.5f * (t.p[i] + t.p[(i + 1) % 3]);
+          muv[i] = 0.5f * (t.uv[i] + t.uv[(i + 1) % 3]);
+        }
+        // The corners' three and the middle one, each wound as the tile.
+        const int s = t.splits + 1;
+        pieces.push_back({{t.p[0], mp[0], mp[2]}, {t.uv[0], muv[0], muv[2]}, s});
+        pieces.push_back({{mp[0], t.p[1], mp[1]}, {muv[0], t.uv[1], muv[1]}, s});
+        pieces.push_back({{mp[2], mp[1], t.p[2]}, {muv[2], muv[1], t.uv[2]}, s});
+        pieces.push_back({{mp[0], mp[1], mp[2]}, {muv[0], muv[1], muv[2]}, s});
+        continue;
+      }
+      out.height = std::max({t.p[0].y, t.p[1].y, t.p[2].y});
+      if (!add_polygon(t.p, t.uv, nullptr, 3, out)) continue;
+      PaintedPolygon& added = polygons_.back();
+      glm::vec2 at[3], tex[3];
+      for (int i = 0; i < 3; ++i) {
+        at[i] = vertices_[added.first + i].position;
+        tex[i] = vertices_[added.first + i].uv;
+      }
+      added.level = mip_level(at, tex, glm::vec2(look.width, look.height), coarsest);
+    }
+  };
+
+  // Each mesh's number in this frame, and the first mesh of each object (a parent is
+  // visited before its children).
+  int next_mesh = 0;
+  mesh_of_.clear();
+  auto& mesh_of = mesh_of_;
   for (const ObjectRef& root : world.roots()) {
     visit_active(root, [&](const Object& o) {
       for (const auto& c : o.components()) {
         if (!c->alive() || !c->enabled()) continue;
         if (const auto* mesh = dynamic_cast<const Mesh*>(c.get())) {
+          const int mesh_index = next_mesh++;
+          mesh_of.try_emplace(&o, mesh_index);
+          // A quad on an object whose parent has a shape is a card on that shape's face.
+          int card_on = -1;
+          if (mesh->shape == MeshShape::kQuad) {
+            if (const Object* parent = o.parent().get()) {
+              if (auto it = mesh_of.find(parent); it != mesh_of.end()) card_on = it->second;
+            }
+          }
           const glm::vec3 pos = o.position();
           const glm::quat rot = o.rotation();
           const glm::vec3 scale = o.lossy_scale();
@@ -133,26 +254,57 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
               std::swap(uv[1], uv[2]);
             }
           };
+          // A flat quad's two halves are sorted as one, at their mean depth: halves sorted
+          // apart let a neighbour's face show through one of them as a sliver.
           auto emit = [&](const std::vector<MeshTriangle>& tris, const std::string& stripes) {
-            for (const MeshTriangle& t : tris) {
+            std::size_t half = polygons_.size();  // the first half's polygons start here
+            for (std::size_t i = 0; i < tris.size(); ++i) {
+              const MeshTriangle& t = tris[i];
+              const std::size_t before = polygons_.size();
               glm::vec3 p[3];
               glm::vec2 uv[3];
               to_world(t, p, uv);
-              add_triangle(p, uv, *mesh, stripes);
+              add_triangle(p, uv, *mesh, stripes, t.band);
+              for (std::size_t k = before; k < polygons_.size(); ++k) {
+                polygons_[k].mesh = mesh_index;
+                polygons_[k].card_on = card_on;
+              }
+              const bool second_half = i > 0 && is_second_half(tris[i - 1], t);
+              if (second_half && half < before && before < polygons_.size()) {
+                const float depth = 0.5f * (polygons_[half].depth + polygons_[before].depth);
+                for (std::size_t k = half; k < polygons_.size(); ++k) polygons_[k].depth = depth;
+              }
+              half = before;
             }
           };
           local_.clear();
+          // A surface's texture left out (WorldLook::ground) leaves its face plain; painted
+          // lines keep theirs, which is what makes a dash a dash.
+          const std::optional<GroundLook> ground = ground_look(mesh->texture);
+          bool u_along_z = false;
+          const bool grounded = ground && (look_.ground || !ground->surface) &&
+                                build_ground_tiles(mesh->shape, mesh->size,
+                                                   ground_periods(*mesh, *ground, scale, u_along_z),
+                                                   u_along_z, local_);
+          for (const MeshTriangle& t : local_) {
+            glm::vec3 p[3];
+            glm::vec2 uv[3];
+            to_world(t, p, uv);
+            add_ground_triangle(p, uv, *mesh, *ground);
+          }
+          local_.clear();
           const bool striped =
-              !mesh->texture.empty() &&
+              !ground && !mesh->texture.empty() &&
               build_stripe_faces(mesh->shape, mesh->size, horizontal_texture_offset(o), local_);
           if (striped) emit(local_, mesh->texture);
           ShapeDetail detail;
-          detail.without_stripe_face = striped;
+          detail.without_stripe_face = striped || grounded;
           detail.cylinder_sides = cylinder_sides_for(
               std::max(std::abs(scale.x * mesh->size.x), std::abs(scale.z * mesh->size.z)) *
               pixels_per_unit);
           // A shape this small on screen cannot show its faces' order going wrong.
           detail.whole_faces = pixels < kWholeFacesBelow;
+          detail.painted_kerb = mesh->bandColor.a > 0.0f;
           local_.clear();
           if (mesh->shape == MeshShape::kProfile) {
             build_profile(mesh->profile, mesh->widths, mesh->taper, mesh->size, local_);
@@ -214,6 +366,7 @@ void ScenePainter::paint(const World& world, const Camera& camera, const ScreenR
                      }
                      return a.depth > b.depth;
                    });
+  order_cards();
   std::stable_sort(texts_.begin(), texts_.end(),
                    [](const PaintedText& a, const PaintedText& b) { return a.depth > b.depth; });
 }
@@ -284,6 +437,50 @@ void ScenePainter::add_shadow(const BlobShadow& shadow) {
   out.fades_in_haze = true;
   out.height = kShadowY;
   add_polygon(shadow.corners, kCorners, nullptr, 4, std::move(out));
+}
+
+void ScenePainter::order_cards() {
+  // The last-drawn face of each mesh that carries cards, by which way it faces.
+  struct Face {
+    std::size_t at;
+    glm::vec3 normal;
+  };
+  std::unordered_map<int, std::vector<Face>> faces;
+  for (const PaintedPolygon& p : polygons_) {
+    if (p.card_on >= 0) faces.try_emplace(p.card_on);
+  }
+  if (faces.empty()) return;
+  for (std::size_t i = 0; i < polygons_.size(); ++i) {
+    const PaintedPolygon& p = polygons_[i];
+    if (auto it = faces.find(p.mesh); it != faces.end() && p.layer == PaintLayer::kScene) {
+      it->second.push_back({i, p.normal});
+    }
+  }
+  // Each polygon's place: its own, or for a card just after the last of its face's polygons
+  // (twice the index, and one more for a card, so that it comes after that face).
+  std::vector<std::pair<std::size_t, std::size_t>> order;  // (place, index)
+  order.reserve(polygons_.size());
+  bool moved = false;
+  for (std::size_t i = 0; i < polygons_.size(); ++i) {
+    std::size_t place = 2 * i;
+    const PaintedPolygon& p = polygons_[i];
+    if (p.card_on >= 0) {
+      for (const Face& f : faces[p.card_on]) {
+        if (2 * f.at + 1 > place && glm::dot(f.normal, p.normal) > kSameFacing) {
+          place = 2 * f.at + 1;
+          moved = true;
+        }
+      }
+    }
+    order.emplace_back(place, i);
+  }
+  if (!moved) return;
+  // Stable: cards moved behind one face keep their order (a pattern stays on its plain face).
+  std::stable_sort(order.begin(), order.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  sorted_.clear();
+  for (const auto& [place, i] : order) sorted_.push_back(std::move(polygons_[i]));
+  polygons_.swap(sorted_);
 }
 
 std::optional<glm::vec2> ScenePainter::to_screen(const glm::vec3& world) const {

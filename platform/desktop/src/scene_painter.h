@@ -14,14 +14,19 @@
 // on the ground (blob_shadow.h). The world is flat, so nothing on the ground
 // needs to be covered by it. A face with a stripe pattern (a Mesh's
 // `texture`) is cut where the pattern repeats, and each piece is painted
-// plain and then with the pattern, the two kept together. Every vertex
+// plain and then with the pattern, the two kept together. A ground texture
+// (ground_art.h: asphalt, grass, slabs, worn paint) is laid in tiles of its
+// repeat instead, each painted once with its texture at the mip level its
+// size on screen asks for (mip_level). Every vertex
 // carries its share of haze, which the drawer mixes in. 3D texts are placed
 // by their object's position, sized by distance.
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/desktop/src/blob_shadow.h"
@@ -37,6 +42,7 @@
 namespace lp {
 
 class Camera;
+class Object;
 class World;
 
 struct PaintedVertex {
@@ -57,6 +63,14 @@ struct PaintedPolygon {
   float height = 0.0f;  // its highest world y
   // Haze thins it (its alpha) rather than tinting it: a shadow far off fades away.
   bool fades_in_haze = false;
+  // The mip level of the ground texture `stripes` names (ground_art.h), -1 for anything
+  // else; such a face is drawn once, with its texture, with no plain face under it.
+  int level = -1;
+  // For the painter's order: which mesh of the frame it is of, the mesh whose face it
+  // lies on as a card (a window on its wall: -1 for anything else), and which way it faces.
+  int mesh = -1;
+  int card_on = -1;
+  glm::vec3 normal{0.0f};
 };
 
 struct PaintedText {
@@ -80,6 +94,12 @@ inline constexpr float kWholeFacesBelow = 64.0f;
 inline constexpr float kNearTextMax = 0.09f;
 inline constexpr float kNearTextGone = 0.16f;
 float near_text_height(float natural, float picture_height, float& alpha);
+
+// The mip level (0 the finest) of a texture `texels` across (u, v) that shows texture
+// point uv[i] at output pixel at[i] (a triangle, drawn with its texture mapped linearly
+// over the picture): the level whose texels are about one a pixel along the direction
+// the picture squeezes most (or half that, where the other is finer), at most `coarsest`.
+int mip_level(const glm::vec2 (&at)[3], const glm::vec2 (&uv)[3], glm::vec2 texels, int coarsest);
 
 class ScenePainter {
  public:
@@ -106,6 +126,9 @@ class ScenePainter {
   bool add_polygon(const glm::vec3* p, const glm::vec2* uv, const float* haze, int n,
                    PaintedPolygon out);
   void paint_sky(const SkyColors& sky);
+  // Moves each card (PaintedPolygon::card_on) to just after the last-drawn face of its
+  // mesh that faces its way, where the far-to-near sort put it before that face.
+  void order_cards();
   void add_shadow(const BlobShadow& shadow);
   // The soft light round a glowing mesh whose half-size is `reach`: a card facing the
   // camera, kHaloSize times that and kHaloLeast units more, drawn over the lamp.
@@ -125,6 +148,14 @@ class ScenePainter {
   std::vector<PaintedVertex> vertices_;
   std::vector<PaintedPolygon> polygons_;
   std::vector<PaintedText> texts_;
+  std::vector<PaintedPolygon> sorted_;
+  std::unordered_map<const Object*, int> mesh_of_;
+  // A card and a face of its mesh face the same way when their normals' dot is above this.
+  static constexpr float kSameFacing = 0.98f;
+  // A ground tile longer than this share of its distance from the eye is cut in four, at
+  // most kMostSplits times over (an 8 m tile at the chase camera's feet: into 0.5 m ones).
+  static constexpr float kNearSplit = 0.6f;
+  static constexpr int kMostSplits = 4;
 };
 
 }  // namespace lp

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/desktop/src/ground_art.h"
 #include "platform/desktop/src/sprite_art.h"
 #include "platform/desktop/src/world_art.h"
 
@@ -18,16 +19,34 @@ const StripeAtlas::Band& StripeAtlas::band(std::string_view pattern) {
   const std::string name(pattern);
   if (name.empty()) {
     const std::vector<std::uint8_t> white(kPlainSize * kPlainSize * 4, 255);
-    add(name, kPlainSize, kPlainSize, white.data());
-  } else {
-    std::optional<SpriteArt> art = make_world_art(name);
-    if (!art) art = make_stripe_art(name);
-    add(name, art->width, art->height, art->rgba.data());
+    return bands_.emplace(name, add(kPlainSize, kPlainSize, white.data())).first->second;
   }
-  return bands_.at(name);
+  std::optional<SpriteArt> art = make_world_art(name);
+  if (!art) art = make_stripe_art(name);
+  return bands_.emplace(name, add(art->width, art->height, art->rgba.data())).first->second;
 }
 
-void StripeAtlas::add(const std::string& name, int w, int h, const std::uint8_t* rgba) {
+const StripeAtlas::Ground& StripeAtlas::ground(std::string_view texture) {
+  const std::string name(texture);
+  if (auto it = ground_.find(name); it != ground_.end()) return it->second;
+  Ground g;
+  if (const auto look = ground_look(texture)) {
+    const std::vector<SpriteArt> levels = make_ground_art(texture);
+    for (const SpriteArt& art : levels) {
+      g.levels.push_back(add(art.width, art.height, art.rgba.data(), true, look->surface));
+    }
+    g.opaque = look->surface;
+    if (look->surface && !levels.empty()) {
+      // The last level is the one texel of the whole texture's mean.
+      const std::uint8_t* mean = levels.back().rgba.data();
+      for (int c = 0; c < 3; ++c) g.gain[c] = 255.0f / std::max<float>(mean[c], 1.0f);
+    }
+  }
+  return ground_.emplace(name, std::move(g)).first->second;
+}
+
+StripeAtlas::Band StripeAtlas::add(int w, int h, const std::uint8_t* rgba, bool wrap_u,
+                                   bool wrap_v) {
   // Bands stack downwards, each (w + 2) x (h + 2) with its ring.
   const int new_width = std::max(width_, w + 2);
   const int top = height_;
@@ -39,7 +58,8 @@ void StripeAtlas::add(const std::string& name, int w, int h, const std::uint8_t*
   }
   for (int y = -1; y <= h; ++y) {
     for (int x = -1; x <= w; ++x) {
-      const int sx = std::clamp(x, 0, w - 1), sy = std::clamp(y, 0, h - 1);
+      const int sx = wrap_u ? (x + w) % w : std::clamp(x, 0, w - 1);
+      const int sy = wrap_v ? (y + h) % h : std::clamp(y, 0, h - 1);
       const std::uint8_t* from = rgba + (static_cast<std::size_t>(sy) * w + sx) * 4;
       std::copy_n(
           from, 4,
@@ -49,8 +69,8 @@ void StripeAtlas::add(const std::string& name, int w, int h, const std::uint8_t*
   rgba_ = std::move(grown);
   width_ = new_width;
   height_ = new_height;
-  bands_.emplace(name, Band{1, top + 1, w, h});
   stale_ = true;
+  return Band{1, top + 1, w, h};
 }
 
 glm::vec2 StripeAtlas::map(const Band& b, glm::vec2 uv) const {

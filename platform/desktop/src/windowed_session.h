@@ -40,6 +40,8 @@ class WindowedSession final : public GameSession {
   void request_present() { force_present_ = true; }
   bool running() const override { return inner_->running() && !closed_; }
   bool quit_requested() const override { return inner_->quit_requested(); }
+  // What of the 3D view's look is drawn (scene_painter.h).
+  void set_look(const WorldLook& look) { painter_.set_look(look); }
   void apply_setting(const std::string& key, const std::string& value) override {
     inner_->apply_setting(key, value);
   }

@@ -6,13 +6,15 @@
 namespace lp {
 
 namespace {
-constexpr std::array<std::pair<MeshShape, const char*>, 6> kShapeNames = {{
+constexpr std::array<std::pair<MeshShape, const char*>, 8> kShapeNames = {{
     {MeshShape::kBox, "box"},
     {MeshShape::kPlane, "plane"},
     {MeshShape::kQuad, "quad"},
     {MeshShape::kCylinder, "cylinder"},
     {MeshShape::kArrow, "arrow"},
     {MeshShape::kProfile, "profile"},
+    {MeshShape::kKerb, "kerb"},
+    {MeshShape::kBollard, "bollard"},
 }};
 }  // namespace
 
@@ -35,7 +37,7 @@ bool parse_mesh_shape(std::string_view name, MeshShape& shape) {
 
 void FieldCodec<MeshShape>::read(MeshShape& f, const FieldSource& s) {
   if (!parse_mesh_shape(s.as_string(), f))
-    s.fail("one of box, plane, quad, cylinder, arrow, profile");
+    s.fail("one of box, plane, quad, cylinder, arrow, profile, kerb, bollard");
 }
 
 void FieldCodec<MeshShape>::set(MeshShape& f, const Value& v) {
@@ -52,6 +54,7 @@ void Mesh::describe(ClassBuilder<Mesh>& c) {
   c.field("widths", &Mesh::widths);
   c.field("taper", &Mesh::taper);
   c.field("roofColor", &Mesh::roofColor);
+  c.field("bandColor", &Mesh::bandColor);
   c.field("glow", &Mesh::glow);
   c.field("shadow", &Mesh::shadow);
 }

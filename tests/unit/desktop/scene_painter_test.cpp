@@ -131,6 +131,120 @@ TEST(ScenePainter, StripeFacesArePaintedPlainThenWithTheirPattern) {
   }
 }
 
+// The two halves of a flat quad are sorted as one: sorted apart (each at its own mean
+// depth: here the near half's is about a metre nearer), a neighbour's face would show
+// through one half as a triangular sliver.
+TEST(ScenePainter, AQuadsHalvesShareOneDepth) {
+  DesktopFixture f(scene_with(R"({"name": "Shelf", "position": [0, 2, 0], "components": [
+      {"type": "Mesh", "shape": "plane", "size": [4, 1, 4], "color": "#ff0000"}]})"));
+  const ScenePainter p = paint(f);
+  ASSERT_EQ(p.polygons().size(), 2u);
+  EXPECT_FLOAT_EQ(p.polygons()[0].depth, p.polygons()[1].depth);
+  EXPECT_GT(p.polygons()[0].depth, 9.0f);
+  EXPECT_LT(p.polygons()[0].depth, 11.0f);
+}
+
+// A card on a shape's face (a quad on a child of the object with the shape: a wall's
+// windows) is drawn after that face, even seen from above, where it lies low on the wall
+// and so farther than the wall's middle; a quad of its own is left where the sort put it.
+TEST(ScenePainter, ACardIsDrawnAfterTheFaceItLiesOn) {
+  for (bool child : {true, false}) {
+    SCOPED_TRACE(child);
+    const std::string card = R"({"name": "Card", "position": [0, -1.5, -0.16],
+        "components": [{"type": "Mesh", "shape": "quad", "size": [3, 0.8, 1],
+                        "color": "#00ff00"}]})";
+    const std::string wall = std::string(R"({"name": "Wall", "position": [0, 0, 0],
+        "components": [{"type": "Mesh", "shape": "box", "size": [4, 4, 0.2],
+                        "color": "#ff0000"}])") +
+                             (child ? ", \"children\": [" + card + "]}" : "}, " + card);
+    DesktopFixture f(R"([{"name": "Cam", "position": [0, 10, -3], "rotation": [60, 0, 0],
+        "components": [{"type": "Camera"}]}, )" +
+                     wall + "]");
+    const ScenePainter p = paint(f);
+    std::size_t last_front = 0, first_card = p.polygons().size();
+    for (std::size_t i = 0; i < p.polygons().size(); ++i) {
+      const PaintedPolygon& poly = p.polygons()[i];
+      if (poly.color.g > 0.3f) first_card = std::min(first_card, i);
+      if (poly.color.r > 0.3f && poly.normal.z < -0.9f) last_front = i;
+    }
+    ASSERT_LT(first_card, p.polygons().size());
+    ASSERT_GT(last_front, 0u);
+    if (child) {
+      EXPECT_GT(first_card, last_front);
+    } else {
+      EXPECT_LT(first_card, last_front);  // the far-to-near sort alone: hidden
+    }
+  }
+}
+
+// A ground texture is laid in tiles painted once each, with no plain face under them,
+// at the mip level their size on screen asks for: near tiles sharp, far ones coarser.
+TEST(ScenePainter, GroundTexturesAreTiledAndFarTilesTakeCoarserLevels) {
+  DesktopFixture f(scene_with(R"({"name": "Road", "position": [0, 0, 40], "components": [
+      {"type": "Mesh", "shape": "plane", "size": [10, 1, 100], "color": "#404040",
+       "texture": "asphalt"}]})"));
+  ScenePainter p;
+  p.set_look({.ground = true});
+  p.paint(*f.world, *drawn_camera(*f.world), kPicture);
+  int nearest = 99, farthest = -1;
+  float near_depth = 1e9f, far_depth = 0;
+  for (const PaintedPolygon& poly : p.polygons()) {
+    ASSERT_EQ(poly.stripes, "asphalt");
+    ASSERT_EQ(poly.layer, PaintLayer::kGround);
+    if (poly.depth < near_depth) near_depth = poly.depth, nearest = poly.level;
+    if (poly.depth > far_depth) far_depth = poly.depth, farthest = poly.level;
+  }
+  EXPECT_GT(p.polygons().size(), 24u);  // 8 m tiles: 2 across, 13 along
+  EXPECT_GE(nearest, 0);
+  EXPECT_GT(farthest, nearest + 2);
+  ScenePainter plain;  // by default, without the ground's grain
+  plain.paint(*f.world, *drawn_camera(*f.world), kPicture);
+  for (const PaintedPolygon& poly : plain.polygons()) {
+    EXPECT_TRUE(poly.stripes.empty());
+    EXPECT_EQ(poly.level, -1);
+  }
+}
+
+// A tile near the eye is cut into smaller ones (SDL lays a texture linearly over the
+// picture, which bends it across a big near tile); the same ground far off is not.
+TEST(ScenePainter, GroundTilesNearTheEyeAreCutSmaller) {
+  auto tiles = [](const char* z) {
+    DesktopFixture f(scene_with(std::string(R"({"name": "Yard", "position": [0, 0, )") + z +
+                                R"(], "components": [{"type": "Mesh", "shape": "plane",
+        "size": [16, 1, 16], "color": "#404040", "texture": "asphalt"}]})"));
+    ScenePainter p;
+    p.set_look({.ground = true});
+    p.paint(*f.world, *drawn_camera(*f.world), kPicture);
+    return p.polygons().size();
+  };
+  EXPECT_EQ(tiles("80"), 8u);  // 2 x 2 tiles of 8 m, whole
+  EXPECT_GT(tiles("0"), 40u);
+}
+
+// One texel a pixel is level 0; each doubling of the texels a pixel a level more, taken
+// along the direction the picture squeezes most (halved, where the other is finer); a
+// sliver seen edge on takes the coarsest.
+TEST(ScenePainter, MipLevelFollowsTexelsAPixel) {
+  const glm::vec2 uv[3] = {{0, 0}, {1, 0}, {0, 1}};
+  struct Case {
+    glm::vec2 b, c;  // where uv (1, 0) and (0, 1) show, with (0, 0) at the origin
+    int level;
+  } cases[] = {
+      {{256, 0}, {0, 256}, 0},  // 1 texel a pixel
+      {{512, 0}, {0, 512}, 0},  // magnified
+      {{64, 0}, {0, 64}, 2},    // 4 a pixel
+      {{256, 0}, {0, 16}, 3},   // squeezed 16 times one way: half that, 8
+      {{256, 0}, {0, 1}, 7},    // 256 one way, 1 the other: geometric mean 16, half 128
+      {{2, 0}, {0, 2}, 7},      // 128 a pixel
+      {{1, 0}, {0, 1}, 8},      // at most the coarsest
+      {{1, 0}, {2, 0}, 8},      // edge on
+  };
+  for (const Case& c : cases) {
+    const glm::vec2 at[3] = {{0, 0}, c.b, c.c};
+    EXPECT_EQ(mip_level(at, uv, {256, 256}, 8), c.level) << c.b.x << " " << c.c.y;
+  }
+}
+
 TEST(ScenePainter, TextInTheSceneSitsAtItsObjectAndShrinksWithDistance) {
   DesktopFixture f(scene_with(
       R"({"name": "Near", "position": [0, 3, 0], "components": [{"type": "Text3D", "text": "A", "size": 0.3}]},
