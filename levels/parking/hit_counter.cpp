@@ -13,7 +13,9 @@ namespace lplate {
 
 int HitCounter::ScoreValue = 0;
 
-void HitCounter::describe(lp::ClassBuilder<HitCounter>&) {}
+void HitCounter::describe(lp::ClassBuilder<HitCounter>& c) {
+  c.class_wide(&HitCounter::ScoreValue);
+}
 
 void HitCounter::start() {
   auto text = owner().get_shared<lp::Text>();

@@ -1027,6 +1027,8 @@ def canvas():
         button("Next", "Next", [gp("Next")], (0, -70)),
         button("Restart", "Restart", [gp("Restart")], (-160, -170)),
         button("Home", "Home", [gp("Home")], (160, -170)),
+        # The run that just ended, played back (core/replay_desk.h).
+        button("Replay", "Replay", [gp("Replay")], (0, -260)),
     ], components=[comp("LessonResult", Stars="Canvas/CompletePanel/Content/Stars",
                         Reward="Canvas/CompletePanel/Content/Reward",
                         Score="Canvas/CompletePanel/Content/Score",
@@ -1037,6 +1039,7 @@ def canvas():
         text("Reason", "", (0, 120), (520, 50), font=36, color="#ffd166ff"),
         button("Restart", "Restart", [gp("Restart")], (-160, -60)),
         button("Home", "Home", [gp("Home")], (160, -60)),
+        button("Replay", "Replay", [gp("Replay")], (0, -160)),
     ], color="#6a040fe6")
     pause = level_panel("PausePanel", [
         text("Title", "Paused", (0, 200), (520, 80), font=56),
