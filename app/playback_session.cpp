@@ -88,6 +88,15 @@ void PlaybackSession::show_controls() {
   sheet_rect.anchor_max = {1.0f, 1.0f};
   sheet_rect.size = {0.0f, 0.0f};
   sheet->add_component<lp::Image>().color = {0.0f, 0.0f, 0.0f, 0.0f};
+  // A dark strip along the bottom under the bar and its line, so that they read over whatever
+  // the level shows there (its hints, the road's markings).
+  lp::ObjectRef strip = world.create_object("Strip", sheet);
+  auto& strip_rect = strip->add_component<lp::Rect>();
+  strip_rect.anchor_min = {0.0f, 0.0f};
+  strip_rect.anchor_max = {1.0f, 0.0f};
+  strip_rect.pivot = {0.5f, 0.0f};
+  strip_rect.size = {0.0f, 74.0f};
+  strip->add_component<lp::Image>().color = {0.05f, 0.07f, 0.12f, 0.85f};
   lp::ObjectRef bar = world.create_object("Bar", sheet);
   auto& bar_rect = bar->add_component<lp::Rect>();
   bar_rect.anchor_min = {0.0f, 0.0f};

@@ -1025,10 +1025,10 @@ def canvas():
         text("Score", "", (120, 95), (340, 44), font=28, color="#a8dadcff"),
         text("Faults", "", (0, 20), (560, 100), font=20),
         button("Next", "Next", [gp("Next")], (0, -70)),
-        button("Restart", "Restart", [gp("Restart")], (-160, -170)),
-        button("Home", "Home", [gp("Home")], (160, -170)),
-        # The run that just ended, played back (core/replay_desk.h).
-        button("Replay", "Replay", [gp("Replay")], (0, -260)),
+        # Replay: the run that just ended, played back (core/replay_desk.h).
+        button("Restart", "Restart", [gp("Restart")], (-280, -170), (260, 72)),
+        button("Replay", "Replay", [gp("Replay")], (0, -170), (260, 72)),
+        button("Home", "Home", [gp("Home")], (280, -170), (260, 72)),
     ], components=[comp("LessonResult", Stars="Canvas/CompletePanel/Content/Stars",
                         Reward="Canvas/CompletePanel/Content/Reward",
                         Score="Canvas/CompletePanel/Content/Score",
