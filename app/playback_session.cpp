@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/level_recording.h"
+#include "app/replay_leave.h"
 #include "core/store_keys.h"
 #include "levels/shared/level_run.h"
 #include "platform/store/store.h"
@@ -47,7 +48,8 @@ PlaybackSession::PlaybackSession(lp::Replay run, lp::Log& log, Use use)
   store_->set_int(kPlayerKey, h.driver);
   lp::SessionConfig config;                   // no data directory: the SDKs keep no files
   config.settings["analytics.status"] = "1";  // the analytics SDK stays unavailable
-  session_ = std::make_unique<LplateSession>(config, log, store_, nullptr, /*record=*/false);
+  session_ = std::make_unique<LplateSession>(
+      config, log, store_, [](lp::Registry& r) { r.add<ReplayLeave>(); }, /*record=*/false);
   session_->world().add_service<CarryOver>(std::make_shared<RecordedCarryOver>(h));
   player_ = std::make_unique<lp::ReplayPlayer>(*session_, run_);
   if (!start()) error_ = "the level's scene did not load";
@@ -74,7 +76,10 @@ bool PlaybackSession::start() {
 }
 
 bool PlaybackSession::over() const {
-  return use_ == Use::kInGame && (left_ || ended_for_ >= lp::to_ticks(kEndHold));
+  const lp::Object* back = back_.get();
+  const ReplayLeave* leave = back ? back->get_component<ReplayLeave>() : nullptr;
+  return use_ == Use::kInGame &&
+         (left_ || (leave && leave->pressed()) || ended_for_ >= lp::to_ticks(kEndHold));
 }
 
 void PlaybackSession::show_controls() {
@@ -133,6 +138,26 @@ void PlaybackSession::show_controls() {
   keys->get_component<lp::Text>()->text = use_ == Use::kInGame
                                               ? "P pause  . step  1-5 speed  R restart  Esc back"
                                               : "P pause  . step  1-5 speed  R restart";
+  if (use_ != Use::kInGame) return;
+  // In the game, Back at the strip's right end: Esc for a mouse or a finger.
+  back_ = world.create_object("Back", sheet);
+  auto& back_rect = back_->add_component<lp::Rect>();
+  back_rect.anchor_min = back_rect.anchor_max = {1.0f, 0.0f};
+  back_rect.pivot = {1.0f, 0.0f};
+  back_rect.position = {-6.0f, 13.0f};
+  back_rect.size = {68.0f, 48.0f};
+  back_->add_component<lp::Image>().color = {0.24f, 0.44f, 0.56f, 1.0f};
+  back_->add_component<ReplayLeave>();
+  back_->add_component<lp::Button>().onClick.push_back(
+      {back_, std::string(ReplayLeave::kClassName), "Leave", {}});
+  lp::ObjectRef label = world.create_object("Label", back_);
+  auto& label_rect = label->add_component<lp::Rect>();
+  label_rect.anchor_min = {0.0f, 0.0f};
+  label_rect.anchor_max = {1.0f, 1.0f};
+  label_rect.size = {0.0f, 0.0f};
+  auto& label_text = label->add_component<lp::Text>();
+  label_text.text = "Back";
+  label_text.font_size = 20.0f;
 }
 
 void PlaybackSession::show_progress() {

@@ -6,7 +6,8 @@
 // Stepped by frames, it paces the recorded frames by the real time passed and the playback
 // speed, and takes the playback controls: P pauses and resumes, "." runs one frame while
 // paused, 1 .. 5 play at 0.25x, 0.5x, 1x, 2x and 4x, R starts again from the first frame; Esc
-// pauses too on its own (Use::kAlone) and leaves in the game (Use::kInGame). A bar at the
+// pauses too on its own (Use::kAlone) and leaves in the game (Use::kInGame), as does the Back
+// button at the strip's right end (ReplayLeave) there. A bar at the
 // bottom shows where in the run it is, and a line above it the level, "playing", "paused" or
 // "end", the speed, the time and the keys. What the window's keys and clicks would do to the
 // level is kept from it: the level hears only the recording.
@@ -81,6 +82,7 @@ class PlaybackSession final : public lp::GameSession {
   bool left_ = false;
   lp::ObjectRef fill_;
   lp::ObjectRef title_, state_, speed_text_, time_;
+  lp::ObjectRef back_;  // the Back button (Use::kInGame)
 };
 
 }  // namespace lplate
