@@ -38,8 +38,7 @@ void BestRunTimes::start() {
         std::snprintf(line, sizeof line, "%.1f s", lp::to_seconds(best->end.real_time));
         text.text = line;
       }
-      // A map without play buttons (an older scene) shows the times alone.
-      if (i < buttons.size()) lp::at(buttons, i)->set_active(best.has_value());
+      lp::at(buttons, i)->set_active(best.has_value());
     }
   }
 }
