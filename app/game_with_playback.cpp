@@ -33,6 +33,11 @@ class GameWithPlayback::Desk final : public ReplayDesk {
     return host_.ask(std::move(*best), what);
   }
 
+  bool can_play(const lp::Replay& run) const override {
+    std::string why;
+    return playable(run, why);
+  }
+
  private:
   GameWithPlayback& host_;
 };

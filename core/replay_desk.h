@@ -5,6 +5,10 @@
 // the game back as the player left it. Without it (a test's bare world) there is no Replay.
 #pragma once
 
+namespace lp {
+struct Replay;
+}
+
 namespace lplate {
 
 class ReplayDesk {
@@ -17,6 +21,9 @@ class ReplayDesk {
   // The level's best finished run (the level map). `mode` 0 parking, 1 traffic school;
   // `level` from 1. False, after one log line, when it has none this build can play.
   virtual bool play_best_run(int mode, int level) = 0;
+  // Whether this build can play the run: one recorded on other scene data (an older build's
+  // best) cannot, and the map offers no play for it.
+  virtual bool can_play(const lp::Replay& run) const = 0;
 };
 
 }  // namespace lplate

@@ -21,6 +21,7 @@ void BestRunTimes::describe(lp::ClassBuilder<BestRunTimes>& c) {
 
 void BestRunTimes::start() {
   const lp::ReplayShelf* shelf = world().find_service<lp::ReplayShelf>();
+  const ReplayDesk* desk = world().find_service<ReplayDesk>();
   const std::vector<lp::ObjectRef>* maps[] = {&Parking, &Traffic};
   const std::vector<lp::ObjectRef>* plays[] = {&ParkingPlay, &TrafficPlay};
   for (int mode = 0; mode < 2; ++mode) {
@@ -38,7 +39,7 @@ void BestRunTimes::start() {
         std::snprintf(line, sizeof line, "%.1f s", lp::to_seconds(best->end.real_time));
         text.text = line;
       }
-      lp::at(buttons, i)->set_active(best.has_value());
+      lp::at(buttons, i)->set_active(best && desk && desk->can_play(*best));
     }
   }
 }
