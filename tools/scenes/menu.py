@@ -572,7 +572,7 @@ def level_button(i, x, y, mark_inside, panel_path):
     # button over it (a play sign beside the time) where there is one: a tap there plays the
     # best run back, a tap on the rest of the button plays the level.
     best = text("BestTime", "", (10, -48), (150, 30), font=22, color="#ffd166ff")
-    play_op = "PlayTraffic" if mark_inside else "PlayParking"
+    play_op = "PlayTraffic" if mark_inside else "PlayParking"  # the traffic map marks inside
     best_run = button("BestRun", "", [["LockSystem", f"BestRunTimes.{play_op}", i]], (0, -48),
                       (170, 34), image_shown=False, active=False, extra_children=[
                           obj("Play", [rect((-62, 0), (24, 24)),
