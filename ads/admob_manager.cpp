@@ -82,6 +82,10 @@ AdmobManager::~AdmobManager() {
 }
 
 void AdmobManager::describe(lp::ClassBuilder<AdmobManager>& c) {
+  // Whether the SDK was started, and by how many managers alive: a played-back level starts
+  // its own, as a new game would.
+  c.class_wide(&AdmobManager::_isInitialized);
+  c.class_wide(&AdmobManager::live_managers_);
   c.field("_fireBaseRemoteConfigHandler", &AdmobManager::_fireBaseRemoteConfigHandler);
   c.field("_consentController", &AdmobManager::_consentController);
   c.field("_UseMediation", &AdmobManager::_UseMediation);

@@ -95,9 +95,11 @@ void LevelRecording::start() {
 }
 
 void LevelRecording::end(lp::ReplayOutcome outcome) {
-  shelf_->save(recorder_->finish(outcome, hits_, stored(world_, kCoinKey) - start_coins_,
-                                 level_state_hash(world_)));
+  lp::Replay run = recorder_->finish(outcome, hits_, stored(world_, kCoinKey) - start_coins_,
+                                     level_state_hash(world_));
   recorder_.reset();
+  shelf_->save(run);
+  if (outcome != lp::ReplayOutcome::kLeft) last_ = std::move(run);
 }
 
 void LevelRecording::before_frame(lp::Ticks real_dt) {

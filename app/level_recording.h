@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/carry_over.h"
@@ -38,6 +39,8 @@ class LevelRecording {
   void after_frame();
   // The back key or the app leaving, heard between frames.
   void note(lp::ReplayCall::Kind kind);
+  // The level run that ended last in this session, finished or failed; nullptr before one has.
+  const lp::Replay* last_run() const { return last_ ? &*last_ : nullptr; }
 
  private:
   void start();
@@ -46,6 +49,7 @@ class LevelRecording {
   lp::World& world_;
   std::shared_ptr<lp::ReplayShelf> shelf_;
   std::unique_ptr<lp::ReplayRecorder> recorder_;
+  std::optional<lp::Replay> last_;
   std::uint64_t loads_ = 0;
   int start_coins_ = 0;
   int hits_ = 0;                               // as the last frame of the level left them

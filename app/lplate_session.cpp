@@ -5,6 +5,7 @@
 
 #include "ads/ads_classes.h"
 #include "analytics/analytics_classes.h"
+#include "app/game_with_playback.h"
 #include "app/level_recording.h"
 #include "core/core_classes.h"
 #include "core/player_settings.h"
@@ -143,6 +144,10 @@ void LplateSession::frame(lp::Ticks real_dt) {
   if (recording_) recording_->after_frame();
 }
 
+const lp::Replay* LplateSession::last_run() const {
+  return recording_ ? recording_->last_run() : nullptr;
+}
+
 bool LplateSession::running() const {
   return !world_->scene_failed() && !quit_requested();
 }
@@ -199,7 +204,8 @@ void LplateSession::app_event(lp::AppEvent event) {
 lp::SessionFactory lplate_session_factory(std::shared_ptr<lp::Store> store) {
   return
       [store](const lp::SessionConfig& config, lp::Log& log) -> std::unique_ptr<lp::GameSession> {
-        return std::make_unique<LplateSession>(config, log, store);
+        return std::make_unique<GameWithPlayback>(
+            std::make_unique<LplateSession>(config, log, store), log);
       };
 }
 

@@ -13,7 +13,8 @@
 
 namespace lp {
 class Store;
-}
+struct Replay;
+}  // namespace lp
 
 namespace lplate {
 
@@ -46,6 +47,11 @@ class LplateSession final : public lp::GameSession {
   // level; coming back leaves it paused, for the player to resume.
   void app_event(lp::AppEvent event) override;
 
+  const lp::Registry& registry() const { return registry_; }
+  // The level run that ended last in this session, finished or failed; nullptr before one
+  // has, or when the session records nothing.
+  const lp::Replay* last_run() const;
+
  private:
   lp::Log& log_;
   lp::Registry registry_;
@@ -54,8 +60,8 @@ class LplateSession final : public lp::GameSession {
   std::unique_ptr<LevelRecording> recording_;
 };
 
-// Sessions of the game; with `store`, each plays on that open store instead
-// of opening its own.
+// Sessions of the game, each able to play a recorded level back in its place
+// (GameWithPlayback); with `store`, each plays on that open store instead of opening its own.
 lp::SessionFactory lplate_session_factory(std::shared_ptr<lp::Store> store = nullptr);
 
 }  // namespace lplate

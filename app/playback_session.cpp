@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/level_recording.h"
+#include "app/replay_leave.h"
 #include "core/store_keys.h"
 #include "levels/shared/level_run.h"
 #include "platform/sdk/analytics/analytics_settings.h"
@@ -35,8 +36,8 @@ class PlaybackSession::Scratch {
   std::filesystem::path path_;
 };
 
-PlaybackSession::PlaybackSession(lp::Replay run, lp::Log& log)
-    : run_(std::move(run)), scratch_(std::make_unique<Scratch>()) {
+PlaybackSession::PlaybackSession(lp::Replay run, lp::Log& log, Use use)
+    : run_(std::move(run)), use_(use), scratch_(std::make_unique<Scratch>()) {
   if (scratch_->path().empty()) {
     error_ = "no scratch directory to play it in";
     return;
@@ -49,7 +50,8 @@ PlaybackSession::PlaybackSession(lp::Replay run, lp::Log& log)
   lp::SessionConfig config;  // no data directory: the SDKs keep no files
   // The analytics SDK stays unavailable.
   config.settings[std::string(lp::kAnalyticsStatus.key)] = "1";
-  session_ = std::make_unique<LplateSession>(config, log, store_, nullptr, /*record=*/false);
+  session_ = std::make_unique<LplateSession>(
+      config, log, store_, [](lp::Registry& r) { r.add<ReplayLeave>(); }, /*record=*/false);
   session_->world().add_service<CarryOver>(std::make_shared<RecordedCarryOver>(h));
   player_ = std::make_unique<lp::ReplayPlayer>(*session_, run_);
   if (!start()) error_ = "the level's scene did not load";
@@ -71,7 +73,15 @@ bool PlaybackSession::start() {
     controls_ = d->controls_state();
   }
   budget_ = 0.0;
+  ended_for_ = 0;
   return true;
+}
+
+bool PlaybackSession::over() const {
+  const lp::Object* back = back_.get();
+  const ReplayLeave* leave = back ? back->get_component<ReplayLeave>() : nullptr;
+  return use_ == Use::kInGame &&
+         (left_ || (leave && leave->pressed()) || ended_for_ >= lp::to_ticks(kEndHold));
 }
 
 void PlaybackSession::show_controls() {
@@ -85,6 +95,15 @@ void PlaybackSession::show_controls() {
   sheet_rect.anchor_max = {1.0f, 1.0f};
   sheet_rect.size = {0.0f, 0.0f};
   sheet->add_component<lp::Image>().color = {0.0f, 0.0f, 0.0f, 0.0f};
+  // A dark strip along the bottom under the bar and its line, so that they read over whatever
+  // the level shows there (its hints, the road's markings).
+  lp::ObjectRef strip = world.create_object("Strip", sheet);
+  auto& strip_rect = strip->add_component<lp::Rect>();
+  strip_rect.anchor_min = {0.0f, 0.0f};
+  strip_rect.anchor_max = {1.0f, 0.0f};
+  strip_rect.pivot = {0.5f, 0.0f};
+  strip_rect.size = {0.0f, 74.0f};
+  strip->add_component<lp::Image>().color = {0.05f, 0.07f, 0.12f, 0.85f};
   lp::ObjectRef bar = world.create_object("Bar", sheet);
   auto& bar_rect = bar->add_component<lp::Rect>();
   bar_rect.anchor_min = {0.0f, 0.0f};
@@ -99,38 +118,70 @@ void PlaybackSession::show_controls() {
   fill_rect.anchor_max = {0.0f, 1.0f};
   fill_rect.size = {0.0f, 0.0f};
   fill_->add_component<lp::Image>().color = {1.0f, 0.78f, 0.2f, 1.0f};
-  label_ = world.create_object("Where", sheet);
-  auto& label_rect = label_->add_component<lp::Rect>();
+  // The line above the bar, in fields a script can read: "Replay  mode 1 level 3", then
+  // "playing", "paused" or "end", the speed, the time, the keys.
+  const auto field = [&](const char* name, float x, float width, const char* align) {
+    lp::ObjectRef o = world.create_object(name, sheet);
+    auto& r = o->add_component<lp::Rect>();
+    r.anchor_min = r.anchor_max = {0.0f, 0.0f};
+    r.pivot = {0.0f, 0.0f};
+    r.position = {x, 36.0f};
+    r.size = {width, 28.0f};
+    auto& text = o->add_component<lp::Text>();
+    text.font_size = 20.0f;
+    text.align = align;
+    return o;
+  };
+  title_ = field("Title", 80.0f, 250.0f, "left");
+  state_ = field("State", 330.0f, 90.0f, "left");
+  speed_text_ = field("Speed", 420.0f, 70.0f, "left");
+  time_ = field("Time", 490.0f, 190.0f, "left");
+  lp::ObjectRef keys = field("Keys", 680.0f, 520.0f, "right");
+  keys->get_component<lp::Text>()->text = use_ == Use::kInGame
+                                              ? "P pause  . step  1-5 speed  R restart  Esc back"
+                                              : "P pause  . step  1-5 speed  R restart";
+  if (use_ != Use::kInGame) return;
+  // In the game, Back at the strip's right end: Esc for a mouse or a finger.
+  back_ = world.create_object("Back", sheet);
+  auto& back_rect = back_->add_component<lp::Rect>();
+  back_rect.anchor_min = back_rect.anchor_max = {1.0f, 0.0f};
+  back_rect.pivot = {1.0f, 0.0f};
+  back_rect.position = {-6.0f, 13.0f};
+  back_rect.size = {68.0f, 48.0f};
+  back_->add_component<lp::Image>().color = {0.24f, 0.44f, 0.56f, 1.0f};
+  back_->add_component<ReplayLeave>();
+  back_->add_component<lp::Button>().onClick.push_back(
+      {back_, std::string(ReplayLeave::kClassName), "Leave", {}});
+  lp::ObjectRef label = world.create_object("Label", back_);
+  auto& label_rect = label->add_component<lp::Rect>();
   label_rect.anchor_min = {0.0f, 0.0f};
-  label_rect.anchor_max = {1.0f, 0.0f};
-  label_rect.pivot = {0.5f, 0.0f};
-  label_rect.position = {0.0f, 36.0f};
-  label_rect.size = {-160.0f, 28.0f};
-  auto& text = label_->add_component<lp::Text>();
-  text.font_size = 20.0f;
-  text.align = "left";
+  label_rect.anchor_max = {1.0f, 1.0f};
+  label_rect.size = {0.0f, 0.0f};
+  auto& label_text = label->add_component<lp::Text>();
+  label_text.text = "Back";
+  label_text.font_size = 20.0f;
 }
 
 void PlaybackSession::show_progress() {
   const double total = lp::to_seconds(run_.end.real_time);
   const double now = lp::to_seconds(player_->level_time());
   // Made at the window's first frame, and again after a restart's scene load.
-  if (!fill_ || !label_) show_controls();
+  if (!fill_ || !time_) show_controls();
   if (auto* rect = fill_->get_component<lp::Rect>()) {
     rect->anchor_max.x = total > 0.0 ? static_cast<float>(std::clamp(now / total, 0.0, 1.0)) : 1.0f;
   }
-  if (auto* text = label_->get_component<lp::Text>()) {
-    char line[160];
-    std::snprintf(line, sizeof line,
-                  "Replay  mode %d level %d  %s %gx  %.2f / %.2f s    P pause  . step  1-5 "
-                  "speed  R restart",
-                  run_.header.mode + 1, run_.header.level,
-                  player_->done() ? "end"
-                  : paused_       ? "paused"
-                                  : "playing",
-                  speed_, now, total);
-    text->text = line;
-  }
+  const auto set = [](const lp::ObjectRef& o, const std::string& line) {
+    if (auto* text = o->get_component<lp::Text>()) text->text = line;
+  };
+  char line[96];
+  std::snprintf(line, sizeof line, "Replay  mode %d level %d", run_.header.mode + 1,
+                run_.header.level);
+  set(title_, line);
+  set(state_, player_->done() ? "end" : paused_ ? "paused" : "playing");
+  std::snprintf(line, sizeof line, "%gx", speed_);
+  set(speed_text_, line);
+  std::snprintf(line, sizeof line, "%.2f / %.2f s", now, total);
+  set(time_, line);
 }
 
 void PlaybackSession::play_one() {
@@ -155,18 +206,28 @@ void PlaybackSession::frame(lp::Ticks real_dt) {
   }
   if (step_ && !player_->done()) play_one();
   step_ = false;
-  if (player_->done()) budget_ = 0.0;
+  if (player_->done()) {
+    budget_ = 0.0;
+    ended_for_ += real_dt;
+  }
   show_progress();
 }
 
 bool PlaybackSession::back() {
-  paused_ = !paused_;
+  if (use_ == Use::kInGame) {
+    left_ = true;
+  } else {
+    paused_ = !paused_;
+  }
   return true;
 }
 
 bool PlaybackSession::key(const std::string& name) {
   static constexpr double kSpeeds[] = {0.25, 0.5, 1.0, 2.0, 4.0};
-  if (name == "P") return back();
+  if (name == "P") {
+    paused_ = !paused_;
+    return true;
+  }
   if (name == ".") {
     paused_ = true;
     step_ = true;

@@ -1,12 +1,16 @@
 // PlaybackSession: a recorded level played back alone - on a scratch progress store that is
 // thrown away, with ads removed and the analytics SDKs unavailable, recording nothing - for
-// `--headless --replay` (replay_run.h) and for the window (replay_window.h).
+// `--headless --replay` (replay_run.h), for the window (replay_window.h) and for the game's
+// own Replay (game_with_playback.h).
 //
-// In a window it paces the recorded frames by the real time passed and the playback speed,
-// and takes the playback controls: P (or Esc) pauses and resumes, "." runs one frame while
-// paused, 1 .. 5 play at 0.25x, 0.5x, 1x, 2x and 4x, R starts again from the first frame. A
-// bar at the bottom shows where in the run it is. What the window's keys and clicks would
-// do to the level is kept from it: the level hears only the recording.
+// Stepped by frames, it paces the recorded frames by the real time passed and the playback
+// speed, and takes the playback controls: P pauses and resumes, "." runs one frame while
+// paused, 1 .. 5 play at 0.25x, 0.5x, 1x, 2x and 4x, R starts again from the first frame; Esc
+// pauses too on its own (Use::kAlone) and leaves in the game (Use::kInGame), as does the Back
+// button at the strip's right end (ReplayLeave) there. A bar at the
+// bottom shows where in the run it is, and a line above it the level, "playing", "paused" or
+// "end", the speed, the time and the keys. What the window's keys and clicks would do to the
+// level is kept from it: the level hears only the recording.
 #pragma once
 
 #include <filesystem>
@@ -22,8 +26,16 @@ namespace lplate {
 
 class PlaybackSession final : public lp::GameSession {
  public:
+  enum class Use {
+    kAlone,   // the run is all there is: it stays on its end until the window closes
+    kInGame,  // in the game's place, for a while: over() once it has ended or been left
+  };
+  // How long the end of a run stays on screen before the game comes back (Use::kInGame), in
+  // real seconds at any speed.
+  static constexpr double kEndHold = 1.5;
+
   // Loads the run's level; error() is empty when it did.
-  PlaybackSession(lp::Replay run, lp::Log& log);
+  PlaybackSession(lp::Replay run, lp::Log& log, Use use = Use::kAlone);
   ~PlaybackSession() override;
   const std::string& error() const { return error_; }
 
@@ -34,6 +46,8 @@ class PlaybackSession final : public lp::GameSession {
   bool paused() const { return paused_; }
   // Pauses when the level's real time reaches `seconds` (a window's first look at a run).
   void pause_at(double seconds) { pause_at_ = lp::to_ticks(seconds); }
+  // Use::kInGame: the run has ended and stood kEndHold, or the player left it (Esc).
+  bool over() const;
 
   lp::World& world() override { return session_->world(); }
   void frame(lp::Ticks real_dt) override;
@@ -52,6 +66,7 @@ class PlaybackSession final : public lp::GameSession {
   void show_progress();
 
   lp::Replay run_;
+  Use use_;
   std::unique_ptr<Scratch> scratch_;
   std::shared_ptr<lp::Store> store_;
   std::unique_ptr<LplateSession> session_;
@@ -63,8 +78,11 @@ class PlaybackSession final : public lp::GameSession {
   double speed_ = 1.0;
   double budget_ = 0.0;  // real ticks of playback owed
   lp::Ticks pause_at_ = -1;
+  lp::Ticks ended_for_ = 0;  // real ticks the end has stood on screen
+  bool left_ = false;
   lp::ObjectRef fill_;
-  lp::ObjectRef label_;
+  lp::ObjectRef title_, state_, speed_text_, time_;
+  lp::ObjectRef back_;  // the Back button (Use::kInGame)
 };
 
 }  // namespace lplate

@@ -47,20 +47,28 @@ int read_replay(const std::filesystem::path& file, lp::Replay& run, std::ostream
     out << "replay: " << name << ": " << error << std::endl;
     return 2;
   }
+  if (!playable(run, error)) {
+    out << "replay: " << name << ": " << error << std::endl;
+    return 2;
+  }
+  return 0;
+}
+
+bool playable(const lp::Replay& run, std::string& why) {
   const lp::ReplayHeader& h = run.header;
   const int mode_scene = h.mode == 0 ? kModeOneScene : kModeTwoScene;
   if ((h.mode != 0 && h.mode != 1) || h.scene != mode_scene || h.level < 1 ||
       h.level > (h.mode == 0 ? 10 : 5) || h.car > 3) {
-    out << "replay: " << name << ": it names no level of this game (mode " << h.mode + 1
-        << " level " << h.level << ")" << std::endl;
-    return 2;
+    why = "it names no level of this game (mode " + std::to_string(h.mode + 1) + " level " +
+          std::to_string(h.level) + ")";
+    return false;
   }
   if (scene_data_hash(h.scene) != h.scene_hash) {
-    out << "replay: " << name << ": recorded for other scene data of mode " << h.mode + 1
-        << " (the level's scene file has changed since)" << std::endl;
-    return 2;
+    why = "recorded for other scene data of mode " + std::to_string(h.mode + 1) +
+          " (the level's scene file has changed since)";
+    return false;
   }
-  return 0;
+  return true;
 }
 
 int replay_headless(const std::filesystem::path& file, std::ostream& out, PlaybackCost* cost) {

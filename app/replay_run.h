@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <string>
 
 #include "platform/replay/replay.h"
 
@@ -22,6 +23,11 @@ struct PlaybackCost {
   double game_seconds = 0.0;
   double cpu_seconds = 0.0;
 };
+
+// Whether this build can play the run: it names a level of this game, recorded on the scene
+// data this build has. False with `why` set otherwise ("it names no level of this game (mode
+// 3 level 1)").
+bool playable(const lp::Replay& run, std::string& why);
 
 // Reads a replay file and checks that this build can play it: 0, or 2 after one line on
 // `out` saying why not.

@@ -10,6 +10,7 @@
 #include "core/carry_over.h"
 #include "core/class_ref.h"
 #include "core/level_stars.h"
+#include "core/replay_desk.h"
 #include "core/scene_index.h"
 #include "core/unlock_rule.h"
 #include "levels/parking/hit_counter.h"
@@ -76,6 +77,7 @@ void GameManager::describe(lp::ClassBuilder<GameManager>& c) {
   c.op("Resume", &GameManager::Resume);
   c.op("Restart", &GameManager::Restart);
   c.op("Home", &GameManager::Home);
+  c.op("Replay", &GameManager::Replay);
   c.op("Next", &GameManager::Next);
   c.op("Fail", &GameManager::Fail);
   c.op("Complete", &GameManager::Complete);
@@ -209,6 +211,11 @@ void GameManager::Home() {
   world().load_scene(kMenuScene);
   ads().HideBannerAd_Admob(kMrecBanner);
   ads().ShowBannerAd_Admob(kTopBanner);
+}
+
+void GameManager::Replay() {
+  click->Play();
+  if (ReplayDesk* desk = world().find_service<ReplayDesk>()) desk->play_last_run();
 }
 
 void GameManager::Next() {

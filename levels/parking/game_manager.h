@@ -98,6 +98,8 @@ class GameManager : public lp::Component {
   void Resume();
   void Restart();
   void Home();
+  // The fail and complete panels' Replay: the run that just ended, played back (ReplayDesk).
+  void Replay();
   void Next();
   void Fail();
   void fail_because(std::string_view reason);

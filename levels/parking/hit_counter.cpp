@@ -13,7 +13,11 @@ namespace lplate {
 
 int HitCounter::ScoreValue = 0;
 
-void HitCounter::describe(lp::ClassBuilder<HitCounter>&) {}
+void HitCounter::describe(lp::ClassBuilder<HitCounter>& c) {
+  // The running level's hits, class-wide as the design keeps them: a level played back in the
+  // game's place counts its own (lp::Registry::set_aside).
+  c.class_wide(&HitCounter::ScoreValue);
+}
 
 void HitCounter::start() {
   auto text = owner().get_shared<lp::Text>();

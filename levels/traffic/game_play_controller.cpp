@@ -6,6 +6,7 @@
 #include "core/carry_over.h"
 #include "core/class_ref.h"
 #include "core/level_stars.h"
+#include "core/replay_desk.h"
 #include "core/scene_index.h"
 #include "core/unlock_rule.h"
 #include "levels/traffic/driving_player_controller.h"
@@ -68,6 +69,7 @@ void GamePlayController::describe(lp::ClassBuilder<GamePlayController>& c) {
   c.op("Restart", &GamePlayController::Restart);
   c.op("Next", &GamePlayController::Next);
   c.op("Home", &GamePlayController::Home);
+  c.op("Replay", &GamePlayController::Replay);
   c.op("ChangeControl", &GamePlayController::ChangeControl);
   c.op("CloseBelt", &GamePlayController::CloseBelt);
   c.op("LetsStarted", &GamePlayController::LetsStarted);
@@ -152,6 +154,10 @@ void GamePlayController::Home() {
   ads().ShowBannerAd_Admob(kTopBanner);
   ads().HideBannerAd_Admob(kMrecBanner);
   world().load_scene(kMenuScene);
+}
+
+void GamePlayController::Replay() {
+  if (ReplayDesk* desk = world().find_service<ReplayDesk>()) desk->play_last_run();
 }
 
 void GamePlayController::Next() {

@@ -81,6 +81,8 @@ class GamePlayController : public lp::Component {
   void Restart();
   void Next();
   void Home();
+  // The fail and complete panels' Replay: the run that just ended, played back (ReplayDesk).
+  void Replay();
   void ChangeControl();
   void CloseBelt();
   void LetsStarted();

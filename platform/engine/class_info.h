@@ -56,6 +56,9 @@ struct ClassInfo {
   // The class-wide reference (Instance, Intance, instance), if the class has one.
   std::function<std::shared_ptr<Component>()> class_ref;
   std::function<void()> reset_class_ref;
+  // Each class-wide reference or value of the class (ClassBuilder::instance, class_wide): sets
+  // it to its empty value and returns what puts the value it had back (Registry::set_aside).
+  std::vector<std::function<std::function<void()>()>> set_aside;
 
   const FieldInfo* field(std::string_view n) const;
   // The operation of that name taking that kind of argument.
@@ -146,6 +149,19 @@ class ClassBuilder {
   ClassBuilder& instance(std::shared_ptr<R>* ref) {
     info_.class_ref = [ref]() -> std::shared_ptr<Component> { return *ref; };
     info_.reset_class_ref = [ref] { ref->reset(); };
+    class_wide(ref);
+    return *this;
+  }
+
+  // A class-wide value other than the reference (a static count the design keeps), so that
+  // Registry::set_aside can keep it from a second game run for a while.
+  template <class V>
+  ClassBuilder& class_wide(V* value) {
+    info_.set_aside.push_back([value]() -> std::function<void()> {
+      V kept = std::move(*value);
+      *value = V{};
+      return [value, kept = std::move(kept)] { *value = kept; };
+    });
     return *this;
   }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cassert>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -16,6 +17,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/class_info.h"
@@ -66,6 +68,26 @@ class Registry {
   // Clears every class-wide reference; the app calls it when it ends, so a
   // restarted app starts with none set.
   void reset_class_refs() const;
+
+  // The class-wide references and values of every class set aside: each empty until the
+  // returned object ends, which puts back what they held. A second run of the game (a
+  // recorded level played back) runs meanwhile on its own world with its own; the first
+  // must run no frame meanwhile.
+  class SetAside {
+   public:
+    SetAside() = default;
+    explicit SetAside(std::vector<std::function<void()>> restore) : restore_(std::move(restore)) {}
+    SetAside(SetAside&& o) noexcept : restore_(std::exchange(o.restore_, {})) {}
+    SetAside& operator=(SetAside&&) = delete;
+    SetAside(const SetAside&) = delete;
+    ~SetAside() {
+      for (auto r = restore_.rbegin(); r != restore_.rend(); ++r) (*r)();
+    }
+
+   private:
+    std::vector<std::function<void()>> restore_;
+  };
+  [[nodiscard]] SetAside set_aside() const;
 
  private:
   std::vector<std::unique_ptr<ClassInfo>> classes_;

@@ -583,8 +583,16 @@ def level_button(i, x, y, mark_inside, panel_path):
     MapLocks to say what unlocks it."""
     mark = obj("Open", [rect((60, 45), (40, 40)), comp("Image", sprite="level_open_play",
                                                        color="#06d6a0ff")], active=False)
-    # The best run's time, low on the button; BestRunTimes writes it.
-    best = text("BestTime", "", (0, -48), (170, 30), font=22, color="#ffd166ff")
+    # The best run's time, low on the button; BestRunTimes writes it, and shows the play
+    # button over it (a play sign beside the time) where there is one: a tap there plays the
+    # best run back, a tap on the rest of the button plays the level.
+    best = text("BestTime", "", (10, -48), (150, 30), font=22, color="#ffd166ff")
+    play_op = "PlayTraffic" if mark_inside else "PlayParking"  # the traffic map marks inside
+    best_run = button("BestRun", "", [["LockSystem", f"BestRunTimes.{play_op}", i]], (0, -48),
+                      (170, 34), image_shown=False, active=False, extra_children=[
+                          obj("Play", [rect((-62, 0), (24, 24)),
+                                       comp("Image", sprite="level_open_play",
+                                            color="#ffd166ff")])])
     b = button(f"level{i}", str(i), [menu_op("LevelSelection", f"level{i}")], (0, 0),
                (180, 140), sprite="level_button", color="#3d6f8fff", interactable=(i == 1),
                font=48, extra_children=[mark, best] if mark_inside else [best])
@@ -597,9 +605,9 @@ def level_button(i, x, y, mark_inside, panel_path):
     locks = [padlock, tap]
     if mark_inside:
         return obj(f"Slot{i}", [rect((x, y), (180, 140)), bob],
-                   [b, star_row("Stars", (0, -100), 40, active=False), *locks])
+                   [b, best_run, star_row("Stars", (0, -100), 40, active=False), *locks])
     return obj(f"Slot{i}", [rect((x, y), (180, 140)), bob],
-               [b, mark, star_row("Stars", (0, -92), 36, active=False), *locks])
+               [b, mark, best_run, star_row("Stars", (0, -92), 36, active=False), *locks])
 
 
 def map_locks(panel_path, count, unit):
@@ -682,7 +690,9 @@ def lock_system():
              LessonRows=[f"{school}/Slot{i}/Stars" for i in range(1, len(LESSONS) + 1)]),
         comp("BestRunTimes",
              Parking=[f"{parking}/Slot{i}/level{i}/BestTime" for i in range(1, 11)],
-             Traffic=[f"{school}/Slot{i}/level{i}/BestTime" for i in range(1, len(LESSONS) + 1)])])
+             Traffic=[f"{school}/Slot{i}/level{i}/BestTime" for i in range(1, len(LESSONS) + 1)],
+             ParkingPlay=[f"{parking}/Slot{i}/BestRun" for i in range(1, 11)],
+             TrafficPlay=[f"{school}/Slot{i}/BestRun" for i in range(1, len(LESSONS) + 1)])])
 
 
 def menu_scene_controller():

@@ -809,7 +809,10 @@ def panels():
         # Says why: "Three hits" or "Time up".
         text("Reason", "", (0, 90), (700, 44), font=34, color="#a8dadcff"),
         button("Restart", "Restart", [gm("Restart")], (0, -40), (300, 76)),
-        button("Home", "Home", [gm("Home")], (0, -140), (300, 76), color="#1d3557ff"),
+        # Replay: the run that just ended, played back (core/replay_desk.h). Beside Home,
+        # clear of the banner along the bottom.
+        button("Replay", "Replay", [gm("Replay")], (-160, -140), (300, 76), color="#1d3557ff"),
+        button("Home", "Home", [gm("Home")], (160, -140), (300, 76), color="#1d3557ff"),
     ], color="#2b0a0fe6")
     complete = level_panel("CompletePanel", [
         text("Title", "Parked!", (0, 190), (520, 90), font=72, color="#06d6a0ff"),
@@ -819,8 +822,9 @@ def panels():
                              comp("Image", sprite="star", color=STAR_EMPTY)]) for k in range(3)]),
         text("Reward", "+1000 coins", (0, 30), (520, 50), font=36, color="#ffd166ff"),
         button("Next", "Next level", [gm("Next")], (0, -60), (300, 76), color="#2a9d8fff"),
-        button("Restart", "Restart", [gm("Restart")], (-170, -160), (300, 70)),
-        button("Home", "Home", [gm("Home")], (170, -160), (300, 70), color="#1d3557ff"),
+        button("Restart", "Restart", [gm("Restart")], (-280, -160), (260, 70)),
+        button("Replay", "Replay", [gm("Replay")], (0, -160), (260, 70), color="#1d3557ff"),
+        button("Home", "Home", [gm("Home")], (280, -160), (260, 70), color="#1d3557ff"),
     ], color="#0b3d2ee6")
     end = end_panel("Parking school passed!", "All ten parking levels passed", gm("Next"))
     return [pause, fail, complete, end]

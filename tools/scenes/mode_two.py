@@ -1027,8 +1027,10 @@ def canvas():
         text("Score", "", (120, 95), (340, 44), font=28, color="#a8dadcff"),
         text("Faults", "", (0, 20), (560, 100), font=20),
         button("Next", "Next", [gp("Next")], (0, -70)),
-        button("Restart", "Restart", [gp("Restart")], (-160, -170)),
-        button("Home", "Home", [gp("Home")], (160, -170)),
+        # Replay: the run that just ended, played back (core/replay_desk.h).
+        button("Restart", "Restart", [gp("Restart")], (-280, -170), (260, 72)),
+        button("Replay", "Replay", [gp("Replay")], (0, -170), (260, 72)),
+        button("Home", "Home", [gp("Home")], (280, -170), (260, 72)),
     ], components=[comp("LessonResult", Stars="Canvas/CompletePanel/Content/Stars",
                         Reward="Canvas/CompletePanel/Content/Reward",
                         Score="Canvas/CompletePanel/Content/Score",
@@ -1039,6 +1041,7 @@ def canvas():
         text("Reason", "", (0, 120), (520, 50), font=36, color="#ffd166ff"),
         button("Restart", "Restart", [gp("Restart")], (-160, -60)),
         button("Home", "Home", [gp("Home")], (160, -60)),
+        button("Replay", "Replay", [gp("Replay")], (0, -160)),
     ], color="#6a040fe6")
     pause = level_panel("PausePanel", [
         text("Title", "Paused", (0, 200), (520, 80), font=56),

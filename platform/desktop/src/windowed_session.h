@@ -49,6 +49,8 @@ class WindowedSession final : public GameSession {
   // Over a full-screen ad the back key is its close control, as on a
   // phone; otherwise it is the game's.
   bool back() override;
+  // A key from elsewhere than the window (a script's `key`) is the game's, as the window's are.
+  bool key(const std::string& name) override { return inner_->key(name); }
   // Leaving lets go of every key, button and touch held, then the game hears of it.
   void app_event(AppEvent event) override;
   bool save_screenshot(const std::filesystem::path& file) override;

@@ -68,4 +68,12 @@ void Registry::reset_class_refs() const {
   }
 }
 
+Registry::SetAside Registry::set_aside() const {
+  std::vector<std::function<void()>> restore;
+  for (const auto& c : classes_) {
+    for (const auto& aside : c->set_aside) restore.push_back(aside());
+  }
+  return SetAside(std::move(restore));
+}
+
 }  // namespace lp

@@ -13,8 +13,10 @@ namespace {
 
 constexpr const char* kNoInputMap = "no input map in this game";
 
+// `keyboard`: a key, which the running session also hears; else a controller's button.
 template <std::optional<std::string> (*canonical)(std::string_view),
-          std::optional<InputAction> (InputMap::*press)(std::string_view, bool, Driving*)>
+          std::optional<InputAction> (InputMap::*press)(std::string_view, bool, Driving*),
+          bool keyboard>
 Outcome run_press(RunContext& ctx, const Command& cmd) {
   const auto name = canonical(cmd.arg(0).text());
   if (!name) return Outcome::stop(cmd.entry->name + ": no such name \"" + cmd.arg(0).text() + "\"");
@@ -22,8 +24,14 @@ Outcome run_press(RunContext& ctx, const Command& cmd) {
   if (!map) return Outcome::failed(kNoInputMap);
   const bool down = cmd.arg(1).text() == "down";
   const auto shell = (map->*press)(*name, down, ctx.world().find_service<Driving>());
-  // The pause action is the back key; full screen has no window to change here.
+  // The pause action is the back key; full screen has no window to change here. Any other
+  // key is the running session's as well, as a window's are (a replay's playback keys).
   if (shell == InputAction::kPause && down) ctx.session().back();
+  if constexpr (keyboard) {
+    if (down && shell != InputAction::kPause && shell != InputAction::kFullscreen) {
+      ctx.session().key(*name);
+    }
+  }
   return Outcome::done();
 }
 
@@ -40,10 +48,12 @@ Check check_binding(RunContext& ctx, const Command& cmd) {
 
 std::vector<CommandSpec> input_commands() {
   return {
-      {.name = "key", .shape = "KEY down|up", .run = run_press<canonical_key_name, &InputMap::key>},
+      {.name = "key",
+       .shape = "KEY down|up",
+       .run = run_press<canonical_key_name, &InputMap::key, true>},
       {.name = "button",
        .shape = "KEY down|up",
-       .run = run_press<canonical_button_name, &InputMap::button>},
+       .run = run_press<canonical_button_name, &InputMap::button, false>},
       expectation("binding", "TEXT TEXT", check_binding),
   };
 }

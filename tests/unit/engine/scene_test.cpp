@@ -118,5 +118,52 @@ TEST(Scene, AServiceAskedForIsTheOneThereNow) {
   EXPECT_EQ(w.find_service<Journal>(), second.get());
 }
 
+// A single component with a class-wide reference and a class-wide count, as the game's are.
+class Single : public Component {
+ public:
+  static constexpr std::string_view kClassName = "Single";
+  static void describe(ClassBuilder<Single>& c) {
+    c.instance(&Single::Instance);
+    c.class_wide(&Single::Count);
+  }
+  void awake() override {
+    for (const auto& c : owner().components()) {
+      if (c.get() == this) Instance = std::static_pointer_cast<Single>(c);
+    }
+    ++Count;
+  }
+  static std::shared_ptr<Single> Instance;
+  static int Count;
+};
+std::shared_ptr<Single> Single::Instance;
+int Single::Count = 0;
+
+// A second run of the game (its own registry and world) while the first stands still: it
+// starts with none of the first's class-wide state, and the first gets all of its own back.
+TEST(Scene, ClassWideStateSetAsideForASecondRunComesBackWhole) {
+  Fixture first;
+  first.registry.add<Single>();
+  first.world->create_object("one")->add_component<Single>();
+  const std::shared_ptr<Single> mine = Single::Instance;
+  ASSERT_TRUE(mine);
+  ASSERT_EQ(Single::Count, 1);
+  {
+    const Registry::SetAside aside = first.registry.set_aside();
+    EXPECT_FALSE(Single::Instance);
+    EXPECT_EQ(Single::Count, 0);
+    Fixture second;
+    second.registry.add<Single>();
+    second.world->create_object("two")->add_component<Single>();
+    second.world->create_object("three")->add_component<Single>();
+    EXPECT_EQ(Single::Count, 2);
+    second.world.reset();
+    second.registry.reset_class_refs();  // as the second run's end does
+  }
+  EXPECT_EQ(Single::Instance, mine);
+  EXPECT_EQ(Single::Count, 1);
+  first.registry.reset_class_refs();
+  Single::Count = 0;
+}
+
 }  // namespace
 }  // namespace lp::test
