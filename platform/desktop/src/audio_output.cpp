@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/engine/log.h"
@@ -78,6 +79,11 @@ Mix_Chunk* AudioOutput::chunk(SoundSynth::Sound sound) {
                                     static_cast<Uint32>(c.samples.size() * sizeof(std::int16_t))));
   }
   return c.chunk.get();
+}
+
+bool AudioOutput::made(const std::string& clip) const {
+  const Clip& c = clips_[static_cast<std::size_t>(SoundSynth::sound_for(clip))];
+  return !c.made.valid() || c.made.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 AudioOutput::Bend& AudioOutput::bend_of(int channel) {
