@@ -25,6 +25,8 @@ constexpr Color kNoCameraBackground{0.07f, 0.11f, 0.19f, 1.0f};
 constexpr Uint16 kRumbleLow = 0x8000;
 constexpr Uint16 kRumbleHigh = 0xC000;
 constexpr Uint32 kRumbleMs = 250;
+// The sprites the shell draws of itself: a slider's track and knob, the bursts' pieces.
+const std::vector<std::string> kShellSprites = {"bar", "circle", "star", "emoji", "coin", ""};
 
 Uint8 to_byte(float v) {
   return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -55,6 +57,7 @@ WindowedSession::WindowedSession(std::unique_ptr<GameSession> inner, std::unique
   if (const Device* device = inner_->world().find_service<Device>()) {
     vibrations_seen_ = device->vibrations();
   }
+  sprites_.prepare(kShellSprites);
 }
 
 void WindowedSession::shell_action(std::optional<InputAction> action, bool down) {
@@ -311,15 +314,37 @@ void WindowedSession::draw() {
 void WindowedSession::frame(Ticks real_dt) {
   const Uint64 t0 = SDL_GetPerformanceCounter();
   const int scene = inner_->world().scene_index();  // the frame counts for the scene it began in
+  const std::uint64_t loads = inner_->world().scene_loads();
   pump_events();
   inner_->frame(real_dt);
   if (audio_) audio_->mirror(inner_->world());
   rumble_on_vibration();
   const Uint64 t1 = SDL_GetPerformanceCounter();
-  // A still screen costs the fingerprint only: nothing is drawn nor presented.
-  const std::uint64_t print = compose();
-  const bool present = force_present_ || print != presented_;
-  if (present) draw();
+  bool present = false;
+  std::uint64_t print = presented_;
+  if (inner_->world().scene_loads() != loads) {
+    // The frame that loaded a scene has had its share: the picture before stays.
+    hold_until_ =
+        t1 + static_cast<Uint64>(kHoldSeconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    scene_art_asked_ = false;
+  } else {
+    if (!scene_art_asked_) {
+      // Every sprite the scene names, for its panels to come; its first picture's go first.
+      sprites_.prepare(sprite_names(inner_->world()));
+      scene_art_asked_ = true;
+    }
+    sprites_.take_made();
+    // A still screen costs the fingerprint only: nothing is drawn nor presented.
+    print = compose();
+    const std::vector<std::string> missing = sprites_.take_missing();
+    if (!missing.empty() && t1 < hold_until_) {
+      sprites_.prepare(missing, true);
+    } else {
+      hold_until_ = 0;
+      present = force_present_ || print != presented_;
+      if (present) draw();
+    }
+  }
   const Uint64 t2 = SDL_GetPerformanceCounter();
   if (present) {
     SDL_RenderPresent(window_->renderer());

@@ -32,7 +32,11 @@ class WindowedSession final : public GameSession {
   World& world() override { return inner_->world(); }
   // Takes the window's input, steps the game by `real_dt`, and draws and
   // presents the frame if it shows anything other than the one on screen.
+  // A frame that loads a scene is not drawn, and the new scene's first
+  // picture waits, for up to kHoldSeconds, until the art of its sprites is
+  // made: meanwhile the picture before stays on screen and the game runs on.
   void frame(Ticks real_dt) override;
+  static constexpr double kHoldSeconds = 0.25;
   // Makes the next frame draw and present, changed or not (a harness waiting
   // for a screen to be drawn).
   void request_present() { force_present_ = true; }
@@ -94,6 +98,8 @@ class WindowedSession final : public GameSession {
   FrameTimes last_frame_;
   std::uint64_t presented_ = 0;  // the fingerprint of the frame on screen
   bool force_present_ = true;
+  bool scene_art_asked_ = false;  // the loaded scene's sprites are asked of the sprite maker
+  Uint64 hold_until_ = 0;         // performance counter: while a new scene's first picture may wait
   std::shared_ptr<FrameStats> stats_;
   std::vector<GameControllerHandle> controllers_;
   int vibrations_seen_ = 0;  // the device's vibration count at the last rumble check

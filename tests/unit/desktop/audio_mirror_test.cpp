@@ -105,13 +105,14 @@ TEST(AudioMirror, AClipStillBeingMadeStartsOnceMadeWithItsSourceAsItStandsThen) 
   RecordingMixer m;
   m.unmade = {"menu_music", "click"};
   AudioMirror mirror(m);
-  mirror.sync({source(kA, "menu_music", true, 1, 1.0f, true), source(kB, "click"),
-               source(kC, "horn")});
+  mirror.sync(
+      {source(kA, "menu_music", true, 1, 1.0f, true), source(kB, "click"), source(kC, "horn")});
   EXPECT_EQ(m.take(), (Calls{"allocate 8", "volume 2 100", "play 2 horn"}))
       << "nothing asked of the mixer for a clip not made, but its channel is held";
   EXPECT_EQ(mirror.playing(), 3u);
   mirror.sync({source(kA, "menu_music", true, 1, 0.5f, true, 1.5f), source(kB, "click", false)});
-  EXPECT_EQ(m.take(), (Calls{"halt 1", "halt 2"})) << "a one-shot stopped while waiting never plays";
+  EXPECT_EQ(m.take(), (Calls{"halt 1", "halt 2"}))
+      << "a one-shot stopped while waiting never plays";
 
   m.unmade.clear();
   mirror.sync({source(kA, "menu_music", true, 1, 0.5f, true, 1.5f)});
