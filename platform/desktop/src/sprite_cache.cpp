@@ -40,8 +40,8 @@ void SpriteCache::prepare(const std::vector<std::string>& names, bool first) {
   }
 }
 
-void SpriteCache::take_made() {
-  for (auto& [name, art] : maker_.take()) {
+void SpriteCache::add_made(std::vector<std::pair<std::string, SpriteArt>> made) {
+  for (auto& [name, art] : made) {
     if (!sprites_.contains(name)) add(name, art);
   }
 }

@@ -44,7 +44,9 @@ class SpriteCache {
   // puts them ahead of what waits (the next picture's).
   void prepare(const std::vector<std::string>& names, bool first = false);
   // Makes textures of the art the worker has finished. Call on the renderer's thread.
-  void take_made();
+  void take_made() { add_made(maker_.take()); }
+  // Makes textures of art made elsewhere, by name.
+  void add_made(std::vector<std::pair<std::string, SpriteArt>> made);
   // The sprites the last dry draws named that have no texture yet; cleared by the call.
   std::vector<std::string> take_missing() { return std::exchange(missing_, {}); }
   bool making() const { return maker_.busy(); }

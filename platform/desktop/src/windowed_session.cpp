@@ -34,7 +34,8 @@ Uint8 to_byte(float v) {
 }  // namespace
 
 WindowedSession::WindowedSession(std::unique_ptr<GameSession> inner, std::unique_ptr<Window> window,
-                                 Log& log, UiFont font, std::shared_ptr<FrameStats> stats)
+                                 Log& log, UiFont font, std::shared_ptr<FrameStats> stats,
+                                 std::vector<std::pair<std::string, SpriteArt>> art)
     : inner_(std::move(inner)),
       window_(std::move(window)),
       log_(log),
@@ -57,6 +58,7 @@ WindowedSession::WindowedSession(std::unique_ptr<GameSession> inner, std::unique
   if (const Device* device = inner_->world().find_service<Device>()) {
     vibrations_seen_ = device->vibrations();
   }
+  sprites_.add_made(std::move(art));
   sprites_.prepare(kShellSprites);
 }
 

@@ -25,9 +25,10 @@ namespace lp {
 class WindowedSession final : public GameSession {
  public:
   // `font` is the UI font as find_ui_font() found it; `stats`, when given,
-  // gets every frame's times.
+  // gets every frame's times; `art`, sprites made already (the first scene's).
   WindowedSession(std::unique_ptr<GameSession> inner, std::unique_ptr<Window> window, Log& log,
-                  UiFont font = find_ui_font(), std::shared_ptr<FrameStats> stats = nullptr);
+                  UiFont font = find_ui_font(), std::shared_ptr<FrameStats> stats = nullptr,
+                  std::vector<std::pair<std::string, SpriteArt>> art = {});
 
   World& world() override { return inner_->world(); }
   // Takes the window's input, steps the game by `real_dt`, and draws and
