@@ -37,8 +37,11 @@ class SpriteCache {
   void draw(std::string_view name, const ScreenRect& dst, const Color& color, float scale,
             bool square = false, const Turn& turn = {});
   // While set, draw() adds to `f` instead of drawing (see frame_fingerprint.h), and notes
-  // the sprites it names that have no texture yet.
-  void set_fingerprint(FrameFingerprint* f) { fingerprint_ = f; }
+  // the sprites it names that have no texture yet (those of earlier dry draws are let go).
+  void set_fingerprint(FrameFingerprint* f) {
+    if (f) missing_.clear();
+    fingerprint_ = f;
+  }
 
   // Has the art of these sprites made on the worker, in this order; `first`
   // puts them ahead of what waits (the next picture's).
@@ -47,7 +50,7 @@ class SpriteCache {
   void take_made() { add_made(maker_.take()); }
   // Makes textures of art made elsewhere, by name.
   void add_made(std::vector<std::pair<std::string, SpriteArt>> made);
-  // The sprites the last dry draws named that have no texture yet; cleared by the call.
+  // The sprites the last dry draws named that had no texture; cleared by the call.
   std::vector<std::string> take_missing() { return std::exchange(missing_, {}); }
   bool making() const { return maker_.busy(); }
 
