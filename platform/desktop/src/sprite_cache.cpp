@@ -40,6 +40,15 @@ void SpriteCache::prepare(const std::vector<std::string>& names, bool first) {
   }
 }
 
+void SpriteCache::keep_only(const std::vector<std::string>& names) {
+  const std::unordered_set<std::string> kept(names.begin(), names.end());
+  std::erase_if(sprites_, [&](const auto& s) { return !kept.contains(s.first); });
+  maker_.cancel();
+  for (auto& [name, art] : maker_.take()) {
+    if (kept.contains(name)) add(name, art);
+  }
+}
+
 void SpriteCache::add_made(std::vector<std::pair<std::string, SpriteArt>> made) {
   for (auto& [name, art] : made) {
     if (!sprites_.contains(name)) add(name, art);

@@ -1,8 +1,8 @@
 // SpriteCache: the project's sprites as SDL textures, made from their art
-// (sprite_art.h) and kept for the window's life. The art of the sprites a
-// scene names is made on a worker as the scene loads (prepare()), so that a
-// panel coming up later finds its texture; a sprite drawn before its art is
-// there is made at once.
+// (sprite_art.h). The art of the sprites a scene names is made on a worker as
+// the scene loads (prepare()), so that a panel coming up later finds its
+// texture, and the textures the scene does not name are let go then
+// (keep_only()); a sprite drawn before its art is there is made at once.
 #pragma once
 
 #include <SDL.h>
@@ -46,6 +46,9 @@ class SpriteCache {
   // Has the art of these sprites made on the worker, in this order; `first`
   // puts them ahead of what waits (the next picture's).
   void prepare(const std::vector<std::string>& names, bool first = false);
+  // Lets go of the textures of every sprite but these (a scene's, and the shell's own), and
+  // of the art still to come of the others.
+  void keep_only(const std::vector<std::string>& names);
   // Makes textures of the art the worker has finished. Call on the renderer's thread.
   void take_made() { add_made(maker_.take()); }
   // Makes textures of art made elsewhere, by name.

@@ -31,6 +31,7 @@ void SpriteMaker::ask(const std::string& name, bool first) {
 
 std::vector<std::pair<std::string, SpriteArt>> SpriteMaker::take() {
   std::lock_guard lock(mutex_);
+  for (const auto& d : done_) asked_.erase(d.first);
   return std::exchange(done_, {});
 }
 
@@ -38,6 +39,7 @@ std::optional<SpriteArt> SpriteMaker::claim(const std::string& name) {
   std::unique_lock lock(mutex_);
   if (const auto it = std::find(queue_.begin(), queue_.end(), name); it != queue_.end()) {
     queue_.erase(it);
+    asked_.erase(name);
     return std::nullopt;
   }
   made_.wait(lock, [&] { return !is_making_ || making_ != name; });
@@ -46,7 +48,14 @@ std::optional<SpriteArt> SpriteMaker::claim(const std::string& name) {
   if (it == done_.end()) return std::nullopt;
   SpriteArt art = std::move(it->second);
   done_.erase(it);
+  asked_.erase(name);
   return art;
+}
+
+void SpriteMaker::cancel() {
+  std::lock_guard lock(mutex_);
+  for (const std::string& name : queue_) asked_.erase(name);
+  queue_.clear();
 }
 
 bool SpriteMaker::busy() const {

@@ -30,9 +30,9 @@ class SpriteMaker {
   SpriteMaker(const SpriteMaker&) = delete;
   SpriteMaker& operator=(const SpriteMaker&) = delete;
 
-  // Queues `name` unless it was asked for before; `first` puts it ahead of
-  // the queue (a sprite the next picture shows), asked before or not, while
-  // it is still waiting.
+  // Queues `name` unless it is queued, being made or made and not yet
+  // handed over; `first` puts it ahead of the queue (a sprite the next
+  // picture shows), asked before or not, while it is still waiting.
   void ask(const std::string& name, bool first = false);
   // The sprites made since the last call, by name.
   std::vector<std::pair<std::string, SpriteArt>> take();
@@ -41,6 +41,8 @@ class SpriteMaker {
   // the queue: making it at once is quicker than waiting behind others) or was
   // never asked for.
   std::optional<SpriteArt> claim(const std::string& name);
+  // Drops what is still queued (the sprite being made is made).
+  void cancel();
   // Whether anything asked for is still queued or being made.
   bool busy() const;
 
@@ -51,7 +53,7 @@ class SpriteMaker {
   std::condition_variable_any wake_;  // the worker: work queued, or stop
   std::condition_variable made_;      // a claim: the sprite being made is done
   std::deque<std::string> queue_;
-  std::unordered_set<std::string> asked_;
+  std::unordered_set<std::string> asked_;  // queued, being made, or made and not handed over
   std::string making_;
   bool is_making_ = false;
   std::vector<std::pair<std::string, SpriteArt>> done_;

@@ -59,7 +59,6 @@ WindowedSession::WindowedSession(std::unique_ptr<GameSession> inner, std::unique
     vibrations_seen_ = device->vibrations();
   }
   sprites_.add_made(std::move(art));
-  sprites_.prepare(kShellSprites);
 }
 
 void WindowedSession::shell_action(std::optional<InputAction> action, bool down) {
@@ -331,8 +330,14 @@ void WindowedSession::frame(Ticks real_dt) {
     scene_art_asked_ = false;
   } else {
     if (!scene_art_asked_) {
-      // Every sprite the scene names, for its panels to come; its first picture's go first.
-      sprites_.prepare(sprite_names(inner_->world()));
+      // Every sprite the scene names, for its panels to come (its first picture's go first),
+      // and none of the scene before's: a level's sprites and the menu's are not held together.
+      std::vector<std::string> names = sprite_names(inner_->world());
+      std::vector<std::string> kept = names;
+      kept.insert(kept.end(), kShellSprites.begin(), kShellSprites.end());
+      sprites_.keep_only(kept);
+      sprites_.prepare(names);
+      sprites_.prepare(kShellSprites);
       scene_art_asked_ = true;
     }
     sprites_.take_made();

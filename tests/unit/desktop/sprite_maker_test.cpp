@@ -43,10 +43,11 @@ TEST(SpriteMaker, MakesEachAskedSpriteOnceInOrderTheNextPicturesFirst) {
   EXPECT_TRUE(maker.take().empty()) << "each handed over once";
   maker.ask("logo");
   settle(maker);
-  EXPECT_TRUE(maker.take().empty()) << "asked before: not made again";
+  EXPECT_EQ(names(maker.take()), std::vector<std::string>{"logo"})
+      << "handed over, then asked again (a scene that comes back after its textures went)";
 }
 
-TEST(SpriteMaker, AClaimTakesTheMadeArtOrLeavesAQueuedOneToTheFrame) {
+TEST(SpriteMaker, AClaimTakesTheMadeArtOrLeavesAQueuedOneToTheFrameAndACancelDropsTheQueue) {
   SpriteMaker maker;
   maker.ask("splash_background");  // big: the worker is busy with it a while
   maker.ask("coin");
@@ -58,6 +59,14 @@ TEST(SpriteMaker, AClaimTakesTheMadeArtOrLeavesAQueuedOneToTheFrame) {
   EXPECT_EQ(background->rgba, make_sprite_art("splash_background").rgba);
   EXPECT_EQ(names(maker.take()), std::vector<std::string>{"star"}) << "coin never made";
   EXPECT_FALSE(maker.claim("never_asked"));
+
+  maker.ask("splash_background");
+  maker.ask("lock");
+  maker.cancel();
+  settle(maker);
+  const std::vector<std::string> after_cancel = names(maker.take());
+  EXPECT_TRUE(after_cancel.empty() || after_cancel == std::vector<std::string>{"splash_background"})
+      << "what was queued is not made (the one being made may be)";
 }
 
 // SDL's software renderer on a surface: textures and draws without a window.
@@ -98,6 +107,14 @@ TEST(SpriteCache, ArtMadeAheadDrawsTheSamePixelsAndIsNotMissedByTheNextPicture) 
     made_on_the_spot.draw(s, {8, 4, 80, 56}, {1.0f, 0.6f, 0.2f, 0.9f}, 1.0f);
     EXPECT_EQ(ahead.pixels(), spot.pixels());
   }
+
+  // The next scene names the logo alone: the other textures go.
+  made_ahead.keep_only({"logo"});
+  made_ahead.set_fingerprint(&f);
+  for (const std::string& s : sprites) made_ahead.draw(s, {0, 0, 10, 10}, {1, 1, 1, 1}, 1.0f);
+  made_ahead.set_fingerprint(nullptr);
+  EXPECT_EQ(made_ahead.take_missing(),
+            (std::vector<std::string>{"GreenBtn", "arrow_left", "panel"}));
 }
 
 class Flipbook : public Component {
