@@ -2,14 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 
-#include "platform/desktop/src/sprite_maker.h"
+#include "platform/desktop/src/behind_frames.h"
 #include "platform/engine/log.h"
 
 namespace lp {
@@ -45,8 +43,7 @@ AudioOutput::AudioOutput(Log& log) : log_(log) {
   std::vector<std::promise<std::vector<std::int16_t>>> promises(SoundSynth::kSoundCount);
   for (std::size_t i = 0; i < clips_.size(); ++i) clips_[i].made = promises[i].get_future();
   maker_ = std::jthread([promises = std::move(promises)](std::stop_token stop) mutable {
-    // Behind the frames on a busy core, as the sprites made ahead are (sprite_maker.h).
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), SpriteMaker::kWorkerNice);
+    run_behind_frames();
     for (std::size_t i = 0; i < promises.size() && !stop.stop_requested(); ++i)
       promises[i].set_value(SoundSynth::make(static_cast<SoundSynth::Sound>(i)));
   });

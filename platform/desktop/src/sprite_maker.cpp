@@ -1,9 +1,8 @@
 #include "platform/desktop/src/sprite_maker.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <algorithm>
+
+#include "platform/desktop/src/behind_frames.h"
 
 namespace lp {
 
@@ -64,11 +63,7 @@ bool SpriteMaker::busy() const {
 }
 
 void SpriteMaker::run(std::stop_token stop) {
-  // Making ahead gives way to the frames: the main thread and GL's rasterising threads come
-  // first on a core (the threads a big picture is drawn on are made from this one, and are
-  // as nice). On four busy cores, art made at the default priority lengthened the frames it
-  // was made beside by up to 40 ms.
-  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice);
+  run_behind_frames();  // the threads a big picture is drawn on are made from this one
   std::unique_lock lock(mutex_);
   while (wake_.wait(lock, stop, [&] { return !queue_.empty(); })) {
     making_ = std::move(queue_.front());

@@ -2,7 +2,8 @@
 // order asked, ahead of the frame that first draws it. A screen's sprites
 // take a few ms each to draw in code (the main menu's first screen 7-40 ms on
 // four busy cores), which the frame that showed them used to wait for; only
-// the texture, a copy of the finished art, is left for the GL thread.
+// the texture, a copy of the finished art, is left for the GL thread. The
+// worker runs behind the frames (behind_frames.h).
 #pragma once
 
 #include <condition_variable>
@@ -21,9 +22,6 @@ namespace lp {
 
 class SpriteMaker {
  public:
-  // The worker's nice value (0 the default, 19 the least share of a busy core).
-  static constexpr int kWorkerNice = 10;
-
   SpriteMaker();
   // Stops after the sprite being made, and joins.
   ~SpriteMaker();
