@@ -36,7 +36,14 @@ struct FieldInfo {
   // Run once the whole scene is bound, if set: refuses the scene through the
   // source's fail() (see ClassBuilder::field with a check).
   std::function<void(const Component&, const FieldSource&)> check;
+  // It holds a sprite or a list of them: what a shell that draws sprites makes ahead.
+  bool names_sprites = false;
 };
+
+// Whether a field of type M holds sprites (see FieldInfo::names_sprites).
+template <class M>
+inline constexpr bool kNamesSprites =
+    std::is_same_v<M, SpriteName> || std::is_same_v<M, std::vector<SpriteName>>;
 
 struct OpInfo {
   std::string name;
@@ -82,7 +89,8 @@ class ClassBuilder {
         },
         [member](const Component& c) { return Codec::get(static_cast<const T&>(c).*member); },
         [member](Component& c, const Value& v) { Codec::set(static_cast<T&>(c).*member, v); },
-        {}});
+        {},
+        kNamesSprites<M>});
     return *this;
   }
 
@@ -118,7 +126,9 @@ class ClassBuilder {
           M value = (t.*get)();
           Codec::set(value, v);
           (t.*set)(value);
-        }});
+        },
+        {},
+        kNamesSprites<M>});
     return *this;
   }
 

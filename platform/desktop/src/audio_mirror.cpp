@@ -38,6 +38,8 @@ void AudioMirror::start(const Source& s, Held& h) {
   h.volume = s.volume;
   h.pitch = s.pitch;
   h.play_count = s.play_count;
+  h.waiting = !mixer_.made(s.clip);
+  if (h.waiting) return;
   mixer_.set_volume(h.channel, s.volume);
   if (s.loop) mixer_.set_pitch(h.channel, s.pitch);  // a one-shot plays as made
   // A clip that cannot be played keeps its channel silent until the source
@@ -75,6 +77,10 @@ void AudioMirror::sync(const std::vector<Source>& sources) {
     Held& h = it->second;
     if (s.play_count != h.play_count || s.clip != h.clip || s.loop != h.loop) {
       mixer_.halt(h.channel);
+      start(s, h);
+      continue;
+    }
+    if (h.waiting) {
       start(s, h);
       continue;
     }

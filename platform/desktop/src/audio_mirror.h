@@ -2,7 +2,8 @@
 // sources, once a frame. A playing source holds one channel while it plays;
 // a source that starts (or starts again: Play while playing) starts its clip
 // from the beginning, one that stops or goes away frees its channel, and a
-// volume or pitch change reaches the channel at once.
+// volume or pitch change reaches the channel at once. A source whose clip is
+// still being made holds its channel silent until the clip is there.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +35,9 @@ class AudioMirror {
     // The playback rate of the looping clip on `channel` (1.0 as made, AudioSource::kMinPitch
     // to kMaxPitch); asked for before a loop starts and when its source's pitch changes.
     virtual void set_pitch(int channel, float pitch) = 0;
+    // Whether `clip` is made and plays at once. A clip still being made is started in the
+    // first sync after it is, rather than holding up the frame that asked for it.
+    virtual bool made(const std::string& /*clip*/) const { return true; }
   };
 
   // One audio source as the frame left it.
@@ -64,6 +68,7 @@ class AudioMirror {
     float volume = 1.0f;
     float pitch = 1.0f;
     std::uint64_t play_count = 0;
+    bool waiting = false;  // for its clip to be made
   };
   int free_channel();
   void start(const Source& s, Held& h);

@@ -4,8 +4,10 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
+#include "platform/desktop/src/behind_frames.h"
 #include "platform/engine/log.h"
 
 namespace lp {
@@ -41,6 +43,7 @@ AudioOutput::AudioOutput(Log& log) : log_(log) {
   std::vector<std::promise<std::vector<std::int16_t>>> promises(SoundSynth::kSoundCount);
   for (std::size_t i = 0; i < clips_.size(); ++i) clips_[i].made = promises[i].get_future();
   maker_ = std::jthread([promises = std::move(promises)](std::stop_token stop) mutable {
+    run_behind_frames();
     for (std::size_t i = 0; i < promises.size() && !stop.stop_requested(); ++i)
       promises[i].set_value(SoundSynth::make(static_cast<SoundSynth::Sound>(i)));
   });
@@ -78,6 +81,11 @@ Mix_Chunk* AudioOutput::chunk(SoundSynth::Sound sound) {
                                     static_cast<Uint32>(c.samples.size() * sizeof(std::int16_t))));
   }
   return c.chunk.get();
+}
+
+bool AudioOutput::made(const std::string& clip) const {
+  const Clip& c = clips_[static_cast<std::size_t>(SoundSynth::sound_for(clip))];
+  return !c.made.valid() || c.made.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 AudioOutput::Bend& AudioOutput::bend_of(int channel) {

@@ -1,8 +1,8 @@
 // AudioOutput: the game's sound through SDL_mixer. At start it opens the
 // sound device and has a worker thread make every clip (SoundSynth, about
-// 0.3 s of work that the first frame need not wait for; a clip played
-// before it is made waits for it); each frame it mirrors the world's audio
-// sources onto the mixer's channels. A looping clip plays through its channel's
+// 0.3 s of work, and more than the splash's 1.5 s on a loaded machine, that no
+// frame waits for: a clip played before it is made starts once it is); each frame it mirrors the
+// world's audio sources onto the mixer's channels. A looping clip plays through its channel's
 // PitchedLoop, so that its source's pitch bends it as it plays. Without a device the game plays
 // silent, with one log line saying why.
 #pragma once
@@ -65,6 +65,7 @@ class AudioOutput final : private AudioMirror::Mixer {
   void halt(int channel) override;
   void set_volume(int channel, float volume) override;
   void set_pitch(int channel, float pitch) override;
+  bool made(const std::string& clip) const override;
   Bend& bend_of(int channel);
 
   Log& log_;

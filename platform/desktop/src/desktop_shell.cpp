@@ -7,6 +7,8 @@
 #include <ostream>
 
 #include "platform/desktop/src/frame_clock.h"
+#include "platform/desktop/src/sprite_art.h"
+#include "platform/desktop/src/sprite_cache.h"
 #include "platform/desktop/src/video_start.h"
 #include "platform/desktop/src/window.h"
 #include "platform/desktop/src/window_place.h"
@@ -17,7 +19,7 @@ namespace lp {
 
 namespace {
 
-// The game session, and the UI font's lookup, are made on a worker thread
+// The game session, the UI font's lookup and its first scene's sprites are made on a worker thread
 // while the window and its renderer open here: the renderer takes most of
 // the start-up (loading and starting the GL driver, about 100 ms for a
 // software one), the game a few ms, or tens of ms when its store's first
@@ -31,11 +33,16 @@ std::unique_ptr<WindowedSession> open_windowed(const SessionFactory& inner,
   struct Made {
     std::unique_ptr<GameSession> game;
     UiFont font;
+    std::vector<std::pair<std::string, SpriteArt>> art;
   };
   std::future<Made> made = std::async(std::launch::async, [&] {
     Made m;
     m.game = inner(config, log);
     m.font = find_ui_font();
+    // The first scene's sprites, which its first picture shows: a few ms that the first
+    // frame no longer spends.
+    for (const std::string& name : sprite_names(m.game->world()))
+      m.art.emplace_back(name, make_sprite_art(name));
     return m;
   });
   auto window = Window::open(options, error);
@@ -45,7 +52,8 @@ std::unique_ptr<WindowedSession> open_windowed(const SessionFactory& inner,
     return nullptr;
   }
   return std::make_unique<WindowedSession>(std::move(m.game), std::move(window), log,
-                                           std::move(m.font), options.frame_stats, options.look);
+                                           std::move(m.font), options.frame_stats, options.look,
+                                           std::move(m.art));
 }
 
 double ms_between(Uint64 a, Uint64 b) {

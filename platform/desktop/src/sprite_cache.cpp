@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
+#include <unordered_set>
+
+#include "platform/engine/world.h"
 
 namespace lp {
 
@@ -12,9 +17,45 @@ std::uint8_t to_byte(float v) {
 }  // namespace
 
 const SpriteCache::Sprite& SpriteCache::get(std::string_view name) {
-  auto it = sprites_.find(std::string(name));
+  std::string key(name);
+  auto it = sprites_.find(key);
   if (it != sprites_.end()) return it->second;
-  const SpriteArt art = make_sprite_art(name);
+  take_made();
+  it = sprites_.find(key);
+  if (it != sprites_.end()) return it->second;
+  std::optional<SpriteArt> art = maker_.claim(key);
+  if (!art) art = make_sprite_art(name);
+  return add(std::move(key), *art);
+}
+
+void SpriteCache::prepare(const std::vector<std::string>& names, bool first) {
+  // In reverse when first, so that they stay in their order ahead of the rest.
+  auto ask = [&](const std::string& n) {
+    if (!sprites_.contains(n)) maker_.ask(n, first);
+  };
+  if (first) {
+    std::for_each(names.rbegin(), names.rend(), ask);
+  } else {
+    std::for_each(names.begin(), names.end(), ask);
+  }
+}
+
+void SpriteCache::keep_only(const std::vector<std::string>& names) {
+  const std::unordered_set<std::string> kept(names.begin(), names.end());
+  std::erase_if(sprites_, [&](const auto& s) { return !kept.contains(s.first); });
+  maker_.cancel();
+  for (auto& [name, art] : maker_.take()) {
+    if (kept.contains(name)) add(name, art);
+  }
+}
+
+void SpriteCache::add_made(std::vector<std::pair<std::string, SpriteArt>> made) {
+  for (auto& [name, art] : made) {
+    if (!sprites_.contains(name)) add(name, art);
+  }
+}
+
+const SpriteCache::Sprite& SpriteCache::add(std::string name, const SpriteArt& art) {
   Sprite s;
   s.texture = make_rgba_texture(renderer_, art.width, art.height, art.rgba.data());
   s.fit = art.fit;
@@ -23,13 +64,14 @@ const SpriteCache::Sprite& SpriteCache::get(std::string_view name) {
   s.border = art.border;
   s.border_ref = art.border_ref;
   // A texture SDL refused stays empty and is not asked for again.
-  return sprites_.emplace(std::string(name), std::move(s)).first->second;
+  return sprites_.emplace(std::move(name), std::move(s)).first->second;
 }
 
 void SpriteCache::draw(std::string_view name, const ScreenRect& dst, const Color& color,
                        float scale, bool square, const Turn& turn) {
   if (dst.w <= 0.0f || dst.h <= 0.0f || color.a <= 0.0f) return;
   if (fingerprint_) {
+    if (!sprites_.contains(std::string(name))) missing_.emplace_back(name);
     fingerprint_->add(name);
     fingerprint_->add_all(dst.x, dst.y, dst.w, dst.h, color.r, color.g, color.b, color.a, scale,
                           square, turn.angle, turn.pivot.x, turn.pivot.y);
@@ -89,6 +131,26 @@ void SpriteCache::draw(std::string_view name, const ScreenRect& dst, const Color
       copy(&src, d);
     }
   }
+}
+
+std::vector<std::string> sprite_names(const World& world) {
+  std::vector<std::string> names;
+  std::unordered_set<std::string> seen;
+  std::function<void(const Value&)> note = [&](const Value& v) {
+    if (const auto* s = v.as<SpriteName>()) {
+      if (seen.insert(s->name).second) names.push_back(s->name);
+    } else if (const auto* list = v.as<ValueList>()) {
+      for (const Value& e : *list) note(e);
+    }
+  };
+  world.for_each_object([&](Object& o) {
+    for (const auto& c : o.components()) {
+      for (const FieldInfo& f : c->class_info().fields) {
+        if (f.names_sprites) note(f.get(*c));
+      }
+    }
+  });
+  return names;
 }
 
 }  // namespace lp

@@ -26,6 +26,8 @@ constexpr Color kNoCameraBackground{0.07f, 0.11f, 0.19f, 1.0f};
 constexpr Uint16 kRumbleLow = 0x8000;
 constexpr Uint16 kRumbleHigh = 0xC000;
 constexpr Uint32 kRumbleMs = 250;
+// The sprites the shell draws of itself: a slider's track and knob, the bursts' pieces.
+const std::vector<std::string> kShellSprites = {"bar", "circle", "star", "emoji", "coin", ""};
 
 Uint8 to_byte(float v) {
   return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -34,7 +36,8 @@ Uint8 to_byte(float v) {
 
 WindowedSession::WindowedSession(std::unique_ptr<GameSession> inner, std::unique_ptr<Window> window,
                                  Log& log, UiFont font, std::shared_ptr<FrameStats> stats,
-                                 const WorldLook& look)
+                                 const WorldLook& look,
+                                 std::vector<std::pair<std::string, SpriteArt>> art)
     : inner_(std::move(inner)),
       window_(std::move(window)),
       log_(log),
@@ -63,6 +66,7 @@ WindowedSession::WindowedSession(std::unique_ptr<GameSession> inner, std::unique
   if (const Device* device = inner_->world().find_service<Device>()) {
     vibrations_seen_ = device->vibrations();
   }
+  sprites_.add_made(std::move(art));
 }
 
 void WindowedSession::shell_action(std::optional<InputAction> action, bool down) {
@@ -364,25 +368,53 @@ void WindowedSession::draw() {
 void WindowedSession::frame(Ticks real_dt) {
   const Uint64 t0 = SDL_GetPerformanceCounter();
   const int scene = inner_->world().scene_index();  // the frame counts for the scene it began in
+  const std::uint64_t loads = inner_->world().scene_loads();
   pump_events();
   inner_->frame(real_dt);
   if (audio_) audio_->mirror(inner_->world());
   rumble_on_vibration();
   const Uint64 t1 = SDL_GetPerformanceCounter();
   const double ms = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
-  // A frame left undrawn costs its step only; a window event that may have
-  // taken the picture away (force_present_) is drawn for at once.
-  if (!force_present_ && ++undrawn_ < draw_every_) {
-    last_frame_ = {.step = static_cast<double>(t1 - t0) * ms, .presented = false};
-    if (stats_) stats_->add(scene, last_frame_);
-    if (!audio_) audio_.emplace(log_);
-    return;
+  bool present = false;
+  std::uint64_t print = presented_;
+  if (inner_->world().scene_loads() != loads) {
+    // The frame that loaded a scene has had its share: the picture before stays.
+    hold_until_ =
+        t1 + static_cast<Uint64>(kHoldSeconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    scene_art_asked_ = false;
+  } else {
+    if (!scene_art_asked_) {
+      // Every sprite the scene names, for its panels to come (its first picture's go first),
+      // and none of the scene before's: a level's sprites and the menu's are not held together.
+      std::vector<std::string> names = sprite_names(inner_->world());
+      std::vector<std::string> kept = names;
+      kept.insert(kept.end(), kShellSprites.begin(), kShellSprites.end());
+      sprites_.keep_only(kept);
+      sprites_.prepare(names);
+      sprites_.prepare(kShellSprites);
+      scene_art_asked_ = true;
+    }
+    sprites_.take_made();
+    // A frame left undrawn costs its step only; a window event that may have
+    // taken the picture away (force_present_) is drawn for at once.
+    if (!force_present_ && ++undrawn_ < draw_every_) {
+      last_frame_ = {.step = static_cast<double>(t1 - t0) * ms, .presented = false};
+      if (stats_) stats_->add(scene, last_frame_);
+      if (!audio_) audio_.emplace(log_);
+      return;
+    }
+    undrawn_ = 0;
+    // A still screen costs the fingerprint only: nothing is drawn nor presented.
+    print = compose();
+    const std::vector<std::string> missing = sprites_.take_missing();
+    if (!missing.empty() && t1 < hold_until_) {
+      sprites_.prepare(missing, true);
+    } else {
+      hold_until_ = 0;
+      present = force_present_ || print != presented_;
+      if (present) draw();
+    }
   }
-  undrawn_ = 0;
-  // A still screen costs the fingerprint only: nothing is drawn nor presented.
-  const std::uint64_t print = compose();
-  const bool present = force_present_ || print != presented_;
-  if (present) draw();
   const Uint64 t2 = SDL_GetPerformanceCounter();
   if (present) {
     SDL_RenderPresent(window_->renderer());

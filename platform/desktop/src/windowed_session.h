@@ -26,15 +26,20 @@ class WindowedSession final : public GameSession {
  public:
   // `font` is the UI font as find_ui_font() found it; `stats`, when given,
   // gets every frame's times; `look` is what of the 3D view's extras it draws and which
-  // views it smooths.
+  // views it smooths; `art`, sprites made already (the first scene's).
   WindowedSession(std::unique_ptr<GameSession> inner, std::unique_ptr<Window> window, Log& log,
                   UiFont font = find_ui_font(), std::shared_ptr<FrameStats> stats = nullptr,
-                  const WorldLook& look = {});
+                  const WorldLook& look = {},
+                  std::vector<std::pair<std::string, SpriteArt>> art = {});
 
   World& world() override { return inner_->world(); }
   // Takes the window's input, steps the game by `real_dt`, and draws and
   // presents the frame if it shows anything other than the one on screen.
+  // A frame that loads a scene is not drawn, and the new scene's first
+  // picture waits, for up to kHoldSeconds, until the art of its sprites is
+  // made: meanwhile the picture before stays on screen and the game runs on.
   void frame(Ticks real_dt) override;
+  static constexpr double kHoldSeconds = 0.25;
   // Makes the next frame draw and present, changed or not (a harness waiting
   // for a screen to be drawn).
   void request_present() { force_present_ = true; }
@@ -110,8 +115,10 @@ class WindowedSession final : public GameSession {
   FrameTimes last_frame_;
   std::uint64_t presented_ = 0;  // the fingerprint of the frame on screen
   bool force_present_ = true;
-  int draw_every_ = 1;  // frames a drawn one stands for (draw_every)
-  int undrawn_ = 0;     // frames stepped since the last one drawn
+  int draw_every_ = 1;            // frames a drawn one stands for (draw_every)
+  int undrawn_ = 0;               // frames stepped since the last one drawn
+  bool scene_art_asked_ = false;  // the loaded scene's sprites are asked of the sprite maker
+  Uint64 hold_until_ = 0;         // performance counter: while a new scene's first picture may wait
   std::shared_ptr<FrameStats> stats_;
   std::vector<GameControllerHandle> controllers_;
   int vibrations_seen_ = 0;  // the device's vibration count at the last rumble check

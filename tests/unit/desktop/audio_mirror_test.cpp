@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/media/audio_source.h"
 #include "tests/unit/desktop/desktop_fixture.h"
 
@@ -29,10 +31,12 @@ class RecordingMixer : public AudioMirror::Mixer {
     calls.push_back("pitch " + std::to_string(channel) + " " +
                     std::to_string(static_cast<int>(pitch * 100)));
   }
+  bool made(const std::string& clip) const override { return !unmade.contains(clip); }
   std::vector<std::string> take() { return std::exchange(calls, {}); }
 
   int count = 2;
   std::vector<std::string> calls;
+  std::set<std::string> unmade;  // clips still being made
 };
 
 const int kA = 0, kB = 0, kC = 0;  // their addresses tell the sources apart
@@ -95,6 +99,26 @@ TEST(AudioMirror, AClipThatCannotPlayIsNotAskedForAgainUntilPlayedAgain) {
   EXPECT_TRUE(m.take().empty());
   mirror.sync({source(kA, "broken", true, 2)});
   EXPECT_EQ(m.take(), (Calls{"halt 0", "volume 0 100", "play 0 broken", "halt 0"}));
+}
+
+TEST(AudioMirror, AClipStillBeingMadeStartsOnceMadeWithItsSourceAsItStandsThen) {
+  RecordingMixer m;
+  m.unmade = {"menu_music", "click"};
+  AudioMirror mirror(m);
+  mirror.sync(
+      {source(kA, "menu_music", true, 1, 1.0f, true), source(kB, "click"), source(kC, "horn")});
+  EXPECT_EQ(m.take(), (Calls{"allocate 8", "volume 2 100", "play 2 horn"}))
+      << "nothing asked of the mixer for a clip not made, but its channel is held";
+  EXPECT_EQ(mirror.playing(), 3u);
+  mirror.sync({source(kA, "menu_music", true, 1, 0.5f, true, 1.5f), source(kB, "click", false)});
+  EXPECT_EQ(m.take(), (Calls{"halt 1", "halt 2"}))
+      << "a one-shot stopped while waiting never plays";
+
+  m.unmade.clear();
+  mirror.sync({source(kA, "menu_music", true, 1, 0.5f, true, 1.5f)});
+  EXPECT_EQ(m.take(), (Calls{"volume 0 50", "pitch 0 150", "play 0 menu_music loop"}));
+  mirror.sync({source(kA, "menu_music", true, 1, 0.5f, true, 1.5f)});
+  EXPECT_TRUE(m.take().empty()) << "started once";
 }
 
 TEST(AudioMirror, GathersTheWorldsAudioSources) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <string>
 
 #include "platform/desktop/src/windowed_session.h"
@@ -94,6 +95,46 @@ TEST(PresentOnChange, DrawEveryNPresentsOneFrameInN) {
   session.draw_every(1);
   EXPECT_TRUE(presented());
   EXPECT_TRUE(presented());
+}
+
+// The frame that loads a scene leaves the picture before on screen; the new scene's first
+// picture follows once the art of its sprites is made on the worker (within kHoldSeconds).
+TEST(PresentOnChange, ASceneLoadsFrameShowsTheSceneBeforeAndItsFirstPictureWaitsForItsArt) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  const std::string scenes[] = {
+      R"({"objects": [{"name": "Canvas", "components": [
+        {"type": "Rect", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+        {"type": "Image", "sprite": "splash_background"}]}]})",
+      R"({"objects": [{"name": "Canvas", "components": [
+        {"type": "Rect", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}],
+      "children": [{"name": "Panel", "components": [
+        {"type": "Rect", "size": [600, 400]}, {"type": "Image", "sprite": "popup_panel"}]},
+       {"name": "Logo", "components": [
+        {"type": "Rect", "size": [300, 300]}, {"type": "Image", "sprite": "logo"}]}]}]})"};
+  DesktopFixture f("[]");
+  f.world->set_scene_builder(
+      [&](World& w, int index) { return load_scene_text(w, scenes[index], "test.json"); });
+  ASSERT_TRUE(f.world->load_scene_now(0));
+  std::string error;
+  auto window = Window::open(WindowOptions{}, error);
+  if (!window) GTEST_SKIP() << "no offscreen window here: " << error;
+  WindowedSession session(std::make_unique<WorldSession>(*f.world), std::move(window), f.log);
+  session.frame(kHeadlessFrame);
+  ASSERT_TRUE(session.last_frame().presented);
+
+  f.world->load_scene(1);  // after this frame, as a game asks for it
+  session.frame(kHeadlessFrame);
+  EXPECT_FALSE(session.last_frame().presented) << "the loading frame draws nothing";
+  const auto give_up = std::chrono::steady_clock::now() +
+                       std::chrono::duration<double>(WindowedSession::kHoldSeconds * 20);
+  do {
+    session.frame(kHeadlessFrame);
+  } while (!session.last_frame().presented && std::chrono::steady_clock::now() < give_up);
+  EXPECT_TRUE(session.last_frame().presented) << "the new scene's first picture";
+  session.frame(kHeadlessFrame);
+  EXPECT_FALSE(session.last_frame().presented) << "then still, as before";
 }
 
 }  // namespace
