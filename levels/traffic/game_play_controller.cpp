@@ -8,6 +8,7 @@
 #include "core/level_stars.h"
 #include "core/scene_index.h"
 #include "core/unlock_rule.h"
+#include "levels/shared/belt_cue.h"
 #include "levels/traffic/driving_player_controller.h"
 #include "levels/traffic/level_load.h"
 #include "levels/traffic/rule_kind.h"
@@ -58,6 +59,7 @@ void GamePlayController::describe(lp::ClassBuilder<GamePlayController>& c) {
   c.field("SeatBelt", &GamePlayController::SeatBelt);
   c.field("Seatbeltbtn", &GamePlayController::Seatbeltbtn);
   c.field("GreenSeat", &GamePlayController::GreenSeat);
+  c.field("SeatbeltLabel", &GamePlayController::SeatbeltLabel);
   c.field("Menu", &GamePlayController::Menu);
   c.field("Enginesound", &GamePlayController::Enginesound);
   c.field("FailReason", &GamePlayController::FailReason);
@@ -231,6 +233,7 @@ lp::Sequence GamePlayController::close_belt() {
   tween->Pause();
   set_active(SeatBelt, true);
   Seatbeltbtn->sprite = GreenSeat;
+  show_belt(Seatbeltbtn, SeatbeltLabel, true);
   co_await lp::Wait{kBeltOverlay};
   set_active(SeatBelt, false);
 }

@@ -62,6 +62,7 @@ class GamePlayController : public lp::Component {
   lp::ObjectRef SeatBelt;
   lp::Ref<lp::Image> Seatbeltbtn;
   lp::SpriteName GreenSeat;
+  lp::Ref<lp::Text> SeatbeltLabel;  // on Seatbeltbtn: its state in words (levels/shared/belt_cue.h)
   int Menu = 0;
   lp::ObjectRef Enginesound;
   lp::Ref<lp::Text> FailReason;  // the fail panel's line saying why

@@ -37,7 +37,7 @@ from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, car_motio
                        indicator_lamps, lamp_heights, length, level_panel, mesh, mul, obj, person,
                        readable_on, rect, right_of, speed_readout, sub, text, tree, unit,
                        write_scene)
-from scene_kit import (HUD_OUTLINE, STAR_EMPTY, car_sounds, caption_line, captioned, drive_face,
+from scene_kit import (BELT_OPEN, HUD_OUTLINE, STAR_EMPTY, car_sounds, caption_line, captioned, drive_face,
                        engine_note, indicator_button)
 
 GC = "GameController"
@@ -969,12 +969,15 @@ def hud():
         button("ControlBtn", "Wheel", [gp("ChangeControl")], (-580, 70), (80, 70), font=20),
         obj("SeatBeltBtn", [
             rect((580, 160), (90, 90)),
-            comp("Image", sprite="seatbelt_red", color="#ffffffff"),
+            # "BELT OFF" on the stop cue's colour, "BELT ON" on the go cue's once closed
+            # (GamePlayController.CloseBelt, SeatbeltLabel; CueColour paints the plate).
+            comp("Image", sprite="seatbelt_open", color=BELT_OPEN),
+            comp("CueColour", role="stop"),
             comp("Button", onClick=[gp("CloseBelt")]),
             comp("Tween", property="scale", **{"from": [1, 1, 1]}, to=[1.15, 1.15, 1],
                  duration=0.5, loop="yoyo", ease="inOutSine", autoPlay=True),
-        ], [obj("Label", [full_rect(), comp("Text", text="BELT", fontSize=22,
-                                            color=readable_on("#ffffffff", "seatbelt_red"))])]),
+        ], [obj("Label", [full_rect(), comp("Text", text="BELT OFF", fontSize=22,
+                                            color=readable_on(BELT_OPEN))])]),
     ])
 
 
@@ -1085,7 +1088,8 @@ def game_controller():
         GPMusic="Audio/GPMusic", FinishMusic="Audio/FinishMusic", controlNumb=0,
         Controlls="Canvas/Controls", CheckParticle="Canvas/CheckParticle",
         EngineBtn="Canvas/EngineBtn", CheckSound="Audio/CheckSound", SeatBelt="Canvas/SeatBelt",
-        Seatbeltbtn="Canvas/HUD/SeatBeltBtn", GreenSeat="seatbelt_green", Menu=0,
+        Seatbeltbtn="Canvas/HUD/SeatBeltBtn", GreenSeat="seatbelt_fastened",
+        SeatbeltLabel="Canvas/HUD/SeatBeltBtn/Label", Menu=0,
         Enginesound="Audio/EngineSound", FailReason="Canvas/FailPanel/Content/Reason")])
 
 
