@@ -9,8 +9,7 @@ void show_belt(const lp::Ref<lp::Image>& button, const lp::Ref<lp::Text>& label,
   if (label) label->text = fastened ? "BELT ON" : "BELT OFF";
   if (!button) return;
   if (lp::CueColour* cue = button.object()->get_component<lp::CueColour>()) {
-    cue->role = fastened ? lp::CueRole::kGo : lp::CueRole::kStop;
-    cue->update();  // this frame, not the next
+    cue->set_role(fastened ? lp::CueRole::kGo : lp::CueRole::kStop);
   }
 }
 

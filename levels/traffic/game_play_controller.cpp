@@ -45,6 +45,7 @@ void GamePlayController::describe(lp::ClassBuilder<GamePlayController>& c) {
   c.field("RccCamera", &GamePlayController::RccCamera);
   c.field("TrafficLights", &GamePlayController::TrafficLights);
   c.field("stamentWaning", &GamePlayController::stamentWaning);
+  c.field("RuleMark", &GamePlayController::RuleMark);
   c.field("Signals", &GamePlayController::Signals,
           [](const GamePlayController& g, const lp::FieldSource& src) {
             check_rule_signs(g.Signals, src);

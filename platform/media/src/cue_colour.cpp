@@ -9,6 +9,7 @@ namespace lp {
 
 void CueColour::describe(ClassBuilder<CueColour>& c) {
   c.field("role", &CueColour::role);
+  c.field("ink", &CueColour::ink);
   c.field("typical", &CueColour::typical);
   c.field("deuteranopia", &CueColour::deuteranopia);
   c.field("protanopia", &CueColour::protanopia);
@@ -27,7 +28,7 @@ void CueColour::update() {
   if (Mesh* mesh = owner().get_component<Mesh>()) {
     mesh->color = by_role ? palette.plate : own;
   } else if (Image* image = owner().get_component<Image>()) {
-    image->color = by_role ? palette.plate : own;
+    image->color = by_role ? (ink ? palette.ink : palette.plate) : own;
   } else if (Text* text = owner().get_component<Text>()) {
     text->color = by_role ? palette.ink : own;
   }
