@@ -18,21 +18,22 @@ constexpr Color hex(unsigned rgb) {
 using Palette = std::array<CueColours, 4>;
 
 // Red, amber, green and blue.
-constexpr Palette kTypical = {{{hex(0xc62828), hex(0xff6b6b)},
+constexpr Palette kTypical = {{{hex(0xc62828), hex(0xff7a7a)},
                                {hex(0x9a5b00), hex(0xffb703)},
                                {hex(0x2e7d32), hex(0x52e08a)},
                                {hex(0x1565c0), hex(0x8ecae6)}}};
-// Where red and green look alike (both kinds, the lamps' choice too): vermilion, yellow and sky
-// blue, apart in hue and lightness to those eyes; info is grey, not a second blue.
+// Where red and green look alike (both kinds): vermilion, yellow (a dark olive plate, apart
+// from the vermilion in lightness) and sky blue, as the lamps' palettes; info is grey, not a
+// second blue.
 constexpr Palette kRedGreen = {{{hex(0xb85000), hex(0xff9a3c)},
-                                {hex(0x7a6a00), hex(0xf0e442)},
+                                {hex(0x4d4400), hex(0xf8f000)},
                                 {hex(0x0b62b5), hex(0x56b4e9)},
-                                {hex(0x455a64), hex(0xdddddd)}}};
-// Where blue and yellow look alike: red, pink and teal.
-constexpr Palette kBlueYellow = {{{hex(0xc62828), hex(0xff6b6b)},
-                                  {hex(0xad1457), hex(0xff8fc8)},
+                                {hex(0x5c5c5c), hex(0xdddddd)}}};
+// Where blue and yellow look alike: red, magenta and teal; info is grey.
+constexpr Palette kBlueYellow = {{{hex(0xc62828), hex(0xff7a7a)},
+                                  {hex(0x680060), hex(0xe080f0)},
                                   {hex(0x00796b), hex(0x00d0b8)},
-                                  {hex(0x455a64), hex(0xdddddd)}}};
+                                  {hex(0x424242), hex(0xdddddd)}}};
 
 constexpr std::array<std::pair<CueRole, const char*>, 5> kRoleNames = {{
     {CueRole::kNone, "none"},
