@@ -80,6 +80,16 @@ press GamePlayController.LetsStarted
 input indicator left
 wait until visible path:Canvas/Controls/IndicatorLeft/Lit true within 2
 contrast traffic_hud
+place car at path:Levels/Level1/LeftTurn0
+wait until visible GamePlayController.RuleMark true within 0.5
+contrast traffic_rule_followed
+press GamePlayController.CloseBelt
+place car at LevelLoad.CarPosition[0]
+wait until visible GamePlayController.stamentWaning false within 4
+input indicator right
+place car at path:Levels/Level1/LeftTurn0
+wait until visible GamePlayController.RuleMark true within 0.5
+contrast traffic_rule_fault
 input indicator off
 press GamePlayController.Pause
 contrast traffic_pause
@@ -107,6 +117,7 @@ press GameManager.engineOnCall
 wait until visible GameManager.AllUI true within 1.1
 input indicator left
 wait until visible path:Canvas/AllUI/Controls/Indicators/IndicatorLeft/Lit true within 2
+press GameManager.SeatBalt
 contrast parking_hud
 input indicator off
 press GameManager.PauseButton

@@ -996,12 +996,19 @@ def canvas():
         rect((50, 150), (820, 120)),
         comp("Image", sprite="panel", color="#1d3557e6"),
         comp("Text", text="", fontSize=28, color="#f1faeeff", align="center"),
-    ], [*[obj(f"Sign{i}", [rect((-465, 0), (90, 90)), comp("Image", sprite=sprite, color=color)],
+    ], [# The sign stands on a plate of the card's navy, where it reads over the sky or the road.
+        obj("SignPlate", [rect((-465, 0), (100, 100)), comp("Image", sprite="panel",
+                                                            color="#1d3557e6")]),
+        *[obj(f"Sign{i}", [rect((-465, 0), (90, 90)), comp("Image", sprite=sprite, color=color)],
               active=False) for i, (sprite, color) in enumerate(CARD_SIGNS, 1)],
         # A tick for a rule followed, a cross for a fault, in the go and stop cues' colours
-        # (GamePlayController.RuleMark); the words say which too.
-        obj("Mark", [rect((360, 0), (64, 64)), comp("Image", sprite="check", color="#52e08aff"),
-                     comp("CueColour", role="go", ink=True)], active=False)], active=False)
+        # (GamePlayController.RuleMark), on a plate of its own at the card's right end, as the
+        # sign is at its left, clear of the words (which say which too).
+        obj("MarkPlate", [rect((465, 0), (100, 100)), comp("Image", sprite="panel",
+                                                          color="#1d3557e6")], [
+            obj("Mark", [rect((0, 0), (64, 64)), comp("Image", sprite="check", color="#52e08aff"),
+                         comp("CueColour", role="go", ink=True)], active=False)])],
+        active=False)
     # The statement: a band along the top, under the HUD's row (y 210 to 260),
     # so that the demonstration stays in sight below it.
     statement = obj("Statement", [rect((0, 140), (880, 100)),
@@ -1087,7 +1094,7 @@ def game_controller():
         EndPanel="Canvas/EndPanel", EndStars="Canvas/EndPanel/Content/Total",
         PausePanel="Canvas/PausePanel", StatmentPanel="Canvas/Statement", ENV="ENV",
         Instructiontxt=warning, levelStatment="Canvas/HUD/Instruction", RccCamera="RccCamera",
-        TrafficLights="ENV/TrafficLights", stamentWaning=warning, RuleMark=f"{warning}/Mark",
+        TrafficLights="ENV/TrafficLights", stamentWaning=warning, RuleMark=f"{warning}/MarkPlate/Mark",
         Signals=[f"{warning}/Sign{i}" for i in range(1, len(CARD_SIGNS) + 1)],
         GPMusic="Audio/GPMusic", FinishMusic="Audio/FinishMusic", controlNumb=0,
         Controlls="Canvas/Controls", CheckParticle="Canvas/CheckParticle",
