@@ -991,20 +991,21 @@ def typewriter():
 
 def canvas():
     # The rule card: the message (a fault's names what the car did and the limit, so it may
-    # take two lines) with the sign of its rule to its left, outside the text.
+    # take two lines) with the sign of its rule to its left and its mark to its right, outside
+    # the text, and all of it clear of the belt's button at the right edge.
     warning = obj("RuleWarning", [
-        rect((50, 150), (820, 120)),
+        rect((20, 150), (740, 120)),
         comp("Image", sprite="panel", color="#1d3557e6"),
         comp("Text", text="", fontSize=28, color="#f1faeeff", align="center"),
     ], [# The sign stands on a plate of the card's navy, where it reads over the sky or the road.
-        obj("SignPlate", [rect((-465, 0), (100, 100)), comp("Image", sprite="panel",
+        obj("SignPlate", [rect((-425, 0), (100, 100)), comp("Image", sprite="panel",
                                                             color="#1d3557e6")]),
-        *[obj(f"Sign{i}", [rect((-465, 0), (90, 90)), comp("Image", sprite=sprite, color=color)],
+        *[obj(f"Sign{i}", [rect((-425, 0), (90, 90)), comp("Image", sprite=sprite, color=color)],
               active=False) for i, (sprite, color) in enumerate(CARD_SIGNS, 1)],
         # A tick for a rule followed, a cross for a fault, in the go and stop cues' colours
         # (GamePlayController.RuleMark), on a plate of its own at the card's right end, as the
         # sign is at its left, clear of the words (which say which too).
-        obj("MarkPlate", [rect((465, 0), (100, 100)), comp("Image", sprite="panel",
+        obj("MarkPlate", [rect((425, 0), (100, 100)), comp("Image", sprite="panel",
                                                           color="#1d3557e6")], [
             obj("Mark", [rect((0, 0), (64, 64)), comp("Image", sprite="check", color="#52e08aff"),
                          comp("CueColour", role="go", ink=True)], active=False)])],
