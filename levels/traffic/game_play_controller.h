@@ -50,10 +50,10 @@ class GamePlayController : public lp::Component {
   lp::Ref<lp::Text> levelStatment;
   lp::ObjectRef RccCamera;  // the driving camera
   lp::ObjectRef TrafficLights;
-  lp::ObjectRef stamentWaning;
-  // On the rule card: a tick for a rule followed, a cross for a fault, each in its cue's
-  // colour (lp::CueColour on its object), shown once the check is recorded.
-  lp::Ref<lp::Image> RuleMark;         // rule-warning panel
+  lp::ObjectRef stamentWaning;  // rule-warning panel
+  // On it: a tick for a rule followed, a cross for a fault, each in its cue's colour
+  // (lp::CueColour on its object), shown once the check is recorded.
+  lp::Ref<lp::Image> RuleMark;
   std::vector<lp::ObjectRef> Signals;  // one sign per level
   lp::ObjectRef GPMusic;
   lp::ObjectRef FinishMusic;

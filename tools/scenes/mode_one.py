@@ -26,8 +26,8 @@ from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, car_motio
                        end_panel, facades, full_rect, indicator_lamps, length,
                        level_panel, mesh, mul, obj, plain_car, rect, right_of, speed_readout, sub,
                        text, tree, unit, write_scene)
-from scene_kit import (BELT_OPEN, HUD_OUTLINE, STAR_EMPTY, car_sounds, caption_line, captioned, drive_face,
-                       engine_note, indicator_button)
+from scene_kit import (BELT_OPEN, HUD_OUTLINE, STAR_EMPTY, car_sounds, caption_line, captioned,
+                       drive_face, engine_note, indicator_button)
 
 GM = "GameManager"
 

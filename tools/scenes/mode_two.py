@@ -37,8 +37,8 @@ from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, car_motio
                        indicator_lamps, lamp_heights, length, level_panel, mesh, mul, obj, person,
                        readable_on, rect, right_of, speed_readout, sub, text, tree, unit,
                        write_scene)
-from scene_kit import (BELT_OPEN, HUD_OUTLINE, STAR_EMPTY, car_sounds, caption_line, captioned, drive_face,
-                       engine_note, indicator_button)
+from scene_kit import (BELT_OPEN, HUD_OUTLINE, STAR_EMPTY, car_sounds, caption_line, captioned,
+                       drive_face, engine_note, indicator_button)
 
 GC = "GameController"
 
@@ -1095,7 +1095,8 @@ def game_controller():
         EndPanel="Canvas/EndPanel", EndStars="Canvas/EndPanel/Content/Total",
         PausePanel="Canvas/PausePanel", StatmentPanel="Canvas/Statement", ENV="ENV",
         Instructiontxt=warning, levelStatment="Canvas/HUD/Instruction", RccCamera="RccCamera",
-        TrafficLights="ENV/TrafficLights", stamentWaning=warning, RuleMark=f"{warning}/MarkPlate/Mark",
+        TrafficLights="ENV/TrafficLights", stamentWaning=warning,
+        RuleMark=f"{warning}/MarkPlate/Mark",
         Signals=[f"{warning}/Sign{i}" for i in range(1, len(CARD_SIGNS) + 1)],
         GPMusic="Audio/GPMusic", FinishMusic="Audio/FinishMusic", controlNumb=0,
         Controlls="Canvas/Controls", CheckParticle="Canvas/CheckParticle",
