@@ -3,16 +3,20 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "app/lplate_session.h"
 #include "platform/headless/runner.h"
+#include "platform/media/presentation.h"
 
 namespace lplate {
 
 namespace {
 
 // The way through the game, as a script (docs/automation.md); each `contrast` line surveys the
-// screen as it stands. The parking level ends with a hit, so that its result shows a star
+// screen as it stands. It is played once in each colour-vision palette, which the player picks
+// where the line @palette stands (kPaletteStep, as often as the palette's place in
+// lp::ColourVision). The parking level ends with a hit, so that its result shows a star
 // not earned. No interstitial fills, so that no full-screen ad covers a screen; the
 // consent form is asked for on this first run and left on screen for the player.
 constexpr const char* kTour = R"(ads fill interstitial off
@@ -38,6 +42,7 @@ press ControlsPanel.Open
 contrast controls
 press ControlsPanel.Close
 press AccessPanel.Open
+@palette
 contrast accessibility
 press AccessPanel.Close
 press MainMenuController.save
@@ -75,6 +80,16 @@ press GamePlayController.LetsStarted
 input indicator left
 wait until visible path:Canvas/Controls/IndicatorLeft/Lit true within 2
 contrast traffic_hud
+place car at path:Levels/Level1/LeftTurn0
+wait until visible GamePlayController.RuleMark true within 0.5
+contrast traffic_rule_followed
+press GamePlayController.CloseBelt
+place car at LevelLoad.CarPosition[0]
+wait until visible GamePlayController.stamentWaning false within 4
+input indicator right
+place car at path:Levels/Level1/LeftTurn0
+wait until visible GamePlayController.RuleMark true within 0.5
+contrast traffic_rule_fault
 input indicator off
 press GamePlayController.Pause
 contrast traffic_pause
@@ -102,6 +117,7 @@ press GameManager.engineOnCall
 wait until visible GameManager.AllUI true within 1.1
 input indicator left
 wait until visible path:Canvas/AllUI/Controls/Indicators/IndicatorLeft/Lit true within 2
+press GameManager.SeatBalt
 contrast parking_hud
 input indicator off
 press GameManager.PauseButton
@@ -121,22 +137,39 @@ wait until visible GameManager.CompletePanel true within 1
 contrast parking_result
 )";
 
+constexpr std::string_view kPaletteLine = "@palette\n";
+constexpr std::string_view kPaletteStep = "press AccessPanel.ColourVision\n";
+// As the accessibility panel names them, in lp::ColourVision's order.
+constexpr const char* kPalettes[lp::kColourVisionCount] = {"typical", "deuteranopia", "protanopia",
+                                                           "tritanopia"};
+
+// The tour with the player's palette picked: `presses` steps of the colour-vision switch.
+std::string tour_in(int presses) {
+  std::string tour = kTour;
+  std::string steps;
+  for (int i = 0; i < presses; ++i) steps += kPaletteStep;
+  return tour.replace(tour.find(kPaletteLine), kPaletteLine.size(), steps);
+}
+
 }  // namespace
 
 int contrast_report(std::ostream& out, std::ostream& err) {
   int elements = 0, below = 0;
-  lp::RunnerOptions options;
-  options.script = "the contrast tour";
-  options.script_text = kTour;
-  options.contrast_sink = [&](const std::string& line, bool low) {
-    out << line << '\n';
-    ++elements;
-    below += low ? 1 : 0;
-  };
-  std::ostringstream run;
-  if (lp::run_script(options, lplate_session_factory(), run) != 0) {
-    err << run.str() << "lplate: the contrast tour did not reach every screen\n";
-    return 2;
+  for (int palette = 0; palette < lp::kColourVisionCount; ++palette) {
+    lp::RunnerOptions options;
+    options.script = "the contrast tour";
+    options.script_text = tour_in(palette);
+    options.contrast_sink = [&](const std::string& line, bool low) {
+      out << kPalettes[palette] << ':' << line << '\n';
+      ++elements;
+      below += low ? 1 : 0;
+    };
+    std::ostringstream run;
+    if (lp::run_script(options, lplate_session_factory(), run) != 0) {
+      err << run.str() << "lplate: the contrast tour in the " << kPalettes[palette]
+          << " palette did not reach every screen\n";
+      return 2;
+    }
   }
   out << "contrast: " << elements << " elements, " << below << " below" << std::endl;
   return below > 0 ? 1 : 0;

@@ -38,7 +38,8 @@ inline constexpr PlayerSetting kAssistClock{
 // int: 0 typical, 1 deuteranopia, 2 protanopia, 3 tritanopia (lp::ColourVision's order).
 inline constexpr PlayerSetting kColourVision{
     "ColourVision", "int", "0", "0 typical, 1 deuteranopia, 2 protanopia, 3 tritanopia",
-    "the palette of the colour cues, the signal lamps (Settings > Accessibility)"};
+    "the palette of the colour cues: the signal lamps, the belt, the rule card's marks, a hit "
+    "(Settings > Accessibility)"};
 // int: a percentage of the texts' and the HUD's designed size (lp::UiScale); any other value
 // reads as 100.
 inline constexpr PlayerSetting kTextSize{

@@ -22,6 +22,7 @@ void StarRow::show(int stars) {
   for (const lp::ObjectRef& child : owner().children()) {
     if (lp::Image* image = child->get_component<lp::Image>()) {
       image->color = k < stars ? kEarned : kNotEarned;
+      image->sprite = lp::SpriteName{k < stars ? "star" : "star_outline"};
     }
     ++k;
   }

@@ -1,5 +1,6 @@
 // StarRow: a row of star images (its object's children) showing a number
-// of stars earned: the first `stars` children gold, the rest dim, as on a
+// of stars earned: the first `stars` children filled and gold, the rest
+// hollow and dim (the count shows in shape, not only in colour), as on a
 // parking result or beside a won level on the level map.
 #pragma once
 

@@ -16,6 +16,7 @@
 #include "levels/parking/hit_counter.h"
 #include "levels/parking/player_controller.h"
 #include "levels/parking/r_spawn_car.h"
+#include "levels/shared/belt_cue.h"
 #include "levels/shared/time_counter.h"
 #include "platform/engine/fault.h"
 #include "platform/engine/world.h"
@@ -44,6 +45,7 @@ void GameManager::describe(lp::ClassBuilder<GameManager>& c) {
   c.field("BeltButton", &GameManager::BeltButton);
   c.field("BeltOpen", &GameManager::BeltOpen);
   c.field("BeltOn", &GameManager::BeltOn);
+  c.field("BeltLabel", &GameManager::BeltLabel);
   c.field("EndPanel", &GameManager::EndPanel);
   c.field("EndStars", &GameManager::EndStars);
   c.field("RccControls", &GameManager::RccControls);
@@ -329,6 +331,7 @@ void GameManager::SeatBalt() {
     log().info("Seat Bilt on");
   }
   if (BeltButton) BeltButton->sprite = Seat != 0 ? BeltOn : BeltOpen;
+  show_belt(BeltButton, BeltLabel, Seat != 0);
 }
 
 void GameManager::engineOnCall() {

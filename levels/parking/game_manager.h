@@ -78,8 +78,9 @@ class GameManager : public lp::Component {
   lp::Ref<lp::Image> BeltButton;    // shows BeltOn while the belt is fastened, else BeltOpen
   lp::SpriteName BeltOpen;
   lp::SpriteName BeltOn;
-  lp::ObjectRef EndPanel;              // all levels passed
-  lp::Ref<lp::Text> EndStars;          // on it: the stars of every level added up
+  lp::Ref<lp::Text> BeltLabel;  // on BeltButton: its state in words (levels/shared/belt_cue.h)
+  lp::ObjectRef EndPanel;       // all levels passed
+  lp::Ref<lp::Text> EndStars;   // on it: the stars of every level added up
   lp::Ref<lp::AudioSource> HornSound;  // what the horn sounds like; none: the log line alone
 
   static constexpr std::string_view kTimeUp = "Time up";

@@ -6,6 +6,7 @@
 #include "core/assists.h"
 #include "platform/engine/fault.h"
 #include "platform/engine/world.h"
+#include "platform/media/cue_palette.h"
 #include "platform/media/presentation.h"
 #include "platform/store/store.h"
 
@@ -37,10 +38,12 @@ void HitCounter::update() {
   shown_ = ScoreValue;
   flash_ = std::max(0.0f, flash_ - time().delta_time());
   const float k = flash_ / kFlashSeconds;  // 1 at the hit, 0 once it is over
-  constexpr lp::Color kFlash{1.0f, 0.3f, 0.33f, 1.0f};
+  // The stop cue's colour in the player's palette; the count and the swell show the hit too.
+  const lp::Color flash =
+      lp::cue_colours(lp::CueRole::kStop, p ? p->colour_vision : lp::ColourVision::kTypical).ink;
   auto mix = [k](float a, float b) { return a + (b - a) * k; };
-  score->color = {mix(color_.r, kFlash.r), mix(color_.g, kFlash.g), mix(color_.b, kFlash.b),
-                  mix(color_.a, kFlash.a)};
+  score->color = {mix(color_.r, flash.r), mix(color_.g, flash.g), mix(color_.b, flash.b),
+                  mix(color_.a, flash.a)};
   const float swell = 1.0f + 0.35f * k;
   owner().set_local_scale({swell, swell, 1.0f});
 }

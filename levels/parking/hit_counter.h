@@ -1,9 +1,9 @@
 // HitCounter: shows the parking car's hits out of those that fail the level
 // (" 2/3"; " 2/5" with the hits assist, core/assists.h) on the text widget of
 // its own object. ScoreValue is counted by PlayerController and set back to 0
-// whenever a counter starts. Each new hit flashes the count red and swells it
-// for kFlashSeconds, so the player sees it land, unless the player asked for
-// reduced motion (lp::Presentation).
+// whenever a counter starts. Each new hit flashes the count in the stop cue's colour
+// (lp::cue_colours) and swells it for kFlashSeconds, so the player sees it land, unless the player
+// asked for reduced motion (lp::Presentation).
 #pragma once
 
 #include "platform/engine/component.h"

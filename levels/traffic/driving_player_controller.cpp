@@ -15,6 +15,7 @@
 #include "levels/traffic/lesson_reward.h"
 #include "levels/traffic/level_load.h"
 #include "platform/engine/world.h"
+#include "platform/media/cue_colour.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
 #include "platform/ui/widgets.h"
@@ -71,7 +72,18 @@ void DrivingPlayerController::end_level(Outcome outcome) {
 
 RuleCheck& DrivingPlayerController::record(const RuleKind& kind, bool followed,
                                            std::string_view text, int coins) {
+  mark_card(followed);
   return record_.add(world(), std::string(kind.id), followed, kind.fault, std::string(text), coins);
+}
+
+void DrivingPlayerController::mark_card(bool followed) {
+  const lp::Ref<lp::Image>& mark = game().RuleMark;
+  if (!mark) return;
+  mark->sprite = lp::SpriteName{followed ? "check" : "cross"};
+  mark.object()->set_active(true);
+  if (auto* cue = mark.object()->get_component<lp::CueColour>()) {
+    cue->set_role(followed ? lp::CueRole::kGo : lp::CueRole::kStop);
+  }
 }
 
 void DrivingPlayerController::on_trigger_enter(lp::ObjectRef other) {
@@ -125,6 +137,7 @@ GamePlayController& DrivingPlayerController::game() const {
 void DrivingPlayerController::rule_notice(const RuleKind* kind) {
   GamePlayController& g = game();
   g.stamentWaning->set_active(true);
+  if (g.RuleMark) g.RuleMark.object()->set_active(false);  // until the check is recorded
   // The card shows the sign of the rule it speaks of, and no other.
   for (const lp::ObjectRef& sign : g.Signals) {
     const auto* image = sign->get_component<lp::Image>();

@@ -109,6 +109,8 @@ class DrivingPlayerController : public lp::Component {
   enum class Contact { kEnter, kStay, kLeave };
   lp::Sequence contact_check(Contact contact, lp::ObjectRef volume);
   lp::Sequence hide_notice_after(double seconds);
+  // The rule card's tick or cross (GamePlayController.RuleMark).
+  void mark_card(bool followed);
 
   LevelRecord record_{2};  // mode two; begun by the garage's car, whose checks run
   RuleBook book_;

@@ -9,6 +9,7 @@
 #include "core/replay_desk.h"
 #include "core/scene_index.h"
 #include "core/unlock_rule.h"
+#include "levels/shared/belt_cue.h"
 #include "levels/traffic/driving_player_controller.h"
 #include "levels/traffic/level_load.h"
 #include "levels/traffic/rule_kind.h"
@@ -45,6 +46,7 @@ void GamePlayController::describe(lp::ClassBuilder<GamePlayController>& c) {
   c.field("RccCamera", &GamePlayController::RccCamera);
   c.field("TrafficLights", &GamePlayController::TrafficLights);
   c.field("stamentWaning", &GamePlayController::stamentWaning);
+  c.field("RuleMark", &GamePlayController::RuleMark);
   c.field("Signals", &GamePlayController::Signals,
           [](const GamePlayController& g, const lp::FieldSource& src) {
             check_rule_signs(g.Signals, src);
@@ -59,6 +61,7 @@ void GamePlayController::describe(lp::ClassBuilder<GamePlayController>& c) {
   c.field("SeatBelt", &GamePlayController::SeatBelt);
   c.field("Seatbeltbtn", &GamePlayController::Seatbeltbtn);
   c.field("GreenSeat", &GamePlayController::GreenSeat);
+  c.field("SeatbeltLabel", &GamePlayController::SeatbeltLabel);
   c.field("Menu", &GamePlayController::Menu);
   c.field("Enginesound", &GamePlayController::Enginesound);
   c.field("FailReason", &GamePlayController::FailReason);
@@ -237,6 +240,7 @@ lp::Sequence GamePlayController::close_belt() {
   tween->Pause();
   set_active(SeatBelt, true);
   Seatbeltbtn->sprite = GreenSeat;
+  show_belt(Seatbeltbtn, SeatbeltLabel, true);
   co_await lp::Wait{kBeltOverlay};
   set_active(SeatBelt, false);
 }

@@ -50,7 +50,10 @@ class GamePlayController : public lp::Component {
   lp::Ref<lp::Text> levelStatment;
   lp::ObjectRef RccCamera;  // the driving camera
   lp::ObjectRef TrafficLights;
-  lp::ObjectRef stamentWaning;         // rule-warning panel
+  lp::ObjectRef stamentWaning;  // rule-warning panel
+  // On it: a tick for a rule followed, a cross for a fault, each in its cue's colour
+  // (lp::CueColour on its object), shown once the check is recorded.
+  lp::Ref<lp::Image> RuleMark;
   std::vector<lp::ObjectRef> Signals;  // one sign per level
   lp::ObjectRef GPMusic;
   lp::ObjectRef FinishMusic;
@@ -62,6 +65,7 @@ class GamePlayController : public lp::Component {
   lp::ObjectRef SeatBelt;
   lp::Ref<lp::Image> Seatbeltbtn;
   lp::SpriteName GreenSeat;
+  lp::Ref<lp::Text> SeatbeltLabel;  // on Seatbeltbtn: its state in words (levels/shared/belt_cue.h)
   int Menu = 0;
   lp::ObjectRef Enginesound;
   lp::Ref<lp::Text> FailReason;  // the fail panel's line saying why

@@ -26,8 +26,8 @@ from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, car_motio
                        end_panel, facades, full_rect, indicator_lamps, length,
                        level_panel, mesh, mul, obj, plain_car, rect, right_of, speed_readout, sub,
                        text, tree, unit, write_scene)
-from scene_kit import (HUD_OUTLINE, STAR_EMPTY, car_sounds, caption_line, captioned, drive_face,
-                       engine_note, indicator_button)
+from scene_kit import (BELT_OPEN, HUD_OUTLINE, STAR_EMPTY, car_sounds, caption_line, captioned,
+                       drive_face, engine_note, indicator_button)
 
 GM = "GameManager"
 
@@ -784,9 +784,12 @@ def start_ui():
 
 def seat_belt():
     return obj("Belt", [full_rect()], [
-        # Red while the belt is open, green once it is fastened (GameManager.BeltButton).
-        button("SeatBelt", "BELT", [gm("SeatBalt")], (455, 250), (130, 56), font=24,
-               sprite="seatbelt_red", color="#ffffffff"),
+        # "BELT OFF" on the stop cue's colour while the belt is open, "BELT ON" on the go
+        # cue's once it is fastened, in the player's palette (GameManager.BeltButton and
+        # BeltLabel; CueColour paints the neutral plate).
+        button("SeatBelt", "BELT OFF", [gm("SeatBalt")], (455, 250), (130, 56), font=24,
+               sprite="seatbelt_open", color=BELT_OPEN,
+               components=[comp("CueColour", role="stop")]),
         # Navy on the sky it points across (the yellow it was all but vanished there).
         obj("SeatArrow", [rect((350, 250), (70, 50)), comp("Image", sprite="arrow_right",
                                                          color="#1d3557ff"),
@@ -863,8 +866,9 @@ def game_manager():
         "Png": ["headlight_low", "headlight_high", "headlight_off"],
         "FailReason": "Canvas/FailPanel/Content/Reason",
         "BeltButton": "Canvas/Belt/SeatBelt",
-        "BeltOpen": "seatbelt_red",
-        "BeltOn": "seatbelt_green",
+        "BeltOpen": "seatbelt_open",
+        "BeltOn": "seatbelt_fastened",
+        "BeltLabel": "Canvas/Belt/SeatBelt/Label",
         "EndPanel": "Canvas/EndPanel",
         "EndStars": "Canvas/EndPanel/Content/Total",
         "HornSound": "Audio/Horn",

@@ -37,8 +37,8 @@ from scene_kit import (CARS, DRIVE_KEYS, add, audio, button, car_body, car_motio
                        indicator_lamps, lamp_heights, length, level_panel, mesh, mul, obj, person,
                        readable_on, rect, right_of, speed_readout, sub, text, tree, unit,
                        write_scene)
-from scene_kit import (HUD_OUTLINE, STAR_EMPTY, car_sounds, caption_line, captioned, drive_face,
-                       engine_note, indicator_button)
+from scene_kit import (BELT_OPEN, HUD_OUTLINE, STAR_EMPTY, car_sounds, caption_line, captioned,
+                       drive_face, engine_note, indicator_button)
 
 GC = "GameController"
 
@@ -977,12 +977,15 @@ def hud():
         button("ControlBtn", "Wheel", [gp("ChangeControl")], (-580, 70), (80, 70), font=20),
         obj("SeatBeltBtn", [
             rect((580, 160), (90, 90)),
-            comp("Image", sprite="seatbelt_red", color="#ffffffff"),
+            # "BELT OFF" on the stop cue's colour, "BELT ON" on the go cue's once closed
+            # (GamePlayController.CloseBelt, SeatbeltLabel; CueColour paints the plate).
+            comp("Image", sprite="seatbelt_open", color=BELT_OPEN),
+            comp("CueColour", role="stop"),
             comp("Button", onClick=[gp("CloseBelt")]),
             comp("Tween", property="scale", **{"from": [1, 1, 1]}, to=[1.15, 1.15, 1],
                  duration=0.5, loop="yoyo", ease="inOutSine", autoPlay=True),
-        ], [obj("Label", [full_rect(), comp("Text", text="BELT", fontSize=22,
-                                            color=readable_on("#ffffffff", "seatbelt_red"))])]),
+        ], [obj("Label", [full_rect(), comp("Text", text="BELT OFF", fontSize=22,
+                                            color=readable_on(BELT_OPEN))])]),
     ])
 
 
@@ -996,13 +999,25 @@ def typewriter():
 
 def canvas():
     # The rule card: the message (a fault's names what the car did and the limit, so it may
-    # take two lines) with the sign of its rule to its left, outside the text.
+    # take two lines) with the sign of its rule to its left and its mark to its right, outside
+    # the text, and all of it clear of the belt's button at the right edge.
     warning = obj("RuleWarning", [
-        rect((50, 150), (820, 120)),
+        rect((20, 150), (740, 120)),
         comp("Image", sprite="panel", color="#1d3557e6"),
         comp("Text", text="", fontSize=28, color="#f1faeeff", align="center"),
-    ], [obj(f"Sign{i}", [rect((-465, 0), (90, 90)), comp("Image", sprite=sprite, color=color)],
-            active=False) for i, (sprite, color) in enumerate(CARD_SIGNS, 1)], active=False)
+    ], [# The sign stands on a plate of the card's navy, where it reads over the sky or the road.
+        obj("SignPlate", [rect((-425, 0), (100, 100)), comp("Image", sprite="panel",
+                                                            color="#1d3557e6")]),
+        *[obj(f"Sign{i}", [rect((-425, 0), (90, 90)), comp("Image", sprite=sprite, color=color)],
+              active=False) for i, (sprite, color) in enumerate(CARD_SIGNS, 1)],
+        # A tick for a rule followed, a cross for a fault, in the go and stop cues' colours
+        # (GamePlayController.RuleMark), on a plate of its own at the card's right end, as the
+        # sign is at its left, clear of the words (which say which too).
+        obj("MarkPlate", [rect((425, 0), (100, 100)), comp("Image", sprite="panel",
+                                                          color="#1d3557e6")], [
+            obj("Mark", [rect((0, 0), (64, 64)), comp("Image", sprite="check", color="#52e08aff"),
+                         comp("CueColour", role="go", ink=True)], active=False)])],
+        active=False)
     # The statement: a band along the top, under the HUD's row (y 210 to 260),
     # so that the demonstration stays in sight below it.
     statement = obj("Statement", [rect((0, 140), (880, 100)),
@@ -1092,11 +1107,13 @@ def game_controller():
         PausePanel="Canvas/PausePanel", StatmentPanel="Canvas/Statement", ENV="ENV",
         Instructiontxt=warning, levelStatment="Canvas/HUD/Instruction", RccCamera="RccCamera",
         TrafficLights="ENV/TrafficLights", stamentWaning=warning,
+        RuleMark=f"{warning}/MarkPlate/Mark",
         Signals=[f"{warning}/Sign{i}" for i in range(1, len(CARD_SIGNS) + 1)],
         GPMusic="Audio/GPMusic", FinishMusic="Audio/FinishMusic", controlNumb=0,
         Controlls="Canvas/Controls", CheckParticle="Canvas/CheckParticle",
         EngineBtn="Canvas/EngineBtn", CheckSound="Audio/CheckSound", SeatBelt="Canvas/SeatBelt",
-        Seatbeltbtn="Canvas/HUD/SeatBeltBtn", GreenSeat="seatbelt_green", Menu=0,
+        Seatbeltbtn="Canvas/HUD/SeatBeltBtn", GreenSeat="seatbelt_fastened",
+        SeatbeltLabel="Canvas/HUD/SeatBeltBtn/Label", Menu=0,
         Enginesound="Audio/EngineSound", FailReason="Canvas/FailPanel/Content/Reason")])
 
 

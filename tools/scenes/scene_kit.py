@@ -87,6 +87,10 @@ def speed_readout():
 # (core/star_row.cpp) paints it once it shows the stars earned.
 STAR_EMPTY = "#ffffff80"
 
+# The seat-belt button's plate as the scene is written: the stop cue's plate colour in the
+# typical palette (platform/media/cue_palette.cpp); its CueColour repaints it in the player's.
+BELT_OPEN = "#c62828ff"
+
 
 def end_panel(title, line, next_op):
     """The end of a mode, after its last level's Next: its title, what was passed, three gold

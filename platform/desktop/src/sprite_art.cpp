@@ -10,6 +10,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <thread>
+#include <utility>
 
 #include "platform/ui/sprite_look.h"
 
@@ -188,17 +189,18 @@ Shape arrow_shape(Direction d) {
   };
 }
 
-// The arrow's outline: what lies inside it and outside the same arrow at
-// 55% of its size about its middle, so an indicator that blinks can show a
-// hollow arrow dark and a filled one lit - a change of shape, not only of colour.
-Shape arrow_outline_shape(Direction d) {
-  const Shape whole = arrow_shape(d);
-  const glm::vec2 middle = turn({0.03f, 0.0f}, d);  // between the tail and the tip
-  constexpr float kInner = 0.55f;
-  return [whole, middle](glm::vec2 q) {
-    const glm::vec2 inner = middle + (q - middle) / kInner;
-    return solid(whole(q).alpha > 0.0f && whole(inner).alpha == 0.0f);
+// A shape's outline: what lies inside it and outside the same shape at `inner` of its size
+// about `middle`, so that a state can show hollow and filled - a change of shape, not only of
+// colour.
+Shape hollow(Shape whole, glm::vec2 middle, float inner) {
+  return [whole = std::move(whole), middle, inner](glm::vec2 q) {
+    return solid(whole(q).alpha > 0.0f && whole(middle + (q - middle) / inner).alpha == 0.0f);
   };
+}
+
+// An indicator that blinks shows its arrow hollow and dark, then filled and lit.
+Shape arrow_outline_shape(Direction d) {
+  return hollow(arrow_shape(d), turn({0.03f, 0.0f}, d), 0.55f);  // between the tail and the tip
 }
 
 Shape icon_shape(std::string_view icon) {
@@ -614,6 +616,13 @@ SpriteArt shaped_sprite(std::string_view raw_name) {
   for (const IconWord& iw : kIcons) {
     // "player" (player1, playerPhoto) names a person, not the play symbol.
     if (has(name, iw.word) && !(iw.word == std::string_view("play") && has(name, "player"))) {
+      // "star_outline": a star place not earned, hollow beside the filled ones earned.
+      if (iw.word == std::string_view("star") && has(name, "outline")) {
+        SpriteArt art = render("star:outline", kIconPixels, kIconPixels,
+                               hollow(icon_shape("star"), {0.0f, 0.1f}, 0.5f), true);
+        art.fit = SpriteFit::kContain;
+        return art;
+      }
       SpriteArt art = render(iw.icon, kIconPixels, kIconPixels, icon_shape(iw.icon), true);
       art.fit = SpriteFit::kContain;
       return art;

@@ -1,11 +1,14 @@
 // expect ...: what the game shows and holds. Each check reads the game as it
 // is now, so `wait until` can ask it again before every frame.
+#include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cmath>
 
 #include "platform/engine/world.h"
 #include "platform/headless/src/command_groups.h"
 #include "platform/headless/src/command_support.h"
+#include "platform/media/mesh.h"
 #include "platform/store/store.h"
 #include "platform/ui/widgets.h"
 
@@ -127,6 +130,28 @@ Check check_sprite(RunContext& ctx, const Command& cmd) {
     wanted = name->name;
   }
   return Check::is(img->sprite.name == wanted, Value(img->sprite).to_string());
+}
+
+// The colour the object's Image shows, else its Text's, else its Mesh's, as "#rrggbbaa"
+// (lower case; the script's is read in either case).
+Check check_colour(RunContext& ctx, const Command& cmd) {
+  std::string got;
+  Object* o = find_object(ctx, *cmd.arg(0).ref, got);
+  if (!o) return Check::fail(got);
+  const Color* colour = nullptr;
+  if (const Image* img = o->get_component<Image>()) {
+    colour = &img->color;
+  } else if (const Text* text = o->get_component<Text>()) {
+    colour = &text->color;
+  } else if (const Mesh* mesh = o->get_component<Mesh>()) {
+    colour = &mesh->color;
+  }
+  if (!colour) return Check::fail("object " + o->path() + " has no Image, Text or Mesh");
+  std::string wanted = cmd.arg(1).text();
+  std::transform(wanted.begin(), wanted.end(), wanted.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string shown = *FieldCodec<Color>::get(*colour).as<std::string>();
+  return Check::is(shown == wanted, shown);
 }
 
 // Whether a field's value is what the script wrote.
@@ -261,6 +286,7 @@ std::vector<CommandSpec> expectation_commands() {
       expectation("shown", "REF true|false", check_shown),
       expectation("value", "REF V", check_value),
       expectation("sprite", "REF SPRITE", check_sprite),
+      expectation("colour", "REF TEXT", check_colour),
       expectation("field", "REF VALUE", check_field),
       expectation("store int", "KEY N", check_store_int),
       expectation("store float", "KEY V", check_store_float),

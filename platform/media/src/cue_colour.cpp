@@ -8,6 +8,8 @@
 namespace lp {
 
 void CueColour::describe(ClassBuilder<CueColour>& c) {
+  c.field("role", &CueColour::role);
+  c.field("ink", &CueColour::ink);
   c.field("typical", &CueColour::typical);
   c.field("deuteranopia", &CueColour::deuteranopia);
   c.field("protanopia", &CueColour::protanopia);
@@ -17,14 +19,18 @@ void CueColour::describe(ClassBuilder<CueColour>& c) {
 void CueColour::update() {
   const Presentation* p = world().find_service<Presentation>();
   const ColourVision vision = p ? p->colour_vision : ColourVision::kTypical;
-  const Color colour = vision == ColourVision::kDeuteranopia ? deuteranopia
-                       : vision == ColourVision::kProtanopia ? protanopia
-                       : vision == ColourVision::kTritanopia ? tritanopia
-                                                             : typical;
+  const Color own = vision == ColourVision::kDeuteranopia ? deuteranopia
+                    : vision == ColourVision::kProtanopia ? protanopia
+                    : vision == ColourVision::kTritanopia ? tritanopia
+                                                          : typical;
+  const CueColours palette = cue_colours(role, vision);
+  const bool by_role = role != CueRole::kNone;
   if (Mesh* mesh = owner().get_component<Mesh>()) {
-    mesh->color = colour;
+    mesh->color = by_role ? palette.plate : own;
   } else if (Image* image = owner().get_component<Image>()) {
-    image->color = colour;
+    image->color = by_role ? (ink ? palette.ink : palette.plate) : own;
+  } else if (Text* text = owner().get_component<Text>()) {
+    text->color = by_role ? palette.ink : own;
   }
 }
 

@@ -52,7 +52,7 @@ struct ParseCase {
 TEST(ScriptParser, RefusesTheFirstBadLineWithItsNumberAndWhy) {
   const std::vector<ParseCase> cases = {
       {"wait 1\nwiat 1.5\nwait 1\n", 2, "unknown command \"wiat\""},
-      {"expect colour X red", 1, "unknown command \"expect colour\""},
+      {"expect flavour X red", 1, "unknown command \"expect flavour\""},
       {"# comment\n\n   # indented comment\nexpect scene x\n", 4,
        "expect scene: N must be a whole number, got \"x\" (usage: expect scene N)"},
       {"wait", 1, "wait: missing S (usage: wait S)"},
@@ -75,8 +75,8 @@ TEST(ScriptParser, RefusesTheFirstBadLineWithItsNumberAndWhy) {
        "expect scene: unexpected \"2\" after the arguments (usage: expect scene N)"},
       {"wait until scene 1 2", 1,
        "wait until: missing within after the EXPECTATION (usage: wait until EXPECTATION within S)"},
-      {"wait until colour 1 within 2", 1,
-       "wait until: \"colour 1\" is not an expectation (usage: wait until EXPECTATION within S)"},
+      {"wait until flavour 1 within 2", 1,
+       "wait until: \"flavour 1\" is not an expectation (usage: wait until EXPECTATION within S)"},
       {"wait until scene within 2", 1, "expect scene: missing N (usage: expect scene N)"},
       {"press Play", 1,
        "press: CALL must be Class.operation, got \"Play\" (usage: press CALL [ARG])"},
