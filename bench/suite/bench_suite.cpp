@@ -8,7 +8,11 @@
 // With --game (the desktop build of lplate) and a DISPLAY, the game is also
 // run as a process of its own for the window, start-up and memory figures,
 // beside the floor program given with --floor (floor_window, built beside the
-// game); --window-only measures those alone (a minute or two).
+// game); --window-only measures those alone (a minute or two). --levels
+// measures the levels headless alone, for a profiler: under callgrind,
+// --toggle-collect='*play_level*' and
+// --dump-after='lplate::bench::(anonymous namespace)::play_level*' count each
+// level's timed span in a dump of its own (README.md).
 //
 // Exit status 1 if a figure misses its goal.
 #include <sched.h>
