@@ -89,7 +89,7 @@ class FadeShared {
       }
     }
     planned_ = world.structure_version();
-    placed_.assign(plan_.size(), {});
+    placed_.resize(plan_.size());
   }
   void add(const Object& o, int parent, bool root) {
     const Rect* rect = o.get_component<Rect>();
@@ -102,11 +102,9 @@ class FadeShared {
     plan_[static_cast<std::size_t>(self)].end = plan_.size();
   }
 
-  // An entry is placed only when it shows a box, with the entries above it: most entries
-  // walked are panels and groups that place others and show nothing themselves.
   void walk() {
     boxes_.clear();
-    ++walks_;
+    const ScreenRect screen{0, 0, kReferenceWidth, kReferenceHeight};
     for (std::size_t i = 0; i < plan_.size();) {
       const Entry& e = plan_[i];
       const bool on = e.rect->enabled();
@@ -115,25 +113,16 @@ class FadeShared {
         i = e.end;
         continue;
       }
+      const ScreenRect& parent =
+          e.parent < 0 ? screen : placed_[static_cast<std::size_t>(e.parent)];
+      const ScreenRect r = e.rect->placed_in(parent);
+      placed_[i] = r;
       if (on && shows(e)) {
-        const ScreenRect& r = place(i);
         boxes_.push_back({r.x / kReferenceWidth, r.y / kReferenceHeight,
                           (r.x + r.w) / kReferenceWidth, (r.y + r.h) / kReferenceHeight});
       }
       ++i;
     }
-  }
-  // Entry i's rectangle in this walk, placing those above it first if this walk has not.
-  const ScreenRect& place(std::size_t i) {
-    Placed& p = placed_[i];
-    if (p.walk != walks_) {
-      static constexpr ScreenRect kScreen{0, 0, kReferenceWidth, kReferenceHeight};
-      const int parent = plan_[i].parent;
-      p.rect =
-          plan_[i].rect->placed_in(parent < 0 ? kScreen : place(static_cast<std::size_t>(parent)));
-      p.walk = walks_;
-    }
-    return p.rect;
   }
   static bool shows(const Entry& e) {
     const Image* image = e.image && e.image->enabled() ? e.image : nullptr;
@@ -149,13 +138,8 @@ class FadeShared {
   std::optional<CameraView> view_;
   std::vector<PictureBox> boxes_;
   std::uint64_t planned_ = ~std::uint64_t{0};  // World::structure_version() plan_ was made at
-  std::vector<Entry> plan_;  // in hierarchy order, each parent before its children
-  struct Placed {
-    ScreenRect rect;
-    std::uint64_t walk = 0;  // walks_ when rect was worked out
-  };
-  std::uint64_t walks_ = 0;
-  std::vector<Placed> placed_;  // each placed entry's rectangle, by plan index
+  std::vector<Entry> plan_;         // in hierarchy order, each parent before its children
+  std::vector<ScreenRect> placed_;  // each walked entry's rectangle, by plan index
 };
 
 // How far apart two boxes lie, in picture heights (0 when they meet).
