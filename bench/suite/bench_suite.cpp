@@ -4,11 +4,15 @@
 // figures are one core's; the header names how many the machine has and the
 // load on it, which lowers the wall-clock figures.
 //
-//   bench_suite [--game PATH [--floor PATH] [--window-only]]
+//   bench_suite [--game PATH [--floor PATH] [--window-only]] [--levels]
 // With --game (the desktop build of lplate) and a DISPLAY, the game is also
 // run as a process of its own for the window, start-up and memory figures,
 // beside the floor program given with --floor (floor_window, built beside the
-// game); --window-only measures those alone (a minute or two).
+// game); --window-only measures those alone (a minute or two). --levels
+// measures the levels headless alone, for a profiler: under callgrind,
+// --toggle-collect='*play_level*' and
+// --dump-after='lplate::bench::(anonymous namespace)::play_level*' count each
+// level's timed span in a dump of its own (README.md).
 //
 // Exit status 1 if a figure misses its goal.
 #include <sched.h>
@@ -40,9 +44,11 @@ int main(int argc, char** argv) {
   std::string game;
   std::string floor;
   bool window_only = false;
+  bool levels_only = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--window-only") window_only = true;
+    if (arg == "--levels") levels_only = true;
     if (i + 1 == argc) continue;
     if (arg == "--game") game = argv[i + 1];
     if (arg == "--floor") floor = argv[i + 1];
@@ -51,7 +57,9 @@ int main(int argc, char** argv) {
   const int pinned = pin_to_one_core();
   std::fprintf(stderr, "bench_suite: measuring (a minute or so)...\n");
   lplate::bench::SuiteTable table;
-  if (!window_only) {
+  if (levels_only) {
+    lplate::bench::add_level_figures(table);
+  } else if (!window_only) {
     // Start-up first, so that its first run is the process's first game.
     lplate::bench::add_startup_figures(table);
     lplate::bench::add_level_figures(table);
@@ -60,7 +68,7 @@ int main(int argc, char** argv) {
     lplate::bench::add_engine_figures(table);
     lplate::bench::add_store_figures(table);
   }
-  lplate::bench::add_process_figures(table, game, floor, LPLATE_SOURCE_DIR);
+  if (!levels_only) lplate::bench::add_process_figures(table, game, floor, LPLATE_SOURCE_DIR);
   double load[1] = {0.0};
   const bool have_load = getloadavg(load, 1) == 1;
   std::string header = "lplate benchmark suite: machine with " + std::to_string(cores) + " cores" +

@@ -69,6 +69,49 @@ bool finished() {
   return false;
 }
 
+// The timed span: from the level's scene load to its end. The frames run, or
+// 0 with `missing` set. Not inlined, so that a profiler can count it alone.
+[[gnu::noinline]] long play_level(GameRun& run, int mode, bool drive, std::string& missing) {
+  lp::World& world = run.world();
+  const int scene = mode == 0 ? kModeOneScene : kModeTwoScene;
+  world.load_scene(scene);
+  long frames = run.frames_until([&] { return world.scene_index() == scene; }, 5.0);
+  frames += run.frames_until([] { return false; }, 2.0 / 60.0);  // awake and start ran
+  if (world.scene_index() != scene) {
+    missing = "scene " + std::to_string(scene) + " did not load";
+    return 0;
+  }
+  if (mode == 0) {
+    if (!GameManager::Intance) {
+      missing = "scene 2 started no GameManager";
+      return 0;
+    }
+    // The player's first steps: belt, engine, and the engine's start-up.
+    world.call_op(*GameManager::Intance, "SeatBalt");
+    world.call_op(*GameManager::Intance, "engineOnCall");
+    frames += run.frames_until([] { return false; }, kEngineStart);
+  }
+  if (mode == 1) {
+    if (!GamePlayController::Instance) {
+      missing = "scene 3 started no GamePlayController";
+      return 0;
+    }
+    frames += run.frames_until(
+        [] {
+          const lp::ObjectRef& button = GamePlayController::Instance->EngineBtn;
+          return button && button->active_in_hierarchy();
+        },
+        kCutsceneCap);
+    world.call_op(*GamePlayController::Instance, "LetsStarted");
+  }
+  if (drive && !world.service<lp::Driving>().set_autopilot(true)) {
+    missing = "the level has no route for the autopilot";
+    return 0;
+  }
+  frames += run.frames_until([] { return finished() || fail_shown(); }, kCapSeconds);
+  return frames;
+}
+
 // mode 0: parking (scene 2); 1: traffic school (scene 3). From the main menu,
 // and back to it.
 LevelRun run_level(GameRun& run, int mode, int level, bool drive) {
@@ -86,47 +129,13 @@ LevelRun run_level(GameRun& run, int mode, int level, bool drive) {
   run.frames_until([] { return false; }, 1.0 / 60.0);
   carry.ModeNum = mode;
   carry.leveslNo = level;
-  const int scene = mode == 0 ? kModeOneScene : kModeTwoScene;
   using Clock = std::chrono::steady_clock;
   const auto t0 = Clock::now();
   const double c0 = process_cpu_seconds();
-  world.load_scene(scene);
-  long frames = run.frames_until([&] { return world.scene_index() == scene; }, 5.0);
-  frames += run.frames_until([] { return false; }, 2.0 / 60.0);  // awake and start ran
-  if (world.scene_index() != scene) {
-    r.missing = "scene " + std::to_string(scene) + " did not load";
-    return r;
-  }
-  if (mode == 0) {
-    if (!GameManager::Intance) {
-      r.missing = "scene 2 started no GameManager";
-      return r;
-    }
-    // The player's first steps: belt, engine, and the engine's start-up.
-    world.call_op(*GameManager::Intance, "SeatBalt");
-    world.call_op(*GameManager::Intance, "engineOnCall");
-    frames += run.frames_until([] { return false; }, kEngineStart);
-  }
-  if (mode == 1) {
-    if (!GamePlayController::Instance) {
-      r.missing = "scene 3 started no GamePlayController";
-      return r;
-    }
-    frames += run.frames_until(
-        [] {
-          const lp::ObjectRef& button = GamePlayController::Instance->EngineBtn;
-          return button && button->active_in_hierarchy();
-        },
-        kCutsceneCap);
-    world.call_op(*GamePlayController::Instance, "LetsStarted");
-  }
-  if (drive && !world.service<lp::Driving>().set_autopilot(true)) {
-    r.missing = "the level has no route for the autopilot";
-    return r;
-  }
-  frames += run.frames_until([] { return finished() || fail_shown(); }, kCapSeconds);
+  const long frames = play_level(run, mode, drive, r.missing);
   const auto t1 = Clock::now();
   r.cpu_seconds = process_cpu_seconds() - c0;
+  if (!r.missing.empty()) return r;
   world.service<lp::Driving>().set_autopilot(false);  // the next level starts undriven
   r.game_seconds = static_cast<double>(frames) / 60.0;
   r.wall_seconds = std::chrono::duration<double>(t1 - t0).count();

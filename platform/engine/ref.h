@@ -21,12 +21,12 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(const std::shared_ptr<T>& p) : ptr_(p) {}  // NOLINT: implicit on purpose
+  Ref(const std::shared_ptr<T>& p) : ptr_(p), raw_(p.get()) {}  // NOLINT: implicit on purpose
 
-  T* get() const {
-    auto p = ptr_.lock();
-    return p && component_alive(*p) ? p.get() : nullptr;
-  }
+  // Followed in every step (dozens of times a frame): while the weak pointer says the target
+  // is held, it is read through the plain one, without lock()'s two atomic counts (components
+  // live and die on the main thread only).
+  T* get() const { return !ptr_.expired() && component_alive(*raw_) ? raw_ : nullptr; }
   T& operator*() const {
     T* p = get();
     if (!p) raise_fault("missing component");
@@ -44,6 +44,7 @@ class Ref {
 
  private:
   std::weak_ptr<T> ptr_;
+  T* raw_ = nullptr;  // ptr_'s target
 };
 
 }  // namespace lp

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -41,15 +42,19 @@ class Registry {
     T::describe(builder);
     assert(!find(info->name) && "class registered twice");
     by_type_[std::type_index(typeid(T))] = info.get();
+    by_address_[&typeid(T)] = info.get();
     by_name_.emplace(info->name, info.get());
     classes_.push_back(std::move(info));
   }
 
   const ClassInfo* find(std::string_view name) const;
   const ClassInfo* find(std::type_index type) const;
+  // The same by the type_info's address first, which costs no hash of the type's name: for
+  // lookups in every frame (the drawn camera, asked by each fading text).
+  const ClassInfo* find(const std::type_info& type) const;
   template <class T>
   const ClassInfo& of() const {
-    const ClassInfo* info = find(std::type_index(typeid(T)));
+    const ClassInfo* info = find(typeid(T));
     assert(info && "component class not registered");
     return *info;
   }
@@ -92,6 +97,7 @@ class Registry {
  private:
   std::vector<std::unique_ptr<ClassInfo>> classes_;
   std::unordered_map<std::type_index, const ClassInfo*> by_type_;
+  std::unordered_map<const std::type_info*, const ClassInfo*> by_address_;
   // A scene load looks up a class by name for each of its thousand components.
   std::map<std::string, const ClassInfo*, std::less<>> by_name_;
   std::set<std::string, std::less<>> tags_;

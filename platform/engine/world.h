@@ -269,7 +269,8 @@ class World {
   std::vector<std::unique_ptr<Object>> graveyard_;
   std::vector<std::shared_ptr<Component>> removed_components_;
 
-  // Components in hierarchy order for each step, rebuilt when the tree changes.
+  // The started components in hierarchy order for each step, rebuilt when the tree changes
+  // or a component starts.
   bool order_dirty_ = true;
   std::vector<Component*> update_order_;
   std::vector<Component*> late_order_;

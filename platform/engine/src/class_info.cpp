@@ -58,6 +58,13 @@ const ClassInfo* Registry::find(std::type_index type) const {
   return it == by_type_.end() ? nullptr : it->second;
 }
 
+const ClassInfo* Registry::find(const std::type_info& type) const {
+  // One type has one type_info in a program linked as one; a type seen from a shared
+  // library may have another, which the lookup by type_index still finds.
+  auto it = by_address_.find(&type);
+  return it != by_address_.end() ? it->second : find(std::type_index(type));
+}
+
 bool Registry::knows_tag(std::string_view tag) const {
   return tag == kUntagged || tags_.find(tag) != tags_.end();
 }

@@ -294,6 +294,7 @@ void World::run_start(Component& c) {
   c.start_queued_ = false;
   if (c.started_ || !c.is_active_and_enabled()) return;
   c.started_ = true;
+  order_dirty_ = true;  // its steps run from the next phase on
   guarded(c, "start", [&] { c.start(); });
 }
 
@@ -312,8 +313,11 @@ void World::rebuild_order() {
   update_order_.clear();
   late_order_.clear();
   fixed_order_.clear();
+  // Only started components step; those that never start (the other nine levels of a
+  // level scene, panels never opened) stay off the lists, and a start rebuilds them.
   for_each_object([&](Object& o) {
     for (const auto& c : o.components_) {
+      if (!c->started_) continue;
       if (c->info_->has_update) update_order_.push_back(c.get());
       if (c->info_->has_late_update) late_order_.push_back(c.get());
       if (c->info_->has_fixed_update) fixed_order_.push_back(c.get());

@@ -26,7 +26,7 @@ SkyColors sky_colors(const Color& background) {
 }
 
 Camera* drawn_camera(const World& world) {
-  const ClassInfo* cls = world.registry().find(std::type_index(typeid(Camera)));
+  const ClassInfo* cls = world.registry().find(typeid(Camera));
   if (!cls) return nullptr;  // a game without cameras
   Camera* best = nullptr;
   for (Component* c : world.components_view(*cls)) {

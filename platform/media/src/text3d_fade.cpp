@@ -144,8 +144,8 @@ class FadeShared {
 
 // How far apart two boxes lie, in picture heights (0 when they meet).
 float gap(const PictureBox& a, const PictureBox& b) {
-  const float dx = std::max({0.0f, b.x0 - a.x1, a.x0 - b.x1}) * kReferenceAspect;
-  const float dy = std::max({0.0f, b.y0 - a.y1, a.y0 - b.y1});
+  const float dx = std::max(0.0f, std::max(b.x0 - a.x1, a.x0 - b.x1)) * kReferenceAspect;
+  const float dy = std::max(0.0f, std::max(b.y0 - a.y1, a.y0 - b.y1));
   return std::max(dx, dy);
 }
 
@@ -172,7 +172,14 @@ void Text3DFade::late_update() {
     // The picture's edges cut a text as the UI would.
     float nearest = std::min({(box->x0) * kReferenceAspect, (1.0f - box->x1) * kReferenceAspect,
                               box->y0, 1.0f - box->y1});
-    for (const PictureBox& b : shared.boxes(world())) nearest = std::min(nearest, gap(*box, b));
+    // Within kTouch of anything it is gone, whatever else lies nearer: the UI is not walked
+    // for a text at an edge, and the boxes are looked at only until one is that near.
+    if (nearest > kTouch) {
+      for (const PictureBox& b : shared.boxes(world())) {
+        nearest = std::min(nearest, gap(*box, b));
+        if (nearest <= kTouch) break;
+      }
+    }
     share = std::clamp((nearest - kTouch) / std::max(band, 1e-4f), 0.0f, 1.0f);
   }
   text->color.a = alpha_ * share;

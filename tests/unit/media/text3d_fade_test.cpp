@@ -110,6 +110,19 @@ TEST(Text3DFade, FadesByTheUiAsItStandsInEachFrame) {
   EXPECT_FLOAT_EQ(s.alpha_at(under), 0.8f);
 }
 
+// The nearest of the UI's boxes fades the text, wherever it lies in the tree: a panel over
+// the whole picture, after the bar the text is near, hides it.
+TEST(Text3DFade, TheNearestBoxOfTheUiFadesItWhereverItLiesInTheTree) {
+  FadeScene s;
+  const float near_bar = s.alpha_at(7.3f);
+  ASSERT_GT(near_bar, 0.0f);
+  ASSERT_LT(near_bar, 0.8f);
+  ObjectRef panel = s.f.world->create_object("Panel");
+  panel->add_component<Rect>().size = {1280, 720};
+  panel->add_component<Image>();
+  EXPECT_EQ(s.alpha_at(7.3f), 0.0f);
+}
+
 // Shows or hides the bar in its late step, as a caption or a banner's room changes the UI
 // between two fades of one frame.
 struct BarSwitch : Component {
