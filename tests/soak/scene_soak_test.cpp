@@ -7,7 +7,12 @@
 //     the same number of objects, sequences and delayed calls a few frames
 //     in: nothing a scene started outlives it;
 //   - the peak resident memory after 1,000 loads is within 5% of the peak
-//     after the first 100 (by then every scene and level has loaded);
+//     at the first game start after every scene and level has loaded (about
+//     load 390: a parking level comes every third round, and the resident
+//     set of a sanitized build steps up at the first few game starts, in the
+//     allocator's own regions, while the game's heap stays flat);
+//   - under AddressSanitizer, the heap the game holds on the menu at the last
+//     game start is within 1% of what it held at that first one;
 //   - no error line in the log; LeakSanitizer checks the heap at exit.
 // Run with a small ASan quarantine (see CMakeLists.txt), else freed memory
 // held for use-after-free checks counts as resident.
@@ -19,6 +24,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -32,15 +38,21 @@
 #include "platform/engine/log.h"
 #include "tests/support/scratch_dir.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's count of bytes allocated and not yet freed (GCC ships no header
+// declaring it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace lplate {
 namespace {
 
 constexpr int kLoads = 1000;
-constexpr int kEarlyLoads = 100;
 constexpr int kSettleFrames = 6;         // frames run after a load before counting
 constexpr int kStartUpFrames = 30 * 60;  // 30 s on the menu after each game start
 constexpr int kRoundsPerSession = 10;    // the game restarts after this many rounds
-constexpr double kMemorySlack = 0.05;    // peak after 1,000 loads vs after 100
+constexpr double kMemorySlack = 0.05;    // peak after 1,000 loads vs at the early game start
+constexpr double kHeapSlack = 0.01;      // the game's heap on the menu, last start vs early one
 constexpr int kParkingLevels = 10;
 constexpr int kTrafficLevels = 5;
 
@@ -102,6 +114,14 @@ class SceneSoak : public ::testing::Test {
     // analytics) runs on for its first seconds; the soak begins after it.
     frames(kStartUpFrames);
     settled(kMenuScene, 0, "start");
+    // The early figures: at the first start once every level has loaded.
+    if (early_peak_kb_ == 0 && every_level_loaded()) {
+      early_peak_kb_ = status_kb("VmHWM");
+      early_rss_kb_ = status_kb("VmRSS");
+      early_loads_ = loads_;
+      early_heap_ = heap_in_use();
+    }
+    last_heap_ = heap_in_use();
     // The garage registers the player's car when it first shows, as a player
     // passes it on the way to a level.
     world().call_op(MainMenuController::carry_over(), "Play");
@@ -123,10 +143,26 @@ class SceneSoak : public ::testing::Test {
       mismatches_.push_back(key + " at load " + std::to_string(loads_) + ": " + describe(now) +
                             ", first " + describe(it->second));
     }
-    if (loads_ >= kEarlyLoads && early_peak_kb_ == 0) {
-      early_peak_kb_ = status_kb("VmHWM");
-      early_rss_kb_ = status_kb("VmRSS");
+    levels_loaded_.emplace(scene, level);
+  }
+
+  bool every_level_loaded() const {
+    for (int level = 1; level <= kParkingLevels; ++level) {
+      if (!levels_loaded_.contains({kModeOneScene, level})) return false;
     }
+    for (int level = 1; level <= kTrafficLevels; ++level) {
+      if (!levels_loaded_.contains({kModeTwoScene, level})) return false;
+    }
+    return true;
+  }
+
+  // Bytes the game holds on the heap (AddressSanitizer's count); 0 without it.
+  static std::size_t heap_in_use() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return 0;
+#endif
   }
 
   void choose_level(int mode, int level) {
@@ -185,8 +221,12 @@ class SceneSoak : public ::testing::Test {
   std::map<std::string, Counts> seen_;
   std::vector<std::string> mismatches_;
   std::vector<std::string> errors_;
+  std::set<std::pair<int, int>> levels_loaded_;  // (scene, level)
   long early_peak_kb_ = 0;
   long early_rss_kb_ = 0;
+  int early_loads_ = 0;
+  std::size_t early_heap_ = 0;
+  std::size_t last_heap_ = 0;
 };
 
 TEST_F(SceneSoak, ThousandLoadsLeaveNothingBehindAndMemoryFlat) {
@@ -198,16 +238,22 @@ TEST_F(SceneSoak, ThousandLoadsLeaveNothingBehindAndMemoryFlat) {
   ASSERT_FALSE(HasFatalFailure());
   const long late_peak_kb = status_kb("VmHWM");
   const long late_rss_kb = status_kb("VmRSS");
-  std::printf("%d loads; peak RSS %ld kB after %d, %ld kB after %d; RSS %ld kB, %ld kB\n", loads_,
-              early_peak_kb_, kEarlyLoads, late_peak_kb, loads_, early_rss_kb_, late_rss_kb);
+  std::printf(
+      "%d loads; peak RSS %ld kB after %d, %ld kB after %d; RSS %ld kB, %ld kB; heap on the menu "
+      "%zu kB, %zu kB\n",
+      loads_, early_peak_kb_, early_loads_, late_peak_kb, loads_, early_rss_kb_, late_rss_kb,
+      early_heap_ / 1024, last_heap_ / 1024);
   EXPECT_GE(loads_, kLoads);
   for (const std::string& m : mismatches_) ADD_FAILURE() << "not the same counts: " << m;
   for (const std::string& e : errors_) ADD_FAILURE() << "error line: " << e;
-  ASSERT_GT(early_peak_kb_, 0) << "no VmHWM in /proc/self/status";
+  ASSERT_GT(early_peak_kb_, 0) << "no VmHWM in /proc/self/status, or a level never loaded";
+  EXPECT_GE(loads_ - early_loads_, kLoads / 2) << "too few loads after the early figures";
   EXPECT_LE(static_cast<double>(late_peak_kb),
             static_cast<double>(early_peak_kb_) * (1.0 + kMemorySlack))
-      << "peak memory grew from " << early_peak_kb_ << " kB after " << kEarlyLoads << " loads to "
+      << "peak memory grew from " << early_peak_kb_ << " kB after " << early_loads_ << " loads to "
       << late_peak_kb << " kB after " << loads_;
+  EXPECT_LE(static_cast<double>(last_heap_), static_cast<double>(early_heap_) * (1.0 + kHeapSlack))
+      << "the heap on the menu grew from " << early_heap_ << " to " << last_heap_ << " bytes";
 }
 
 }  // namespace
