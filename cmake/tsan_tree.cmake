@@ -12,8 +12,8 @@ find_package(GTest REQUIRED)
 find_package(Threads REQUIRED)
 
 include(${LPLATE_ROOT}/cmake/Warnings.cmake)
-# -O1 keeps the test quick while the reports keep their lines.
-add_compile_options(-fsanitize=thread -g -O1)
+# -O1 keeps the test quick; -g1 keeps the lines its reports name.
+add_compile_options(-fsanitize=thread -g1 -O1)
 add_link_options(-fsanitize=thread)
 
 # Modules come in as the main tree defines them, so that their source lists
