@@ -61,7 +61,7 @@ inline constexpr PlayerSetting kReplayGhost{
 // is a setting, and the default is what holds the frame budget there.
 // int: 0 off, 1 the showcase views (the garages), 2 every view (lp::Smoothing's order).
 inline constexpr PlayerSetting kAntiAliasing{
-    "AntiAliasing", "int", "1", "0 off, 1 the garages' turntables, 2 every 3D view",
+    "AntiAliasing", "int", "0", "0 off, 1 the garages' turntables, 2 every 3D view",
     "smoothed edges, each view drawn at twice its size; costs frame time where GL draws in "
     "software (read at start; --antialias N for one run)"};
 inline constexpr PlayerSetting kLookSky{"LookSky", "switch", "on", "on, off",

@@ -23,7 +23,9 @@ struct WorldLook {
   // textured fill over most of the picture takes a software renderer on two cores past
   // one 60 Hz frame in the town (painted lines keep their worn texture either way).
   bool ground = false;
-  Smoothing smoothing = Smoothing::kShowcase;
+  // Off by default: even the garage's turntable alone took its p99 from 6 to 14 ms on four
+  // cores where GL draws in software.
+  Smoothing smoothing = Smoothing::kOff;
 };
 
 }  // namespace lp
