@@ -9,9 +9,10 @@ quarter of a second or more (the loudest such sound in the band), the last thud 
 heard, and the loudest after it is at least one and a half times as loud; prints what it
 found.
 """
-import array
 import math
 import sys
+
+from disk_audio import read_samples
 
 RATE = 44100
 HOP = RATE // 100  # 10 ms
@@ -70,11 +71,7 @@ def runs(track):
 
 
 def main():
-    raw = array.array("h")
-    with open(sys.argv[1], "rb") as f:
-        raw.frombytes(f.read())
-    if sys.byteorder == "big":
-        raw.byteswap()
+    raw = read_samples(sys.argv[1])
     x = [float(v) for v in raw]
     low = low_pass(200.0)
     band = band_pass(2100.0, 2.0)

@@ -8,4 +8,4 @@ here=$(dirname "$0")
 game=$1 out=$2
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/sound.raw"
 bash "$here/window_test.sh" "$game" "$here/car_sounds.auto" "$out"
-python3 "$here/car_sounds.py" "$out/sound.raw"
+python3 -B "$here/car_sounds.py" "$out/sound.raw"

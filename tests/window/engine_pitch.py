@@ -6,9 +6,10 @@ the engine idling at rest, then at full throttle, then braked to a stop. Every t
 second the note's pitch is estimated by autocorrelation; passes when the recording shows
 a stretch at idle followed by a stretch well above it (the car at speed), and prints both.
 """
-import array
 import statistics
 import sys
+
+from disk_audio import read_samples
 
 RATE = 44100 // 4  # Hz, after averaging groups of four samples: the engine's notes are low
 IDLE_HZ = 50.0  # the idle clip's firing note
@@ -45,11 +46,7 @@ def runs(track, test, length):
 
 
 def main():
-    raw = array.array("h")
-    with open(sys.argv[1], "rb") as f:
-        raw.frombytes(f.read())
-    if sys.byteorder == "big":
-        raw.byteswap()
+    raw = read_samples(sys.argv[1])
     x = [sum(raw[i:i + 4]) / 4.0 for i in range(0, len(raw) - 3, 4)]
     track = []
     for at in range(0, len(x) - WINDOW - LAGS[-1], HOP):

@@ -8,4 +8,4 @@ here=$(dirname "$0")
 game=$1 out=$2
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/sound.raw"
 bash "$here/window_test.sh" "$game" "$here/engine_sound.auto" "$out"
-python3 "$here/engine_pitch.py" "$out/sound.raw"
+python3 -B "$here/engine_pitch.py" "$out/sound.raw"
