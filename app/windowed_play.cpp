@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <string>
 
 #include "app/lplate_session.h"
 #include "core/player_settings.h"
@@ -20,14 +21,15 @@ lp::WorldLook world_look(const lp::Store& store, lp::Log& log) {
   look.shadows = switch_on(store, kLookShadows);
   look.halos = switch_on(store, kLookHalos);
   look.ground = switch_on(store, kLookGrain);
-  if (store.has_key(kAntiAliasing.key)) {
-    const int smoothing = store.get_int(kAntiAliasing.key);
-    if (smoothing >= 0 && smoothing < lp::kSmoothingCount) {
-      look.smoothing = static_cast<lp::Smoothing>(smoothing);
-    } else {
-      log.warning("settings: " + std::string(kAntiAliasing.key) + " " + std::to_string(smoothing) +
-                  " is none of " + std::string(kAntiAliasing.allowed) + "; the default holds");
-    }
+  // The declaration's default while the key is absent, as for the switches above.
+  const int fallback = std::stoi(std::string(kAntiAliasing.default_value));
+  const int smoothing = store.get_int(kAntiAliasing.key, fallback);
+  if (smoothing >= 0 && smoothing < lp::kSmoothingCount) {
+    look.smoothing = static_cast<lp::Smoothing>(smoothing);
+  } else {
+    log.warning("settings: " + std::string(kAntiAliasing.key) + " " + std::to_string(smoothing) +
+                " is none of " + std::string(kAntiAliasing.allowed) + "; the default holds");
+    look.smoothing = static_cast<lp::Smoothing>(fallback);
   }
   return look;
 }
