@@ -86,38 +86,35 @@ bool PlaybackSession::over() const {
 
 void PlaybackSession::show_controls() {
   lp::World& world = session_->world();
+  // A rectangle of the layer, by where it lies in its parent (reference pixels), in a colour
+  // (clear for the sheet, which only catches the clicks).
+  struct Place {
+    glm::vec2 anchor_min, anchor_max, pivot{0.5f, 0.5f}, position{0.0f, 0.0f}, size{0.0f, 0.0f};
+  };
+  const auto plate = [&](const char* name, const lp::ObjectRef& parent, const Place& at,
+                         const lp::Color& color) {
+    lp::ObjectRef o = world.create_object(name, parent);
+    auto& r = o->add_component<lp::Rect>();
+    r.anchor_min = at.anchor_min;
+    r.anchor_max = at.anchor_max;
+    r.pivot = at.pivot;
+    r.position = at.position;
+    r.size = at.size;
+    o->add_component<lp::Image>().color = color;
+    return o;
+  };
   // The playback's own layer, over the level (created after it, so drawn last and first to
   // catch a click): a clear sheet that keeps the window's clicks from the level, the bar and
   // a line saying where the run is and which keys steer the playback.
-  lp::ObjectRef sheet = world.create_object("ReplayPlayback");
-  auto& sheet_rect = sheet->add_component<lp::Rect>();
-  sheet_rect.anchor_min = {0.0f, 0.0f};
-  sheet_rect.anchor_max = {1.0f, 1.0f};
-  sheet_rect.size = {0.0f, 0.0f};
-  sheet->add_component<lp::Image>().color = {0.0f, 0.0f, 0.0f, 0.0f};
+  lp::ObjectRef sheet = plate("ReplayPlayback", {}, {{0.0f, 0.0f}, {1.0f, 1.0f}}, {0, 0, 0, 0});
   // A dark strip along the bottom under the bar and its line, so that they read over whatever
   // the level shows there (its hints, the road's markings).
-  lp::ObjectRef strip = world.create_object("Strip", sheet);
-  auto& strip_rect = strip->add_component<lp::Rect>();
-  strip_rect.anchor_min = {0.0f, 0.0f};
-  strip_rect.anchor_max = {1.0f, 0.0f};
-  strip_rect.pivot = {0.5f, 0.0f};
-  strip_rect.size = {0.0f, 74.0f};
-  strip->add_component<lp::Image>().color = {0.05f, 0.07f, 0.12f, 0.85f};
-  lp::ObjectRef bar = world.create_object("Bar", sheet);
-  auto& bar_rect = bar->add_component<lp::Rect>();
-  bar_rect.anchor_min = {0.0f, 0.0f};
-  bar_rect.anchor_max = {1.0f, 0.0f};
-  bar_rect.pivot = {0.5f, 0.0f};
-  bar_rect.position = {0.0f, 18.0f};
-  bar_rect.size = {-160.0f, 12.0f};
-  bar->add_component<lp::Image>().color = {0.0f, 0.0f, 0.0f, 0.55f};
-  fill_ = world.create_object("Played", bar);
-  auto& fill_rect = fill_->add_component<lp::Rect>();
-  fill_rect.anchor_min = {0.0f, 0.0f};
-  fill_rect.anchor_max = {0.0f, 1.0f};
-  fill_rect.size = {0.0f, 0.0f};
-  fill_->add_component<lp::Image>().color = {1.0f, 0.78f, 0.2f, 1.0f};
+  plate("Strip", sheet, {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, 74.0f}},
+        {0.05f, 0.07f, 0.12f, 0.85f});
+  lp::ObjectRef bar = plate(
+      "Bar", sheet, {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 18.0f}, {-160.0f, 12.0f}},
+      {0.0f, 0.0f, 0.0f, 0.55f});
+  fill_ = plate("Played", bar, {{0.0f, 0.0f}, {0.0f, 1.0f}}, {1.0f, 0.78f, 0.2f, 1.0f});
   // The line above the bar, in fields a script can read: "Replay  mode 1 level 3", then
   // "playing", "paused" or "end", the speed, the time, the keys.
   const auto field = [&](const char* name, float x, float width, const char* align) {
@@ -142,13 +139,9 @@ void PlaybackSession::show_controls() {
                                               : "P pause  . step  1-5 speed  R restart";
   if (use_ != Use::kInGame) return;
   // In the game, Back at the strip's right end: Esc for a mouse or a finger.
-  back_ = world.create_object("Back", sheet);
-  auto& back_rect = back_->add_component<lp::Rect>();
-  back_rect.anchor_min = back_rect.anchor_max = {1.0f, 0.0f};
-  back_rect.pivot = {1.0f, 0.0f};
-  back_rect.position = {-6.0f, 13.0f};
-  back_rect.size = {68.0f, 48.0f};
-  back_->add_component<lp::Image>().color = {0.24f, 0.44f, 0.56f, 1.0f};
+  back_ = plate("Back", sheet,
+                {{1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {-6.0f, 13.0f}, {68.0f, 48.0f}},
+                {0.24f, 0.44f, 0.56f, 1.0f});
   back_->add_component<ReplayLeave>();
   back_->add_component<lp::Button>().onClick.push_back(
       {back_, std::string(ReplayLeave::kClassName), "Leave", {}});
