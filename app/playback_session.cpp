@@ -110,7 +110,7 @@ void PlaybackSession::show_controls() {
   // A dark strip along the bottom under the bar and its line, so that they read over whatever
   // the level shows there (its hints, the road's markings).
   plate("Strip", sheet, {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, 74.0f}},
-        {0.05f, 0.07f, 0.12f, 0.85f});
+        {0.05f, 0.07f, 0.12f, 1.0f});
   lp::ObjectRef bar = plate(
       "Bar", sheet, {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 18.0f}, {-160.0f, 12.0f}},
       {0.0f, 0.0f, 0.0f, 0.55f});
